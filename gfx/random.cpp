@@ -1,0 +1,6 @@
+#include <qel/gfx.h>
+
+int QEL_Random()
+{
+    return 0;
+}

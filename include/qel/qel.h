@@ -1,0 +1,9 @@
+// qel: a lightweight themed user interface for SDL 1.2 programs.
+// Including this header gives every public part of the library.
+#ifndef QEL_H
+#define QEL_H
+
+#include <qel/gfx.h>
+#include <qel/sprite.h>
+
+#endif
