@@ -5,5 +5,6 @@
 
 #include <qel/gfx.h>
 #include <qel/sprite.h>
+#include <qel/util.h>
 
 #endif
