@@ -123,6 +123,12 @@ inline void StoreRGB(Uint8* p, SDL_PixelFormat* f, Uint8 r, Uint8 g, Uint8 b)
     }
 }
 
+// Reads the colour of the pixel at p (the palette entry for 8 bits).
+inline void LoadRGB(const Uint8* p, SDL_PixelFormat* f, Uint8* r, Uint8* g, Uint8* b)
+{
+    SDL_GetRGB(Load(p, f), f, r, g, b);
+}
+
 // The blend shared by every translucent primitive: divide by 256 with a
 // shift (not by 255), so a blended component never exceeds 254.
 inline Uint8 Blend(Uint8 colour, Uint8 old, Uint8 a)
@@ -137,7 +143,7 @@ inline Uint8 Blend(Uint8 colour, Uint8 old, Uint8 a)
 inline void QEL_SetPixel(SDL_Surface* s, short x, short y, unsigned char r, unsigned char g,
                          unsigned char b)
 {
-    if (!qel_pixel::Inside(s, x, y))
+    if (!qel_pixel::Inside(s, x, y) || !qel_pixel::Supported(s->format))
         return;
     qel_pixel::Store(qel_pixel::Address(s, x, y), s->format, SDL_MapRGB(s->format, r, g, b));
 }
@@ -149,7 +155,7 @@ inline void QEL_GetPixel(SDL_Surface* s, short x, short y, unsigned char* r, uns
 {
     if (!qel_pixel::Inside(s, x, y) || !qel_pixel::Supported(s->format))
         return;
-    SDL_GetRGB(qel_pixel::Load(qel_pixel::Address(s, x, y), s->format), s->format, r, g, b);
+    qel_pixel::LoadRGB(qel_pixel::Address(s, x, y), s->format, r, g, b);
 }
 
 // Blends (r, g, b) over the pixel at (x, y) with translucency a
@@ -161,7 +167,7 @@ inline void QEL_SetPixelAlpha(SDL_Surface* s, short x, short y, unsigned char r,
         return;
     Uint8* p = qel_pixel::Address(s, x, y);
     Uint8 or_, og, ob;
-    SDL_GetRGB(qel_pixel::Load(p, s->format), s->format, &or_, &og, &ob);
+    qel_pixel::LoadRGB(p, s->format, &or_, &og, &ob);
     qel_pixel::StoreRGB(p, s->format, qel_pixel::Blend(r, or_, a), qel_pixel::Blend(g, og, a),
                         qel_pixel::Blend(b, ob, a));
 }
@@ -171,16 +177,22 @@ inline void QEL_SetPixelAlpha(SDL_Surface* s, short x, short y, unsigned char r,
 void QEL_HorzLine(SDL_Surface* s, short x, short y, short len, QEL_RGBA c);
 // Span of column x from row y, with the same length convention.
 void QEL_VertLine(SDL_Surface* s, short x, short y, short len, QEL_RGBA c);
-// Anti-aliased line from (x1, y1) towards (x2, y2); c.a is ignored.
+// Anti-aliased line from (x1, y1) to (x2, y2), both end points included;
+// c.a is ignored. A purely horizontal or vertical line is drawn as a span
+// (without the end point with the larger coordinate). Clipped to the surface.
 void QEL_Line(SDL_Surface* s, int x1, int y1, int x2, int y2, QEL_RGBA c);
-// One-pixel outline of the rectangle x .. x+w-1, y .. y+h-1.
+// One-pixel outline of the rectangle x .. x+w-1, y .. y+h-1, drawn as four
+// spans (so w or h = 0 still draws the vertical or horizontal edges).
 void QEL_Rect(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c);
-// Opaque fill through SDL_FillRect (clipped to the clipping rectangle).
+// Opaque fill through SDL_FillRect (clipped to the clipping rectangle);
+// w or h <= 0 draws nothing.
 void QEL_FillRect(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c);
-// Translucent fill, blended pixel by pixel with translucency c.a.
+// Translucent fill, blended pixel by pixel with translucency c.a; clipped to
+// the whole surface.
 void QEL_FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c);
 
-// Span of row y shading from c1 at its left end towards c2 at its right end.
+// Span of row y shading from c1 at its left end towards c2 at its right end
+// (spans as for QEL_HorzLine; the gradient covers the visible part only).
 void QEL_HorzLineShade(SDL_Surface* s, short x, short y, short len, QEL_RGBA c1, QEL_RGBA c2);
 // Span of column x shading from c1 at its top towards c2 at its bottom.
 void QEL_VertLineShade(SDL_Surface* s, short x, short y, short len, QEL_RGBA c1, QEL_RGBA c2);
@@ -188,24 +200,33 @@ void QEL_VertLineShade(SDL_Surface* s, short x, short y, short len, QEL_RGBA c1,
 void QEL_RectShade(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c1, QEL_RGBA c2,
                    QEL_RGBA c3);
 
-// A rectangle of a surface and a private copy of the pixels under it.
+// A rectangle of a surface and a private copy of the pixels under it. The
+// copy is exact: same pixel bytes, and for 8 bits the source's palette.
 class QEL_RegionSaver {
 public:
     SDL_Rect rect;         // the saved area; after a restore, the rectangle SDL clipped
     SDL_Surface* saved;    // the private copy, owned; null until the first save
     SDL_Rect savedRect;    // the area as it was saved, so every restore lands there
 
-    QEL_RegionSaver() : saved(0) {}
+    QEL_RegionSaver() : saved(0)
+    {
+        rect.x = rect.y = 0;
+        rect.w = rect.h = 0;
+        savedRect = rect;
+    }
     ~QEL_RegionSaver()
     {
         if (saved)
             SDL_FreeSurface(saved);
     }
 
-    // Copies the rectangle (x, y, w, h) of src; true when the copy blit succeeded.
+    // Copies the rectangle (x, y, w, h) of src, replacing any earlier copy; the
+    // part outside src is not taken. False, with nothing saved, for a null src,
+    // w or h <= 0, or when the copy cannot be made.
     bool SaveRegion(SDL_Surface* src, int x, int y, int w, int h);
-    // Draws the saved copy back where it was taken from; false when nothing
-    // is saved or the blit failed.
+    // Blits the saved copy back where it was taken from (clipped by dst's
+    // clipping rectangle), as often as wanted; false when nothing is saved,
+    // dst is null or the blit failed.
     bool RestaurRegion(SDL_Surface* dst);
 
 private:
