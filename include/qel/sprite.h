@@ -31,9 +31,11 @@ public:
 
     QEL_Sprite() : frames(0), count(0) {}
 
-    // Decodes the sprite file into frames of the given pixel format. Returns
-    // false when the file cannot be opened or is malformed; the sprite is then
-    // left exactly as it was. Frames already held are not freed.
+    // Decodes the sprite file into frames of the given pixel format (colour
+    // key magenta; 8-bit frames get the format's palette). Returns false when
+    // the file cannot be opened or is malformed (cut short, sizes the file
+    // cannot hold, rows whose runs need more words than they have); the sprite
+    // is then left exactly as it was. Frames already held are not freed.
     bool Load(const char* filename, SDL_PixelFormat* format);
     // Frees every frame surface and the frame table; the sprite is empty again.
     void FreeFrames();
@@ -48,10 +50,12 @@ public:
     // Blits the whole frame with its hot spot at (x, y); false for a frame
     // number at or past count or a failed blit.
     bool Display(SDL_Surface* dst, short x, short y, unsigned int frame);
-    // Blits only the top-left w x h part of the frame, hot spot at (x, y).
+    // Blits only the top-left w x h part of the frame, hot spot at (x, y);
+    // false as for Display.
     bool DisplayClipped(SDL_Surface* dst, short x, short y, unsigned short w, unsigned short h,
                         unsigned int frame);
-    // Blits the whole frame with SDL per-surface alpha (255 opaque, 0 invisible).
+    // Blits the whole frame translucent: alpha 255 is opaque, 0 invisible (SDL's
+    // sense). False where SDL has no translucent blit (8-bit surfaces).
     bool DisplayAlpha(SDL_Surface* dst, short x, short y, unsigned int frame, unsigned char alpha);
 };
 

@@ -1,0 +1,367 @@
+// Sprite files: decoding, the frame table's life, and rejection of bad files.
+#include <qel/sprite.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "qeltest.h"
+
+using namespace qeltest;
+
+namespace {
+
+// A literal pixel word: byte 0 blue, byte 1 green, byte 2 red.
+Uint32 Px(Uint8 r, Uint8 g, Uint8 b) { return (Uint32)b | ((Uint32)g << 8) | ((Uint32)r << 16); }
+Uint32 Clear(int n) { return (Uint32)(-n); }
+
+typedef std::vector<Uint32> Words;
+
+// One frame block written word by word. bufferSize 0 means "the block's size".
+struct Block {
+    Sint32 w, h;
+    std::vector<Words> rows;
+    Uint32 info, hotX, hotY;
+    Uint32 bufferSize;
+
+    Block(Sint32 w_, Sint32 h_, const std::vector<Words>& rows_)
+        : w(w_), h(h_), rows(rows_), info(0), hotX(0), hotY(0), bufferSize(0)
+    {
+    }
+};
+
+std::string Bytes(const Block& b)
+{
+    std::string rows;
+    for (const Words& r : b.rows) {
+        PutLE32(rows, (Uint32)r.size());
+        for (Uint32 w : r)
+            PutLE32(rows, w);
+    }
+    std::string out;
+    PutLE32(out, b.bufferSize ? b.bufferSize : (Uint32)(24 + rows.size()));
+    PutLE32(out, (Uint32)b.w);
+    PutLE32(out, (Uint32)b.h);
+    PutLE32(out, b.info);
+    PutLE32(out, b.hotX);
+    PutLE32(out, b.hotY);
+    return out + rows;
+}
+
+std::string File(const std::vector<Block>& blocks)
+{
+    std::string out;
+    PutLE32(out, (Uint32)blocks.size());
+    for (const Block& b : blocks)
+        out += Bytes(b);
+    return out;
+}
+
+// A pixel expected after decoding: a colour, or the transparent key.
+struct Want {
+    bool clear;
+    Uint8 r, g, b;
+};
+const Want kKey = {true, 0, 0, 0};
+Want Col(Uint8 r, Uint8 g, Uint8 b) { return Want{false, r, g, b}; }
+
+// Checks every pixel of a frame surface against the expected picture.
+void ExpectPixels(SDL_Surface* s, int w, const std::vector<Want>& want)
+{
+    ASSERT_EQ(w, s->w);
+    ASSERT_EQ((int)want.size(), s->w * s->h);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Want& p = want[y * w + x];
+            if (p.clear)
+                EXPECT_EQ(s->format->colorkey, RawPixel(s, x, y)) << "key at " << x << "," << y;
+            else
+                EXPECT_EQ(Stored(s, p.r, p.g, p.b), RawRGB(s, x, y)) << "at " << x << "," << y;
+        }
+}
+
+class SpriteFormat : public ::testing::TestWithParam<Fmt> {
+protected:
+    void SetUp() override { probe_ = MakeSurface(GetParam(), 1, 1); }
+    SDL_PixelFormat* format() { return probe_->format; }
+    SurfacePtr probe_;
+};
+
+struct DecodeCase {
+    const char* name;
+    Sint32 w, h;
+    std::vector<Words> rows;
+    std::vector<Want> want;
+};
+
+const Want kA = Col(48, 32, 16), kB = Col(96, 80, 64), kR = Col(255, 0, 0), kW = Col(255, 255, 255);
+
+std::vector<DecodeCase> DecodeCases()
+{
+    return {
+        {"two literal pixels", 2, 1, {{2, 0x00302010, 0x00605040}}, {kA, kB}},
+        {"one transparent run", 3, 1, {{Clear(3)}}, {kKey, kKey, kKey}},
+        {"transparent, literal, transparent", 4, 1, {{Clear(2), 1, Px(255, 0, 0), Clear(1)}},
+         {kKey, kKey, kR, kKey}},
+        {"empty runs cover nothing", 2, 1, {{0, 1, Px(255, 0, 0), 0, Clear(1)}}, {kR, kKey}},
+        {"magenta literal is transparent", 2, 1, {{2, Px(255, 0, 255), Px(255, 255, 255)}},
+         {kKey, kW}},
+        {"literal run overshooting the width", 2, 1,
+         {{3, Px(255, 0, 0), Px(255, 255, 255), Px(0, 0, 255)}}, {kR, kW}},
+        {"transparent run overshooting the width", 2, 2,
+         {{Clear(100)}, {1, Px(255, 0, 0), Clear(7)}}, {kKey, kKey, kR, kKey}},
+        {"longest transparent run", 3, 1, {{0x80000000u}}, {kKey, kKey, kKey}},
+        {"words after the width are ignored", 1, 2,
+         {{1, Px(255, 0, 0), 5, 0xFFFFFFFF}, {Clear(1), 0x7FFFFFFF}}, {kR, kKey}},
+        {"three rows, top first", 1, 3, {{1, Px(255, 0, 0)}, {Clear(1)}, {1, 0x00302010}},
+         {kR, kKey, kA}},
+        {"zero width, rows without words", 0, 2, {{}, {}}, {}},
+        {"zero height", 5, 0, {}, {}},
+    };
+}
+
+TEST_P(SpriteFormat, DecodesRuns)
+{
+    for (const DecodeCase& c : DecodeCases()) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Block b(c.w, c.h, c.rows);
+        dir.File("s.spr", File({b}));
+        QEL_Sprite sprite;
+        ASSERT_TRUE(sprite.Load("s.spr", format()));
+        ASSERT_EQ(1, sprite.GetNbFrames());
+        SDL_Surface* s = sprite.GetFrameSurface(0);
+        ASSERT_TRUE(s != 0);
+        EXPECT_EQ(c.h, s->h);
+        EXPECT_EQ(format()->BitsPerPixel, s->format->BitsPerPixel);
+        EXPECT_EQ(format()->Rmask, s->format->Rmask);
+        EXPECT_EQ(format()->Bmask, s->format->Bmask);
+        EXPECT_EQ(format()->Amask, s->format->Amask);
+        EXPECT_TRUE(s->flags & SDL_SRCCOLORKEY);
+        EXPECT_EQ(SDL_MapRGB(format(), 255, 0, 255), s->format->colorkey);
+        EXPECT_EQ(c.w, sprite.GetW(0));
+        ExpectPixels(s, c.w, c.want);
+        sprite.FreeFrames();
+    }
+}
+
+TEST_P(SpriteFormat, FramesInOrderWithLow16BitsOfHeaderFields)
+{
+    TempDir dir;
+    Block a{1, 1, {{1, Px(255, 0, 0)}}};
+    a.info = 65536 + 5;
+    a.hotX = 3;
+    a.hotY = 4;
+    Block b{2, 1, {{Clear(2)}}};
+    b.info = 0xFFFFFFFF;
+    b.hotX = 0x12340007;
+    b.hotY = 0xFFFF0000;
+    dir.File("s.spr", File({a, b}));
+    QEL_Sprite sprite;
+    ASSERT_TRUE(sprite.Load("s.spr", format()));
+    ASSERT_EQ(2, sprite.GetNbFrames());
+    EXPECT_EQ(5, sprite.frames[0].info);
+    EXPECT_EQ(3, sprite.frames[0].hotX);
+    EXPECT_EQ(4, sprite.frames[0].hotY);
+    EXPECT_EQ(65535, sprite.frames[1].info);
+    EXPECT_EQ(7, sprite.frames[1].hotX);
+    EXPECT_EQ(0, sprite.frames[1].hotY);
+    EXPECT_EQ(1, sprite.GetW(0));
+    EXPECT_EQ(2, sprite.GetW(1));
+    sprite.FreeFrames();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SpriteFormat, ::testing::ValuesIn(AllFormats()), FormatName);
+
+TEST(SpriteLoad, EightBitFramesTakeTheFormatsPalette)
+{
+    TempDir dir;
+    // Colours that are not palette entries map to the nearest one.
+    Block b{3, 1, {{3, Px(250, 3, 1), Px(10, 140, 200), Px(128, 128, 128)}}};
+    dir.File("s.spr", File({b}));
+    SurfacePtr probe = MakeSurface(Fmt::P8, 1, 1);
+    QEL_Sprite sprite;
+    ASSERT_TRUE(sprite.Load("s.spr", probe->format));
+    SDL_Surface* s = sprite.GetFrameSurface(0);
+    ASSERT_EQ(8, s->format->BitsPerPixel);
+    ASSERT_TRUE(s->format->palette != 0);
+    ASSERT_EQ(256, s->format->palette->ncolors);
+    for (int i = 0; i < 256; ++i) {
+        SDL_Color c = s->format->palette->colors[i], e = PaletteColor(i);
+        ASSERT_TRUE(c.r == e.r && c.g == e.g && c.b == e.b) << "palette entry " << i;
+    }
+    EXPECT_EQ(SDL_MapRGB(probe->format, 250, 3, 1), RawPixel(s, 0, 0));
+    EXPECT_EQ(SDL_MapRGB(probe->format, 10, 140, 200), RawPixel(s, 1, 0));
+    EXPECT_EQ(SDL_MapRGB(probe->format, 128, 128, 128), RawPixel(s, 2, 0));
+    sprite.FreeFrames();
+}
+
+TEST(SpriteLoad, EmptySpriteLifecycle)
+{
+    TempDir dir;
+    SurfacePtr probe = MakeSurface(Fmt::XRGB32, 1, 1);
+    QEL_Sprite sprite;
+    EXPECT_TRUE(sprite.frames == 0);
+    EXPECT_EQ(0, sprite.GetNbFrames());
+    sprite.FreeFrames();  // freeing a new sprite is harmless
+
+    dir.File("none.spr", File({}));
+    ASSERT_TRUE(sprite.Load("none.spr", probe->format));
+    EXPECT_EQ(0, sprite.GetNbFrames());
+    sprite.FreeFrames();
+
+    dir.File("one.spr", File({Block{1, 1, {{1, Px(255, 0, 0)}}}}));
+    ASSERT_TRUE(sprite.Load("one.spr", probe->format));
+    EXPECT_EQ(1, sprite.GetNbFrames());
+    sprite.FreeFrames();
+    EXPECT_TRUE(sprite.frames == 0);
+    EXPECT_EQ(0u, sprite.count);
+    sprite.FreeFrames();  // a second free is harmless
+    ASSERT_TRUE(sprite.Load("one.spr", probe->format));  // and so is a new load
+    EXPECT_EQ(1, sprite.GetNbFrames());
+    sprite.FreeFrames();
+}
+
+TEST(SpriteLoad, AcceptedLimits)
+{
+    TempDir dir;
+    SurfacePtr probe = MakeSurface(Fmt::XRGB32, 1, 1);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    Block exact{2, 2, {{2, Px(1, 2, 3), Px(4, 5, 6)}, {Clear(2)}}};
+    // 2 * S must hold 24 + 8 * 2 + 4 * (3 + 1) = 56 bytes: S = 28 is just enough.
+    exact.bufferSize = 28;
+    Block roomy{1, 1, {{1, Px(1, 2, 3)}}};
+    std::string trailing = File({roomy}) + "junk";
+    roomy.bufferSize = 24 + 4 + 8 + 4;  // the rest of the file, trailing bytes included
+    std::vector<Case> cases = {
+        {"smallest buffer size that holds the rows", File({exact})},
+        {"bytes after the last frame", trailing},
+        {"buffer size reaching the end of the file", File({roomy}) + "junk"},
+        {"widest frame", File({Block{16383, 1, {{Clear(16383)}}}})},
+        {"tallest frame", File({Block{0, 16383, std::vector<Words>(16383)}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.File("s.spr", c.bytes);
+        QEL_Sprite sprite;
+        EXPECT_TRUE(sprite.Load("s.spr", probe->format));
+        EXPECT_EQ(1, sprite.GetNbFrames());
+        sprite.FreeFrames();
+    }
+}
+
+// Files the loader must reject, each a small change to a good file.
+struct BadCase {
+    const char* name;
+    std::string bytes;
+};
+
+std::string Word(Uint32 v)
+{
+    std::string s;
+    PutLE32(s, v);
+    return s;
+}
+
+std::vector<BadCase> BadCases()
+{
+    Block good{2, 2, {{2, Px(1, 2, 3), Px(4, 5, 6)}, {Clear(2)}}};
+    const std::string goodFile = File({good});
+    auto with = [&](void (*change)(Block&)) {
+        Block b = good;
+        change(b);
+        return File({b});
+    };
+    std::string header = Word(1) + Bytes(good).substr(0, 24);
+    return {
+        {"empty file", ""},
+        {"frame count cut short", Word(1).substr(0, 3)},
+        {"frame count without frames", Word(1)},
+        {"four billion frames in 12 bytes", Word(0xFFFFFFFF) + Word(0) + Word(0)},
+        {"more frames than the file can hold", Word(3) + goodFile.substr(4) + Word(0)},
+        {"second frame missing", Word(2) + goodFile.substr(4)},
+        {"header cut short", header.substr(0, 20)},
+        {"header without rows", header},
+        {"last row cut short", goodFile.substr(0, goodFile.size() - 1)},
+        {"first row's words cut short", goodFile.substr(0, 4 + 24 + 4 + 4)},
+        {"negative width", with([](Block& b) { b.w = -1; })},
+        {"negative height", with([](Block& b) { b.h = -2; })},
+        {"width past the limit", with([](Block& b) { b.w = 16384; })},
+        {"huge height", with([](Block& b) { b.h = 0x7FFFFFFF; })},
+        {"more rows than the file holds", with([](Block& b) { b.h = 3; })},
+        {"buffer size 1", with([](Block& b) { b.bufferSize = 1; })},
+        {"buffer size one short", with([](Block& b) { b.bufferSize = 27; })},
+        {"buffer size of four billion", with([](Block& b) { b.bufferSize = 0xFFFFFFFF; })},
+        {"buffer size past the end of the file",
+         with([](Block& b) { b.bufferSize = 24 + 4 * 2 + 4 * 4 + 1; })},
+        {"row with no words", with([](Block& b) { b.rows[1] = {}; })},
+        {"runs ending before the width", with([](Block& b) { b.rows[1] = {Clear(1)}; })},
+        {"literal run longer than its row",
+         with([](Block& b) { b.rows[0] = {3, Px(1, 2, 3), Px(4, 5, 6)}; })},
+        {"literal run of two billion pixels",
+         with([](Block& b) { b.rows[0] = {0x7FFFFFFF, Px(1, 2, 3), Px(4, 5, 6)}; })},
+        {"empty runs only", with([](Block& b) { b.rows[1] = {0, 0, 0}; })},
+        {"word count past the end of the file",
+         goodFile.substr(0, 4 + 24) + Word(1000) + goodFile.substr(4 + 24 + 4)},
+        {"good frame, then a bad one", Word(2) + goodFile.substr(4) + Bytes(Block(1, 1, {{Clear(0)}}))},
+    };
+}
+
+#ifdef QEL_TOOL
+// Runs the qel tool; returns its exit status and what it printed on stderr.
+int RunTool(const std::string& args, std::string* err)
+{
+    std::string cmd = std::string("'") + QEL_TOOL + "' " + args + " >tool.out 2>tool.err";
+    int status = system(cmd.c_str());
+    std::ifstream in("tool.err");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    *err = ss.str();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+#endif
+
+TEST(SpriteLoad, RejectsMalformedFilesAndLeavesTheSpriteAsItWas)
+{
+    TempDir dir;
+    SurfacePtr probe = MakeSurface(Fmt::XRGB32, 1, 1);
+    dir.File("old.spr", File({Block{1, 1, {{1, Px(9, 8, 7)}}}}));
+    QEL_Sprite sprite;
+    ASSERT_TRUE(sprite.Load("old.spr", probe->format));
+    QEL_SpriteFrame* frames = sprite.frames;
+    SDL_Surface* surface = sprite.frames[0].surface;
+
+    for (const BadCase& c : BadCases()) {
+        SCOPED_TRACE(c.name);
+        dir.File("bad.spr", c.bytes);
+        EXPECT_FALSE(sprite.Load("bad.spr", probe->format));
+        EXPECT_EQ(frames, sprite.frames);
+        EXPECT_EQ(1u, sprite.count);
+        EXPECT_EQ(surface, sprite.frames[0].surface);
+        EXPECT_EQ(Stored(surface, 9, 8, 7), RawRGB(surface, 0, 0));
+#ifdef QEL_TOOL
+        // The tool reads with the same rules and says what is wrong.
+        std::string err;
+        EXPECT_EQ(1, RunTool("sprite info bad.spr", &err));
+        EXPECT_EQ(0u, err.find("qel sprite info: bad.spr: ")) << err;
+        EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << err;
+#endif
+    }
+    EXPECT_FALSE(sprite.Load("missing.spr", probe->format));
+    EXPECT_EQ(frames, sprite.frames);
+    EXPECT_FALSE(sprite.Load(0, probe->format));
+    EXPECT_FALSE(sprite.Load("old.spr", 0));
+    EXPECT_EQ(frames, sprite.frames);
+    sprite.FreeFrames();
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+// qel: makes and inspects the files the qel library reads.
+#include <stdio.h>
+#include <string.h>
+
+#include "commands.h"
+
+namespace {
+
+const char kHelp[] =
+    "usage: qel COMMAND ...\n"
+    "Tools for the qel library's sprite, font and theme files.\n"
+    "\n"
+    "commands:\n"
+    "  sprite pack|unpack|info ...   make, take apart and inspect sprite files\n"
+    "  font OUT.spr --ttf F --size N make a sprite font from a TrueType font\n"
+    "  theme ...                     make and inspect theme files\n"
+    "\n"
+    "Run 'qel COMMAND --help' for the details of a command.\n";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        fputs(kHelp, stderr);
+        return kExitUsage;
+    }
+    const char* cmd = argv[1];
+    if (!strcmp(cmd, "--help") || !strcmp(cmd, "-h") || !strcmp(cmd, "help")) {
+        fputs(kHelp, stdout);
+        return kExitOk;
+    }
+    if (!strcmp(cmd, "sprite"))
+        return QelSpriteCommand(argc - 1, argv + 1);
+    if (!strcmp(cmd, "font"))
+        return QelFontCommand(argc - 1, argv + 1);
+    if (!strcmp(cmd, "theme"))
+        return QelThemeCommand(argc - 1, argv + 1);
+    fprintf(stderr, "qel: unknown command '%s' (see 'qel --help')\n", cmd);
+    return kExitUsage;
+}

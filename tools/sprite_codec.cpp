@@ -1,0 +1,248 @@
+// Encoding frames into sprite files, reading them back, and image file I/O.
+#include "sprite_codec.h"
+
+#include <qel/gfx.h>
+
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#ifdef QEL_HAVE_SDL_IMAGE
+#include <SDL/SDL_image.h>
+#endif
+
+#include "sprite_file.h"
+
+namespace qel_tool {
+
+namespace {
+
+void PutWord(std::string& out, Uint32 v)
+{
+    for (int k = 0; k < 4; ++k)
+        out.push_back((char)((v >> (8 * k)) & 0xFF));
+}
+
+// The runs of one row: transparent spans as one negative word, other spans
+// as a count followed by one word per pixel (blue, green, red, 0).
+std::vector<Uint32> EncodeRow(const Frame& f, int y)
+{
+    std::vector<Uint32> words;
+    int x = 0;
+    while (x < f.w) {
+        int end = x;
+        bool clear = f.At(x, y) == kTransparent;
+        while (end < f.w && (f.At(end, y) == kTransparent) == clear)
+            ++end;
+        if (clear) {
+            words.push_back((Uint32)(-(Sint32)(end - x)));
+        } else {
+            words.push_back((Uint32)(end - x));
+            for (int i = x; i < end; ++i)
+                words.push_back(f.At(i, y) & 0xFFFFFF);
+        }
+        x = end;
+    }
+    return words;
+}
+
+struct PixelSink {
+    Frame* f;
+    int y;
+    void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const
+    {
+        f->pixels[(size_t)y * f->w + x] = ((Uint32)r << 16) | ((Uint32)g << 8) | b;
+    }
+};
+
+std::string SdlError(const char* what, const char* path)
+{
+    return std::string(what) + " '" + path + "': " + SDL_GetError();
+}
+
+} // namespace
+
+std::string EncodeSprite(const std::vector<Frame>& frames)
+{
+    std::string out;
+    PutWord(out, (Uint32)frames.size());
+    for (const Frame& f : frames) {
+        std::string rows;
+        for (int y = 0; y < f.h; ++y) {
+            std::vector<Uint32> words = EncodeRow(f, y);
+            PutWord(rows, (Uint32)words.size());
+            for (Uint32 w : words)
+                PutWord(rows, w);
+        }
+        PutWord(out, (Uint32)(qel_sprite::kHeaderBytes + rows.size()));
+        PutWord(out, (Uint32)f.w);
+        PutWord(out, (Uint32)f.h);
+        PutWord(out, f.info);
+        PutWord(out, (Uint32)f.hotX);
+        PutWord(out, (Uint32)f.hotY);
+        out += rows;
+    }
+    return out;
+}
+
+bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error, long* trailing)
+{
+    frames->clear();
+    qel_sprite::Reader reader;
+    qel_sprite::Error e = reader.Open(path);
+    if (e != qel_sprite::kOk) {
+        *error = e == qel_sprite::kCannotOpen ? std::string("cannot open '") + path + "': " +
+                                                    strerror(errno)
+                                              : std::string(path) + ": " + qel_sprite::ErrorText(e);
+        return false;
+    }
+    for (Uint32 i = 0; i < reader.Count(); ++i) {
+        qel_sprite::FrameData d;
+        e = reader.Next(&d);
+        if (e != qel_sprite::kOk) {
+            char where[64];
+            if (reader.ErrorRow() >= 0)
+                snprintf(where, sizeof where, "frame %u, row %d", (unsigned)i, reader.ErrorRow());
+            else
+                snprintf(where, sizeof where, "frame %u", (unsigned)i);
+            *error = std::string(path) + ": " + where + ": " + qel_sprite::ErrorText(e);
+            return false;
+        }
+        Frame f;
+        f.w = d.w;
+        f.h = d.h;
+        f.info = d.info;
+        f.hotX = (Sint32)d.hotX;
+        f.hotY = (Sint32)d.hotY;
+        f.pixels.assign((size_t)f.w * f.h, kTransparent);
+        for (int y = 0; y < f.h; ++y) {
+            PixelSink sink = {&f, y};
+            qel_sprite::WalkRow(d.RowWords(y), d.RowCount(y), d.w, sink);
+        }
+        frames->push_back(f);
+    }
+    if (trailing)
+        *trailing = reader.Remaining();
+    return true;
+}
+
+bool LoadImage(const char* path, Frame* frame, std::string* error)
+{
+    FILE* probe = fopen(path, "rb");
+    if (!probe) {
+        *error = std::string("cannot open '") + path + "': " + strerror(errno);
+        return false;
+    }
+    char magic[2] = {0, 0};
+    size_t got = fread(magic, 1, 2, probe);
+    fclose(probe);
+    bool bmp = got == 2 && magic[0] == 'B' && magic[1] == 'M';
+
+    SDL_Surface* s = 0;
+    if (bmp) {
+        s = SDL_LoadBMP(path);
+    } else {
+#ifdef QEL_HAVE_SDL_IMAGE
+        s = IMG_Load(path);
+#else
+        *error = std::string("cannot read '") + path +
+                 "': not a BMP file (this qel reads PNG only when built with SDL_image)";
+        return false;
+#endif
+    }
+    if (!s) {
+        *error = SdlError("cannot read image", path);
+        return false;
+    }
+    if (s->format->BytesPerPixel < 1 || s->format->BytesPerPixel > 4 ||
+        s->w > qel_sprite::kMaxSide || s->h > qel_sprite::kMaxSide) {
+        *error = std::string("cannot use '") + path + "': unsupported pixel size or too large";
+        SDL_FreeSurface(s);
+        return false;
+    }
+    bool keyed = (s->flags & SDL_SRCCOLORKEY) != 0;
+    bool alpha = s->format->Amask != 0;
+    frame->w = s->w;
+    frame->h = s->h;
+    frame->pixels.assign((size_t)s->w * s->h, kTransparent);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 v = qel_pixel::Load(qel_pixel::Address(s, x, y), s->format);
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+            if ((keyed && v == s->format->colorkey) || (alpha && a < 128))
+                continue;
+            frame->pixels[(size_t)y * s->w + x] = ((Uint32)r << 16) | ((Uint32)g << 8) | b;
+        }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return true;
+}
+
+bool SaveBMP(const Frame& f, const char* path, std::string* error)
+{
+    SDL_Surface* s =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, f.w, f.h, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+    if (!s) {
+        *error = SdlError("cannot make a picture for", path);
+        return false;
+    }
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x) {
+            Uint32 c = f.At(x, y);
+            QEL_SetPixel(s, x, y, (Uint8)(c >> 16), (Uint8)(c >> 8), (Uint8)c);
+        }
+    bool ok = SDL_SaveBMP(s, path) == 0;
+    if (!ok)
+        *error = SdlError("cannot write", path);
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool WriteFile(const char* path, const std::string& bytes, std::string* error)
+{
+    FILE* f = fopen(path, "wb");
+    if (!f) {
+        *error = std::string("cannot create '") + path + "': " + strerror(errno);
+        return false;
+    }
+    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    int err = errno;
+    if (fclose(f) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        *error = std::string("cannot write '") + path + "': " + strerror(err);
+        remove(path);
+    }
+    return ok;
+}
+
+bool ParseInt(const char* text, long lo, long hi, long* out)
+{
+    if (!text || !*text)
+        return false;
+    char* end = 0;
+    errno = 0;
+    long v = strtol(text, &end, 10);
+    if (errno || *end || v < lo || v > hi)
+        return false;
+    *out = v;
+    return true;
+}
+
+bool ParsePair(const char* text, long lo, long hi, long* a, long* b)
+{
+    if (!text)
+        return false;
+    const char* comma = strchr(text, ',');
+    if (!comma)
+        return false;
+    std::string first(text, comma);
+    return ParseInt(first.c_str(), lo, hi, a) && ParseInt(comma + 1, lo, hi, b);
+}
+
+} // namespace qel_tool
