@@ -6,5 +6,6 @@
 #include <qel/gfx.h>
 #include <qel/sprite.h>
 #include <qel/util.h>
+#include <qel/ui.h>
 
 #endif

@@ -1,0 +1,194 @@
+// typical_use: the library as an application typically uses it. A theme and
+// a font are loaded, a screen of caption buttons is drawn over the tiled
+// background, and an event loop feeds SDL events to the screen and acts on
+// the clicks it reports.
+//
+//   typical_use [--headless] [--assets DIR] [--screenshot OUT.bmp]
+//
+// Click "Hello" to greet, "Theme" to switch between the shipped themes, and
+// "Quit" (or press Escape, or close the window) to end. With --headless it
+// runs on SDL's dummy video driver and plays a short script of pushed events
+// (a click on each button, Tab and Return) that ends the program.
+#include <qel/qel.h>
+#include <qel/ui.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <string>
+
+namespace {
+
+const int kWidth = 320, kHeight = 200;
+const int kButtonX = 100, kButtonW = 120, kButtonH = 28;
+const int kButtonY[] = {40, 84, 128};
+const char* const kCaptions[] = {"Hello", "Theme", "Quit"};
+const int kHello = 0, kTheme = 1, kQuit = 2, kButtons = 3;
+const char* const kThemes[] = {"default.theme", "light.theme", "dark.theme"};
+const int kThemeCount = 3;
+
+bool IsDir(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The events a user could make: the pointer onto a button and a click on it.
+void PushClick(int button)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    Uint16 x = (Uint16)(kButtonX + kButtonW / 2), y = (Uint16)(kButtonY[button] + kButtonH / 2);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+    memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+void PushKey(SDLKey sym)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+}
+
+// Hello, then Tab to "Theme" and Return (a click by keyboard), then Quit.
+void PushScript()
+{
+    PushClick(kHello);
+    PushKey(SDLK_TAB);
+    PushKey(SDLK_RETURN);
+    PushClick(kQuit);
+    SDL_Event quit;
+    memset(&quit, 0, sizeof quit);
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool headless = false;
+    std::string assets, screenshot;
+    for (int i = 1; i < argc; ++i) {
+        if (!strcmp(argv[i], "--headless"))
+            headless = true;
+        else if (!strcmp(argv[i], "--assets") && i + 1 < argc)
+            assets = argv[++i];
+        else if (!strcmp(argv[i], "--screenshot") && i + 1 < argc)
+            screenshot = argv[++i];
+        else {
+            fprintf(stderr, "usage: typical_use [--headless] [--assets DIR] [--screenshot OUT.bmp]\n");
+            return 2;
+        }
+    }
+    if (assets.empty())
+        assets = IsDir(QEL_ASSET_DIR) ? QEL_ASSET_DIR : QEL_INSTALLED_ASSET_DIR;
+    if (headless)
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        fprintf(stderr, "typical_use: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Surface* display = SDL_SetVideoMode(kWidth, kHeight, 32, SDL_SWSURFACE);
+    if (!display) {
+        fprintf(stderr, "typical_use: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_WM_SetCaption("qel typical use", 0);
+
+    // 1. The theme, its background tile and the font.
+    int themeIndex = 0;
+    CUITheme theme;
+    SDL_Surface* tile = SDL_LoadBMP((assets + "/background.bmp").c_str());
+    QEL_Sprite font;
+    if (!theme.Load((assets + "/" + kThemes[themeIndex]).c_str(), display) || !tile ||
+        !font.Load((assets + "/font.spr").c_str(), display->format)) {
+        fprintf(stderr, "typical_use: cannot load the theme, background or font from %s\n",
+                assets.c_str());
+        if (tile)
+            SDL_FreeSurface(tile);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Surface* background = SDL_DisplayFormat(tile);
+    SDL_FreeSurface(tile);
+    theme.background = background;
+
+    // 2. The widgets and the screen that holds them.
+    CUINormalButton* buttons[kButtons];
+    CUIScreen screen(kButtons);
+    for (int i = 0; i < kButtons; ++i) {
+        buttons[i] = new CUINormalButton(kButtonX, kButtonY[i], kButtonW, kButtonH, &theme, &font,
+                                         kCaptions[i], true);
+        screen.widgets[i] = buttons[i];
+    }
+
+    // 3. Draw everything once; widget 0 has the focus.
+    theme.DrawBackground(display, 0);
+    screen.DrawScreen(display);
+    SDL_UpdateRect(display, 0, 0, 0, 0);
+
+    // 4. The event loop.
+    if (headless)
+        PushScript();
+    bool running = true;
+    SDL_Event event;
+    while (running && SDL_WaitEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
+            printf("quit\n");
+            break;
+        }
+        screen.ProcessDefaultEvent(&event, display);
+        switch (screen.GetClicked()) {
+        case kHello:
+            printf("clicked Hello\n");
+            break;
+        case kTheme:
+            // Widgets read the theme each time they draw: load and redraw.
+            themeIndex = (themeIndex + 1) % kThemeCount;
+            theme.Load((assets + "/" + kThemes[themeIndex]).c_str(), display);
+            printf("theme %s\n", kThemes[themeIndex]);
+            theme.DrawBackground(display, 0);
+            screen.DrawScreen(display);
+            SDL_UpdateRect(display, 0, 0, 0, 0);
+            break;
+        case kQuit:
+            printf("clicked Quit\n");
+            running = false;
+            break;
+        default:
+            break;
+        }
+    }
+    fflush(stdout);
+    if (!screenshot.empty() && SDL_SaveBMP(display, screenshot.c_str()) != 0)
+        fprintf(stderr, "typical_use: cannot write %s\n", screenshot.c_str());
+
+    // 5. Destroy the widgets through their own class, then the rest.
+    for (int i = 0; i < kButtons; ++i)
+        delete buttons[i];
+    font.FreeFrames();
+    SDL_FreeSurface(background);
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,163 @@
+// CUIScreen: focus, hover and clicks over a table of widgets.
+#include <qel/ui.h>
+
+#include <stdlib.h>
+
+namespace {
+
+// The widget in slot i, or null for an empty slot or an index off the table.
+CUIObject* Slot(CUIScreen* s, int i)
+{
+    return i >= 0 && i < s->nbWidgets ? s->widgets[i] : 0;
+}
+
+// Sends a message to slot i; an empty slot handles nothing.
+bool Send(CUIScreen* s, int i, int msg, int p1, int p2, SDL_Surface* target)
+{
+    CUIObject* w = Slot(s, i);
+    return w ? w->SendMessage(msg, p1, p2, target) : false;
+}
+
+// The first filled slot met when stepping from `from` by step (+1 or -1),
+// wrapping around and ending with `from` itself; -1 when every slot is empty.
+int NextFilled(CUIScreen* s, int from, int step)
+{
+    int n = s->nbWidgets;
+    if (n <= 0)
+        return -1;
+    int i = ((from % n) + n) % n;
+    for (int k = 0; k < n; ++k) {
+        i = (i + step + n) % n;
+        if (s->widgets[i])
+            return i;
+    }
+    return -1;
+}
+
+void UpdateDisplay(SDL_Surface* target)
+{
+    if (target)
+        SDL_UpdateRect(target, 0, 0, 0, 0);
+}
+
+} // namespace
+
+CUIScreen::CUIScreen(int n)
+    : lastOver(-1), curOver(-1), hitWidget(-1), focus(0), clicked(-1), keyWidget(-1),
+      firstDraw(true), widgets(0), nbWidgets(n > 0 ? n : 0)
+{
+    if (nbWidgets > 0) {
+        widgets = (CUIObject**)calloc((size_t)nbWidgets, sizeof(CUIObject*));
+        if (!widgets)
+            nbWidgets = 0;
+    }
+}
+
+CUIScreen::~CUIScreen()
+{
+    free(widgets);
+}
+
+int CUIScreen::GetMouseOverWidget(int px, int py)
+{
+    hitWidget = -1;
+    for (int i = 0; i < nbWidgets; ++i) {
+        if (widgets[i] && widgets[i]->IsPtOnObject(px, py)) {
+            hitWidget = i;
+            break;
+        }
+    }
+    return hitWidget;
+}
+
+void CUIScreen::DrawScreen(SDL_Surface* target)
+{
+    for (int i = 0; i < nbWidgets; ++i)
+        Send(this, i, MSG_DRAW, 0, 0, target);
+    if (firstDraw) {
+        firstDraw = false;
+        // The first filled slot, counting from 0.
+        int first = NextFilled(this, nbWidgets - 1, 1);
+        focus = first >= 0 ? first : 0;
+    }
+    Send(this, focus, MSG_FOCUS, 0, 0, target);
+}
+
+void CUIScreen::ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target)
+{
+    clicked = -1;
+    keyWidget = -1;
+
+    switch (event->type) {
+    case SDL_KEYDOWN: {
+        const SDLKey sym = event->key.keysym.sym;
+        if (!Send(this, focus, MSG_KEY_DOWN, sym, 0, target)) {
+            if (sym == SDLK_TAB) {
+                int mx = 0, my = 0;
+                Uint8 buttons = SDL_GetMouseState(&mx, &my);
+                Uint8* keys = SDL_GetKeyState(0);
+                // Only the left Shift key reverses the direction.
+                int step = keys && keys[SDLK_LSHIFT] == 1 ? -1 : 1;
+                int next = NextFilled(this, focus, step);
+                if (next >= 0) {
+                    Send(this, focus, MSG_UNFOCUS, 0, 0, target);
+                    focus = next;
+                    Send(this, focus, MSG_FOCUS, QEL_PackPoint(mx, my), buttons, target);
+                }
+            } else if (sym == SDLK_RETURN && Slot(this, focus)) {
+                clicked = focus;
+            }
+        }
+        keyWidget = focus;
+        // Every key press, used or not, also carries its character.
+        Send(this, focus, MSG_CHAR, (int)(signed char)(event->key.keysym.unicode & 0xFF), 0,
+             target);
+        UpdateDisplay(target);
+        break;
+    }
+    case SDL_MOUSEMOTION: {
+        const int packed = QEL_PackPoint(event->motion.x, event->motion.y);
+        const int m = event->motion.state;
+        curOver = GetMouseOverWidget(event->motion.x, event->motion.y);
+        if (curOver == lastOver) {
+            if (Send(this, focus, MSG_MOUSE_MOVE, packed, m, target))
+                UpdateDisplay(target);
+            break;
+        }
+        if (lastOver >= 0)
+            Send(this, lastOver, MSG_MOUSE_LEAVE, packed, m, target);
+        if (curOver >= 0)
+            Send(this, curOver, MSG_MOUSE_ENTER, packed, curOver == focus ? m : 0, target);
+        lastOver = curOver;
+        Send(this, focus, MSG_MOUSE_MOVE, packed, m, target);
+        UpdateDisplay(target);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+        const int packed = QEL_PackPoint(event->button.x, event->button.y);
+        const int s = event->button.state;
+        int i = GetMouseOverWidget(event->button.x, event->button.y);
+        if (i < 0)
+            break;
+        if (i != focus) {
+            Send(this, focus, MSG_UNFOCUS, packed, s, target);
+            focus = i;
+            Send(this, focus, MSG_FOCUS, packed, s, target);
+        }
+        Send(this, focus, MSG_MOUSE_DOWN, packed, s, target);
+        UpdateDisplay(target);
+        break;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        const int packed = QEL_PackPoint(event->button.x, event->button.y);
+        const int s = event->button.state;
+        if (GetMouseOverWidget(event->button.x, event->button.y) == focus && focus >= 0)
+            clicked = focus;
+        if (Send(this, focus, MSG_MOUSE_UP, packed, s, target))
+            UpdateDisplay(target);
+        break;
+    }
+    default:
+        break;
+    }
+}

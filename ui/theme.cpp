@@ -1,0 +1,137 @@
+// CUITheme: the theme file and the tiled background.
+#include <qel/ui.h>
+
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+
+// The stored colours in file order; the middles are derived, not stored.
+const int kStoredColours = 5;
+const int kColourBytes = 4;
+
+void StoredFields(CUITheme* t, QEL_RGBA* fields[kStoredColours])
+{
+    fields[0] = &t->hiliteFirst;
+    fields[1] = &t->hiliteLast;
+    fields[2] = &t->normalFirst;
+    fields[3] = &t->normalLast;
+    fields[4] = &t->faceColor;
+}
+
+} // namespace
+
+CUITheme::CUITheme() : background(0)
+{
+    QEL_RGBA none = QEL_RGB(0, 0, 0, 0);
+    hiliteFirst = hiliteMiddle = hiliteLast = none;
+    normalFirst = normalMiddle = normalLast = none;
+    faceColor = none;
+}
+
+bool CUITheme::Load(const char* path, SDL_Surface* surface)
+{
+    FILE* f = fopen(path, "rb");
+    if (!f)
+        return false;
+    unsigned char bytes[kStoredColours * kColourBytes];
+    size_t got = fread(bytes, 1, sizeof bytes, f);
+    fclose(f);
+
+    // A short file still loads; a colour it does not hold in full keeps its value.
+    QEL_RGBA* fields[kStoredColours];
+    StoredFields(this, fields);
+    for (int i = 0; i < kStoredColours; ++i) {
+        if (got < (size_t)((i + 1) * kColourBytes))
+            break;
+        const unsigned char* b = bytes + i * kColourBytes;
+        *fields[i] = QEL_RGB(b[0], b[1], b[2], b[3]);
+    }
+    RepackColor(surface);
+    return true;
+}
+
+bool CUITheme::Save(const char* path, SDL_Surface* surface)
+{
+    FILE* f = fopen(path, "wb");
+    if (!f)
+        return false;
+    unsigned char bytes[kStoredColours * kColourBytes];
+    QEL_RGBA* fields[kStoredColours];
+    StoredFields(this, fields);
+    for (int i = 0; i < kStoredColours; ++i) {
+        unsigned char* b = bytes + i * kColourBytes;
+        b[0] = fields[i]->r;
+        b[1] = fields[i]->g;
+        b[2] = fields[i]->b;
+        b[3] = fields[i]->a;
+    }
+    fwrite(bytes, 1, sizeof bytes, f);
+    fclose(f);
+    RepackColor(surface);
+    return true;
+}
+
+namespace {
+
+// r, g and b of the middle become the means of first and last; a is kept.
+void Mean(QEL_RGBA* middle, QEL_RGBA first, QEL_RGBA last)
+{
+    middle->r = (unsigned char)(((int)first.r + (int)last.r) >> 1);
+    middle->g = (unsigned char)(((int)first.g + (int)last.g) >> 1);
+    middle->b = (unsigned char)(((int)first.b + (int)last.b) >> 1);
+}
+
+// Start of the tile column or row holding coordinate v: the division
+// truncates toward zero, so a negative v starts at or below 0 (what lies
+// further left or up is off the target anyway).
+int TileStart(int v, int size)
+{
+    return (v / size) * size;
+}
+
+} // namespace
+
+void CUITheme::RepackColor(SDL_Surface*)
+{
+    Mean(&hiliteMiddle, hiliteFirst, hiliteLast);
+    Mean(&normalMiddle, normalFirst, normalLast);
+}
+
+void CUITheme::DrawBackground(SDL_Surface* target, SDL_Rect* area)
+{
+    if (!target || !background || background->w <= 0 || background->h <= 0)
+        return;
+    SDL_Rect whole;
+    if (!area) {
+        whole.x = 0;
+        whole.y = 0;
+        whole.w = (Uint16)target->w;
+        whole.h = (Uint16)target->h;
+        area = &whole;
+    }
+    const int bw = background->w, bh = background->h;
+    const int x0 = area->x, y0 = area->y;
+    const int x1 = x0 + area->w, y1 = y0 + area->h;
+
+    for (int tx = TileStart(x0, bw); tx < x1; tx += bw) {
+        for (int ty = TileStart(y0, bh); ty < y1; ty += bh) {
+            int sx = x0 - tx > 0 ? x0 - tx : 0;
+            int sy = y0 - ty > 0 ? y0 - ty : 0;
+            int sw = (x1 - tx < bw ? x1 - tx : bw) - sx;
+            int sh = (y1 - ty < bh ? y1 - ty : bh) - sy;
+            if (sw <= 0 || sh <= 0)
+                continue;
+            SDL_Rect src, dst;
+            src.x = (Sint16)sx;
+            src.y = (Sint16)sy;
+            src.w = (Uint16)sw;
+            src.h = (Uint16)sh;
+            dst.x = (Sint16)(tx + sx);
+            dst.y = (Sint16)(ty + sy);
+            dst.w = (Uint16)sw;
+            dst.h = (Uint16)sh;
+            SDL_BlitSurface(background, &src, target, &dst);
+        }
+    }
+}
