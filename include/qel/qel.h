@@ -7,5 +7,6 @@
 #include <qel/sprite.h>
 #include <qel/util.h>
 #include <qel/ui.h>
+#include <qel/ui_values.h>
 
 #endif

@@ -1,0 +1,212 @@
+// CUITextEdit: the one-line text entry field.
+#include <qel/ui_values.h>
+
+#include <string.h>
+
+namespace {
+
+// Character codes below this are control characters and never inserted.
+const int kFirstPrintable = 32;
+// The character SDL reports for the Delete key: dropped like a control
+// character, or every Delete would insert one right after removing one.
+const int kDeleteChar = 127;
+
+// Width of one character in the font (0 without a glyph).
+int CharWidth(QEL_Sprite* font, char c)
+{
+    const char one[2] = {c, 0};
+    return QEL_GetTextWidth(font, one);
+}
+
+// The part of the clipping rectangle c inside (x, y, w, h); empty when they
+// do not meet.
+SDL_Rect Intersect(const SDL_Rect& c, int x, int y, int w, int h)
+{
+    int left = x > c.x ? x : c.x;
+    int top = y > c.y ? y : c.y;
+    int right = x + w < c.x + c.w ? x + w : c.x + c.w;
+    int bottom = y + h < c.y + c.h ? y + h : c.y + c.h;
+    SDL_Rect r;
+    r.x = (Sint16)left;
+    r.y = (Sint16)top;
+    r.w = (Uint16)(right > left ? right - left : 0);
+    r.h = (Uint16)(bottom > top ? bottom - top : 0);
+    return r;
+}
+
+// Copies at most TEXT_EDIT_MAX characters of s (null: none) into the field.
+void CopyText(CUITextEdit* e, const char* s)
+{
+    size_t n = 0;
+    if (s)
+        while (n < (size_t)TEXT_EDIT_MAX && s[n])
+            ++n;
+    if (n)
+        memmove(e->text, s, n);
+    e->text[n] = 0;
+    e->length = (Uint8)n;
+}
+
+// The visible tail of the text and the underscore.
+void DrawVisibleText(CUITextEdit* e, SDL_Surface* target)
+{
+    QEL_Sprite* font = e->font;
+    const char* text = e->text;
+    const int reserve = e->readOnly ? 0 : QEL_GetTextWidth(font, "_");
+    // Hide leading characters until the rest and the underscore fit; the end
+    // of the text stays visible. A box too narrow for the underscore alone
+    // shows no text.
+    int start = 0;
+    int width = QEL_GetTextWidth(font, text);
+    while (start < e->length && width + reserve > e->w - 4)
+        width -= CharWidth(font, text[start++]);
+    QEL_DisplayText(target, font, e->x + 2, e->y + 2, text + start);
+    if (e->readOnly || !e->focused || start > e->cursor)
+        return;
+    int before = 0;
+    for (int i = start; i < e->cursor; ++i)
+        before += CharWidth(font, text[i]);
+    QEL_DisplayText(target, font, e->x + 2 + before, e->y + 2, "_");
+}
+
+// Puts back the bare interior, then draws the text clipped to it.
+void DrawText(CUITextEdit* e, SDL_Surface* target)
+{
+    if (!target)
+        return;
+    e->textSaver.RestaurRegion(target);
+    e->text[e->length] = 0;
+    // Text and underscore stay inside the interior, which the next redraw
+    // wipes: a box too small for them must not leave traces around it.
+    SDL_Rect oldClip;
+    SDL_GetClipRect(target, &oldClip);
+    SDL_Rect clip = Intersect(oldClip, e->x + 1, e->y + 1, e->w - 2, e->h - 2);
+    SDL_SetClipRect(target, &clip);
+    DrawVisibleText(e, target);
+    SDL_SetClipRect(target, &oldClip);
+}
+
+} // namespace
+
+CUITextEdit::CUITextEdit(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
+                         const char* text_, bool readOnly_)
+    : readOnly(readOnly_), font(font_), cursor(0), length(0)
+{
+    x = x_;
+    y = y_;
+    w = w_;
+    h = h_;
+    theme = theme_;
+    CopyText(this, text_);
+}
+
+void CUITextEdit::SetText(const char* newText)
+{
+    CopyText(this, newText);
+    cursor = length;
+}
+
+char* CUITextEdit::GetText()
+{
+    text[length] = 0;
+    return text;
+}
+
+bool CUITextEdit::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
+{
+    switch (msg) {
+    case MSG_KEY_DOWN:
+        switch (p1) {
+        case SDLK_BACKSPACE:
+            if (cursor > 0) {
+                memmove(text + cursor - 1, text + cursor, length - cursor);
+                --cursor;
+                --length;
+                text[length] = 0;
+                SendMessage(MSG_UPDATE, 0, 0, target);
+            }
+            return true;
+        case SDLK_DELETE:
+            // Removes the character at the insertion point, or the last one
+            // when the insertion point is at the end (which then moves back).
+            if (length > 0) {
+                if (cursor < length)
+                    memmove(text + cursor, text + cursor + 1, length - cursor - 1);
+                --length;
+                text[length] = 0;
+                if (cursor > length)
+                    cursor = length;
+                SendMessage(MSG_UPDATE, 0, 0, target);
+            }
+            return true;
+        case SDLK_RIGHT:
+            if (cursor < length) {
+                ++cursor;
+                SendMessage(MSG_UPDATE, 0, 0, target);
+            }
+            return true;
+        case SDLK_LEFT:
+            if (cursor > 0) {
+                --cursor;
+                SendMessage(MSG_UPDATE, 0, 0, target);
+            }
+            return true;
+        default:
+            return false;  // Tab and Return stay the screen's
+        }
+
+    case MSG_CHAR: {
+        if (readOnly)
+            return false;
+        const signed char c = (signed char)(p1 & 0xFF);
+        // Bytes 128 to 255 are negative here and dropped with the controls;
+        // so is any character once the field is full.
+        if (c < kFirstPrintable || c == kDeleteChar || length >= TEXT_EDIT_MAX)
+            return true;
+        memmove(text + cursor + 1, text + cursor, length - cursor);
+        text[cursor] = (char)c;
+        ++cursor;
+        ++length;
+        text[length] = 0;
+        SendMessage(MSG_UPDATE, 0, 0, target);
+        return true;
+    }
+
+    case MSG_DRAW:
+        DefaultSendMessage(MSG_DRAW, 0, 0, target);
+        QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
+        QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
+        textSaver.SaveRegion(target, x + 1, y + 1, w - 2, h - 2);
+        SendMessage(MSG_UPDATE, 0, 0, target);
+        return true;
+
+    case MSG_FOCUS:
+    case MSG_UNFOCUS:
+        // The redraw shows or hides the underscore.
+        DefaultSendMessage(msg, 0, 0, target);
+        SendMessage(MSG_UPDATE, 0, 0, target);
+        return true;
+
+    case MSG_MOUSE_ENTER:
+        // The field's own hover look: highlight corners over a normal middle.
+        QEL_RectShade(target, x, y, w, h, theme->hiliteFirst, theme->normalMiddle,
+                      theme->hiliteLast);
+        return true;
+
+    case MSG_MOUSE_LEAVE:
+        QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
+        return true;
+
+    case MSG_UPDATE:
+        DrawText(this, target);
+        return true;
+
+    case MSG_SET_TEXT:
+        SetText((const char*)QEL_UnpackPointer(p1, p2));
+        SendMessage(MSG_UPDATE, 0, 0, target);
+        return true;
+
+    default:
+        return DefaultSendMessage(msg, p1, p2, target);
+    }
+}
