@@ -1,0 +1,65 @@
+// What the open and save boxes share: their layout, the scan of the working
+// directory into a list of names, the frame and title, and the clipping that
+// keeps every pixel they draw inside the box. Private to the library.
+#ifndef QEL_DIALOGS_BOX_PARTS_H
+#define QEL_DIALOGS_BOX_PARTS_H
+
+#include <qel/dialogs.h>
+
+namespace qel_dialogs {
+
+// Width of each of the two buttons: they share the width left by the side
+// margins and the gap, rounded towards minus infinity.
+inline int ButtonWidth(const CUISDBTemplate* b)
+{
+    return (b->w - 2 * DIALOG_MARGIN - DIALOG_BUTTON_GAP) >> 1;
+}
+// Top of the buttons, DIALOG_MARGIN above the bottom edge.
+inline int ButtonTop(const CUISDBTemplate* b)
+{
+    return b->y + b->h - DIALOG_MARGIN - DIALOG_BUTTON_HEIGHT;
+}
+// Top of the save box's name field, above the buttons.
+inline int EditTop(const CUISDBTemplate* b)
+{
+    return ButtonTop(b) - DIALOG_EDIT_GAP - DIALOG_EDIT_HEIGHT;
+}
+
+// The confirming and the cancelling button, side by side along the bottom.
+CUINormalButton* MakeOkButton(CUISDBTemplate* b, const char* caption);
+CUINormalButton* MakeCancelButton(CUISDBTemplate* b, const char* caption);
+
+// Replaces the names with malloc'ed copies of the working directory's entries
+// that end with extension (null: every entry), "." and ".." left out, as
+// well as names longer than QEL_FILE_NAME_MAX. The entry read last comes first.
+void ScanNames(List* names, const char* extension);
+// Frees every name and empties the list.
+void FreeNames(List* names);
+// Puts a new list widget of the given height, showing names, in slot 0,
+// destroying the one it replaces.
+void PutNameList(CUISDBTemplate* b, List* names, int height);
+// Destroys the list widget of slot 0, if any, and empties the slot.
+void DeleteNameList(CUISDBTemplate* b);
+
+// Frame in the highlight shade, the title, then every widget.
+void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s);
+// Hands one event to the box's screen and gives the clicked slot (-1 none).
+int ProcessEvent(CUISDBTemplate* b, SDL_Event* event, SDL_Surface* s);
+
+// Narrows the clipping rectangle of a surface to a rectangle for its
+// lifetime, so that whatever goes through SDL's blits stays inside it.
+class ScopedClip {
+public:
+    ScopedClip(SDL_Surface* s, int x, int y, int w, int h);
+    ~ScopedClip();
+
+private:
+    SDL_Surface* s_;
+    SDL_Rect old_;
+    ScopedClip(const ScopedClip&);
+    ScopedClip& operator=(const ScopedClip&);
+};
+
+} // namespace qel_dialogs
+
+#endif

@@ -1,0 +1,105 @@
+// QEL_OpenFileDialog and QEL_SaveFileDialog: a box run in a modal loop over
+// the display, with the pixels under it put back afterwards.
+#include "box_parts.h"
+
+#include <string.h>
+
+namespace {
+
+bool EndsWith(const char* s, const char* suffix)
+{
+    size_t n = strlen(s), k = strlen(suffix);
+    return n >= k && memcmp(s + n - k, suffix, k) == 0;
+}
+
+// Saves the area, paints the theme's background there, builds and draws the
+// box, and feeds it events until it finishes; takeResult then reads the box
+// (which owns the strings it hands out) before the area is put back and the
+// box destroyed. A failed wait gives false without calling takeResult.
+template <class Box, class TakeResult>
+bool RunBox(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
+            QEL_Sprite* font, const char* title, const char* okCaption,
+            const char* cancelCaption, const char* extension, TakeResult takeResult)
+{
+    QEL_RegionSaver saver;
+    saver.SaveRegion(surface, x, y, w, h);
+    SDL_Rect area;
+    area.x = (Sint16)x;
+    area.y = (Sint16)y;
+    area.w = (Uint16)w;
+    area.h = (Uint16)h;
+    theme->DrawBackground(surface, &area);
+
+    bool result = false;
+    {
+        Box box(x, y, w, h, theme, font, title, okCaption, cancelCaption);
+        box.ScanDir(extension);
+        box.FullDraw(surface);
+        SDL_UpdateRect(surface, 0, 0, 0, 0);
+
+        SDL_Event event;
+        bool finished = false;
+        while (!finished && SDL_WaitEvent(&event))
+            finished = box.SendMessage(event, surface);
+        if (finished)
+            result = takeResult(box);
+
+        saver.RestaurRegion(surface);
+        SDL_UpdateRect(surface, 0, 0, 0, 0);
+    }
+    return result;
+}
+
+} // namespace
+
+bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
+                        QEL_Sprite* font, const char* title, const char* okCaption,
+                        const char* cancelCaption, char* fileName, const char* extension)
+{
+    if (!surface || !theme || !font)
+        return false;
+    return RunBox<CUISDBOpenFile>(
+        surface, x, y, w, h, theme, font, title, okCaption, cancelCaption, extension,
+        [fileName](CUISDBOpenFile& box) {
+            const char* name = box.GetFileName();
+            if (fileName) {
+                // Listed names hold at most QEL_FILE_NAME_MAX characters.
+                if (name)
+                    strcpy(fileName, name);
+                else
+                    fileName[0] = '\0';
+            }
+            return name != 0;
+        });
+}
+
+bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
+                        QEL_Sprite* font, const char* title, const char* okCaption,
+                        const char* cancelCaption, char* fileName, const char* extension)
+{
+    if (!surface || !theme || !font)
+        return false;
+    const char* ext = extension ? extension : "";
+    return RunBox<CUISDBSaveFile>(
+        surface, x, y, w, h, theme, font, title, okCaption, cancelCaption, ext,
+        [fileName, ext](CUISDBSaveFile& box) {
+            if (!box.GetState())  // cancelled: the caller's buffer stays as it was
+                return false;
+            const char* typed = box.GetFileName();
+            if (!typed || !typed[0]) {
+                if (fileName)
+                    fileName[0] = '\0';
+                return false;
+            }
+            if (fileName) {
+                // The field holds at most QEL_FILE_NAME_MAX characters, so the
+                // result fits QEL_SaveFileNameSize(extension) bytes.
+                strcpy(fileName, typed);
+                if (!EndsWith(fileName, ext)) {
+                    strcat(fileName, ".");
+                    strcat(fileName, ext);
+                }
+            }
+            return true;
+        });
+}

@@ -1,0 +1,74 @@
+// CUISDBOpenFile: picks an existing entry of the working directory.
+#include "box_parts.h"
+
+using namespace qel_dialogs;
+
+namespace {
+
+// Slots of the open box's screen, as GetClicked reports them.
+enum { SLOT_LIST = 0, SLOT_OK = 1, SLOT_CANCEL = 2, SLOT_COUNT = 3 };
+
+// The list ends DIALOG_BUTTON_GAP above the buttons.
+int ListHeight(const CUISDBTemplate* b)
+{
+    return ButtonTop(b) - DIALOG_BUTTON_GAP - (b->y + DIALOG_LIST_TOP);
+}
+
+} // namespace
+
+CUISDBOpenFile::CUISDBOpenFile(int x_, int y_, int w_, int h_, CUITheme* theme_,
+                               QEL_Sprite* font_, const char* title_, const char* okCaption_,
+                               const char* cancelCaption_)
+    : CUISDBTemplate(x_, y_, w_, h_, theme_, font_), title(title_), okCaption(okCaption_),
+      cancelCaption(cancelCaption_), names(new List), selected(-1)
+{
+    screen = new CUIScreen(SLOT_COUNT);
+    screen->widgets[SLOT_LIST] = 0;
+    screen->widgets[SLOT_OK] = MakeOkButton(this, okCaption);
+    screen->widgets[SLOT_CANCEL] = MakeCancelButton(this, cancelCaption);
+}
+
+CUISDBOpenFile::~CUISDBOpenFile()
+{
+    FreeNames(names);
+    delete names;
+    DeleteNameList(this);
+    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_OK]);
+    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_CANCEL]);
+    delete screen;
+}
+
+void CUISDBOpenFile::ScanDir(const char* extension)
+{
+    ScanNames(names, extension);
+    PutNameList(this, names, ListHeight(this));
+    selected = -1;
+}
+
+void CUISDBOpenFile::FullDraw(SDL_Surface* s)
+{
+    DrawBox(this, title, s);
+}
+
+bool CUISDBOpenFile::SendMessage(SDL_Event event, SDL_Surface* s)
+{
+    switch (ProcessEvent(this, &event, s)) {
+    case SLOT_OK: {
+        CUIStringList* list = static_cast<CUIStringList*>(screen->widgets[SLOT_LIST]);
+        selected = list ? list->GetSelectedElement() : -1;
+        return true;
+    }
+    case SLOT_CANCEL:
+        selected = -1;
+        return true;
+    default:  // nothing, or the list: a click on a row only selects it
+        return false;
+    }
+}
+
+char* CUISDBOpenFile::GetFileName()
+{
+    if (selected < 0 || selected >= names->GetNbElement())
+        return 0;
+    return (char*)names->GetElementN(selected);
+}

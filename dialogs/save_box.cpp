@@ -1,0 +1,98 @@
+// CUISDBSaveFile: types, or picks from the working directory, a name to save under.
+#include "box_parts.h"
+
+using namespace qel_dialogs;
+
+namespace {
+
+// Slots of the save box's screen, as GetClicked reports them.
+enum { SLOT_LIST = 0, SLOT_EDIT = 1, SLOT_OK = 2, SLOT_CANCEL = 3, SLOT_COUNT = 4 };
+
+// The list ends DIALOG_EDIT_GAP above the name field.
+int ListHeight(const CUISDBTemplate* b)
+{
+    return EditTop(b) - DIALOG_EDIT_GAP - (b->y + DIALOG_LIST_TOP);
+}
+
+// The display update of the box's area after a row was clicked, cut to the
+// surface: SDL ignores a rectangle that does not lie wholly on it.
+void UpdateArea(SDL_Surface* s, int x, int y, int w, int h)
+{
+    if (!s)
+        return;
+    int x0 = x > 0 ? x : 0, y0 = y > 0 ? y : 0;
+    int x1 = x + w < s->w ? x + w : s->w, y1 = y + h < s->h ? y + h : s->h;
+    if (x1 > x0 && y1 > y0)  // a zero size would stand for the whole surface
+        SDL_UpdateRect(s, x0, y0, (Uint32)(x1 - x0), (Uint32)(y1 - y0));
+}
+
+} // namespace
+
+CUISDBSaveFile::CUISDBSaveFile(int x_, int y_, int w_, int h_, CUITheme* theme_,
+                               QEL_Sprite* font_, const char* title_, const char* okCaption_,
+                               const char* cancelCaption_)
+    : CUISDBTemplate(x_, y_, w_, h_, theme_, font_), title(title_), okCaption(okCaption_),
+      cancelCaption(cancelCaption_), state(false), names(new List)
+{
+    screen = new CUIScreen(SLOT_COUNT);
+    screen->widgets[SLOT_LIST] = 0;
+    screen->widgets[SLOT_EDIT] =
+        new CUITextEdit(x + DIALOG_MARGIN, EditTop(this), w - 2 * DIALOG_MARGIN,
+                        DIALOG_EDIT_HEIGHT, theme, font, "", false);
+    screen->widgets[SLOT_OK] = MakeOkButton(this, okCaption);
+    screen->widgets[SLOT_CANCEL] = MakeCancelButton(this, cancelCaption);
+}
+
+CUISDBSaveFile::~CUISDBSaveFile()
+{
+    FreeNames(names);
+    delete names;
+    DeleteNameList(this);
+    delete static_cast<CUITextEdit*>(screen->widgets[SLOT_EDIT]);
+    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_OK]);
+    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_CANCEL]);
+    delete screen;
+}
+
+void CUISDBSaveFile::ScanDir(const char* extension)
+{
+    ScanNames(names, extension);
+    PutNameList(this, names, ListHeight(this));
+}
+
+void CUISDBSaveFile::FullDraw(SDL_Surface* s)
+{
+    DrawBox(this, title, s);
+}
+
+bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
+{
+    switch (ProcessEvent(this, &event, s)) {
+    case SLOT_OK:
+        state = true;
+        return true;
+    case SLOT_CANCEL:
+        state = false;
+        return true;
+    case SLOT_LIST: {
+        // A click or Return on the list copies the selected name into the field.
+        CUIStringList* list = static_cast<CUIStringList*>(screen->widgets[SLOT_LIST]);
+        int i = list ? list->GetSelectedElement() : -1;
+        if (i >= 0 && i < names->GetNbElement()) {
+            int p1, p2;
+            QEL_PackPointer(names->GetElementN(i), &p1, &p2);
+            ScopedClip box(s, x, y, w, h);
+            screen->widgets[SLOT_EDIT]->SendMessage(MSG_SET_TEXT, p1, p2, s);
+        }
+        UpdateArea(s, x, y, w, h);
+        return false;
+    }
+    default:  // nothing, or the name field
+        return false;
+    }
+}
+
+char* CUISDBSaveFile::GetFileName()
+{
+    return static_cast<CUITextEdit*>(screen->widgets[SLOT_EDIT])->GetText();
+}

@@ -1,0 +1,125 @@
+// CUISDBTemplate and the parts both boxes share.
+#include "box_parts.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+CUISDBTemplate::CUISDBTemplate(int x_, int y_, int w_, int h_, CUITheme* theme_,
+                               QEL_Sprite* font_)
+    : screen(0), x(x_), y(y_), w(w_), h(h_), theme(theme_), font(font_)
+{
+}
+
+namespace qel_dialogs {
+
+CUINormalButton* MakeOkButton(CUISDBTemplate* b, const char* caption)
+{
+    return new CUINormalButton(b->x + DIALOG_MARGIN, ButtonTop(b), ButtonWidth(b),
+                               DIALOG_BUTTON_HEIGHT, b->theme, b->font, caption, true);
+}
+
+CUINormalButton* MakeCancelButton(CUISDBTemplate* b, const char* caption)
+{
+    return new CUINormalButton(b->x + DIALOG_MARGIN + ButtonWidth(b) + DIALOG_BUTTON_GAP,
+                               ButtonTop(b), ButtonWidth(b), DIALOG_BUTTON_HEIGHT, b->theme,
+                               b->font, caption, true);
+}
+
+void FreeNames(List* names)
+{
+    for (ListNode* n = names->GetHead(); n; n = n->next)
+        free(n->element);
+    names->Clear();
+}
+
+void ScanNames(List* names, const char* extension)
+{
+    FreeNames(names);
+    QEL_DirLister lister(extension);
+    while (const char* name = lister.GetNextName()) {
+        if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
+            continue;
+        size_t len = strlen(name);
+        // Such a name could neither be shown whole in the save box's field
+        // nor fit the buffer size the modal dialogs promise.
+        if (len > (size_t)QEL_FILE_NAME_MAX)
+            continue;
+        char* copy = (char*)malloc(len + 1);
+        if (!copy)
+            continue;
+        memcpy(copy, name, len + 1);
+        int before = names->GetNbElement();
+        names->AddElement(copy);
+        if (names->GetNbElement() == before)  // no node: the list did not take it
+            free(copy);
+    }
+}
+
+void DeleteNameList(CUISDBTemplate* b)
+{
+    delete static_cast<CUIStringList*>(b->screen->widgets[0]);
+    b->screen->widgets[0] = 0;
+}
+
+void PutNameList(CUISDBTemplate* b, List* names, int height)
+{
+    DeleteNameList(b);
+    CUIStringList* list = new CUIStringList(b->x + DIALOG_MARGIN, b->y + DIALOG_LIST_TOP,
+                                            b->w - 2 * DIALOG_MARGIN, height, b->theme,
+                                            names->GetNbElement(), DIALOG_ROW_HEIGHT,
+                                            DIALOG_SCROLL_BAR_WIDTH);
+    list->SetFont(b->font);
+    list->SetStringList(names);
+    b->screen->widgets[0] = list;
+}
+
+void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
+{
+    QEL_RectShade(s, b->x, b->y, b->w, b->h, b->theme->hiliteFirst, b->theme->hiliteMiddle,
+                  b->theme->hiliteLast);
+    if (title) {
+        // Centred, then moved right by the margin. A long title is cut at the
+        // frame instead of spilling over pixels the box does not own.
+        ScopedClip inside(s, b->x + 1, b->y + 1, b->w - 2, b->h - 2);
+        int t = QEL_GetTextWidth(b->font, title);
+        QEL_DisplayText(s, b->font, b->x + DIALOG_MARGIN + ((b->w - t) >> 1),
+                        b->y + DIALOG_TITLE_TOP, title);
+    }
+    // Rows of the list are drawn unclipped: long names would run past the box.
+    ScopedClip box(s, b->x, b->y, b->w, b->h);
+    b->screen->DrawScreen(s);
+}
+
+int ProcessEvent(CUISDBTemplate* b, SDL_Event* event, SDL_Surface* s)
+{
+    ScopedClip box(s, b->x, b->y, b->w, b->h);
+    b->screen->ProcessDefaultEvent(event, s);
+    return b->screen->GetClicked();
+}
+
+ScopedClip::ScopedClip(SDL_Surface* s, int x, int y, int w, int h) : s_(s)
+{
+    if (!s_)
+        return;
+    SDL_GetClipRect(s_, &old_);
+    // The intersection with the clipping already in place, which lies on the
+    // surface, so it fits SDL_Rect's 16-bit fields.
+    int x0 = x > old_.x ? x : old_.x;
+    int y0 = y > old_.y ? y : old_.y;
+    int x1 = x + w < old_.x + old_.w ? x + w : old_.x + old_.w;
+    int y1 = y + h < old_.y + old_.h ? y + h : old_.y + old_.h;
+    SDL_Rect r;
+    r.x = (Sint16)x0;
+    r.y = (Sint16)y0;
+    r.w = (Uint16)(x1 > x0 ? x1 - x0 : 0);
+    r.h = (Uint16)(y1 > y0 ? y1 - y0 : 0);
+    SDL_SetClipRect(s_, &r);
+}
+
+ScopedClip::~ScopedClip()
+{
+    if (s_)
+        SDL_SetClipRect(s_, &old_);
+}
+
+} // namespace qel_dialogs

@@ -1,0 +1,465 @@
+// The open and save boxes outside any modal loop: their layout, the scan of
+// the working directory, what FullDraw puts on the surface, and the events
+// fed one by one to SendMessage.
+#include <qel/dialogs.h>
+
+#include "qeltest.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+using namespace qeltest;
+
+namespace {
+
+std::vector<SDL_Rect> gPartialUpdates;  // updates of less than the whole surface
+
+} // namespace
+
+// Stands in for SDL's display update to see which areas the boxes refresh.
+extern "C" void SDL_UpdateRect(SDL_Surface*, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
+{
+    if (x || y || w || h)
+        gPartialUpdates.push_back(SDL_Rect{(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h});
+}
+
+namespace {
+
+const RGB kWhite = {255, 255, 255};
+
+// A sprite font built in memory: solid white 4 x 8 glyphs for codes 33 to
+// 126 and a transparent space, so a text of n characters is 4n pixels wide.
+class Font {
+public:
+    explicit Font(SDL_Surface* like)
+    {
+        for (int c = 32; c < 127; ++c) {
+            SDL_PixelFormat* f = like->format;
+            SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 8, f->BitsPerPixel,
+                                                  f->Rmask, f->Gmask, f->Bmask, f->Amask);
+            if (c == 32)
+                FillRaw(s, 255, 0, 255);
+            else
+                FillRaw(s, 255, 255, 255);
+            SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 255, 0, 255));
+            sprite.frames = (QEL_SpriteFrame*)realloc(
+                sprite.frames, (sprite.count + 1) * sizeof(QEL_SpriteFrame));
+            QEL_SpriteFrame& fr = sprite.frames[sprite.count++];
+            fr.info = 0;
+            fr.hotX = 0;
+            fr.hotY = 0;
+            fr.surface = s;
+        }
+    }
+    ~Font() { sprite.FreeFrames(); }
+    QEL_Sprite sprite;
+};
+
+RGB Of(QEL_RGBA c)
+{
+    return RGB{c.r, c.g, c.b};
+}
+
+SDL_Event ButtonEvent(bool down, int x, int y)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.type = e.type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = (Uint16)x;
+    e.button.y = (Uint16)y;
+    return e;
+}
+
+SDL_Event KeyEvent(SDLKey sym, Uint16 unicode = 0)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.unicode = unicode;
+    return e;
+}
+
+// Names in the order the directory stream gives them, "." and ".." left out.
+std::vector<std::string> StreamOrder(const char* extension)
+{
+    std::vector<std::string> names;
+    QEL_DirLister lister(extension);
+    while (const char* n = lister.GetNextName())
+        if (strcmp(n, ".") != 0 && strcmp(n, "..") != 0)
+            names.push_back(n);
+    return names;
+}
+
+std::vector<std::string> Names(List* list)
+{
+    std::vector<std::string> out;
+    for (ListNode* n = list->GetHead(); n; n = n->next)
+        out.push_back((const char*)n->element);
+    return out;
+}
+
+class DialogBoxes : public ::testing::Test {
+protected:
+    DialogBoxes() : s(MakeSurface(Fmt::XRGB32, 480, 320)), font(s.get())
+    {
+        theme.hiliteFirst = QEL_RGB(250, 250, 250);
+        theme.hiliteLast = QEL_RGB(0, 0, 200);
+        theme.normalFirst = QEL_RGB(180, 180, 180);
+        theme.normalLast = QEL_RGB(60, 60, 60);
+        theme.faceColor = QEL_RGB(100, 40, 40, 0);
+        theme.RepackColor(0);
+        FillRaw(s.get(), 20, 30, 40);
+        gPartialUpdates.clear();
+    }
+
+    // Clicks (press and release) at a point.
+    template <class Box>
+    bool Click(Box& box, int x, int y)
+    {
+        box.SendMessage(ButtonEvent(true, x, y), s.get());
+        return box.SendMessage(ButtonEvent(false, x, y), s.get());
+    }
+    template <class Box>
+    bool Type(Box& box, const char* text)
+    {
+        bool done = false;
+        for (const char* c = text; *c; ++c)
+            done = box.SendMessage(KeyEvent((SDLKey)*c, (Uint16)*c), s.get()) || done;
+        return done;
+    }
+
+    TempDir dir;
+    SurfacePtr s;
+    Font font;
+    CUITheme theme;
+};
+
+// --- layout ----------------------------------------------------------------
+
+struct Rect {
+    int x, y, w, h;
+};
+
+struct LayoutCase {
+    const char* name;
+    bool save;
+    int w;
+    Rect list, edit, ok, cancel;
+    int rows;
+};
+
+void ExpectRect(const Rect& want, CUIObject* o, const char* what)
+{
+    ASSERT_TRUE(o != 0) << what;
+    EXPECT_EQ(want.x, o->x) << what;
+    EXPECT_EQ(want.y, o->y) << what;
+    EXPECT_EQ(want.w, o->w) << what;
+    EXPECT_EQ(want.h, o->h) << what;
+}
+
+class DialogLayout : public DialogBoxes, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(DialogLayout, SlotsHoldTheirWidgetsAtTheirRectangles)
+{
+    const LayoutCase& c = GetParam();
+    CUISDBOpenFile* open = 0;
+    CUISDBSaveFile* save = 0;
+    CUIScreen* screen;
+    if (c.save) {
+        save = new CUISDBSaveFile(100, 50, c.w, 200, &theme, &font.sprite, "T", "OK", "No");
+        save->ScanDir("dat");
+        screen = save->screen;
+    } else {
+        open = new CUISDBOpenFile(100, 50, c.w, 200, &theme, &font.sprite, "T", "OK", "No");
+        open->ScanDir("dat");
+        screen = open->screen;
+    }
+    ASSERT_EQ(c.save ? 4 : 3, screen->nbWidgets);
+    CUIStringList* list = static_cast<CUIStringList*>(screen->widgets[0]);
+    ExpectRect(c.list, list, "list");
+    EXPECT_EQ(c.rows, list->nbVisibleEl);
+    EXPECT_EQ(DIALOG_ROW_HEIGHT, list->elHeight);
+    EXPECT_EQ(DIALOG_SCROLL_BAR_WIDTH, list->scrollBarWidth);
+    EXPECT_EQ(&font.sprite, list->font);
+    int b = 1;
+    if (c.save) {
+        CUITextEdit* edit = static_cast<CUITextEdit*>(screen->widgets[1]);
+        ExpectRect(c.edit, edit, "edit");
+        EXPECT_STREQ("", edit->GetText());
+        EXPECT_FALSE(edit->readOnly);
+        b = 2;
+    }
+    CUINormalButton* ok = static_cast<CUINormalButton*>(screen->widgets[b]);
+    CUINormalButton* cancel = static_cast<CUINormalButton*>(screen->widgets[b + 1]);
+    ExpectRect(c.ok, ok, "confirming button");
+    ExpectRect(c.cancel, cancel, "cancelling button");
+    EXPECT_STREQ("OK", ok->caption);
+    EXPECT_STREQ("No", cancel->caption);
+    EXPECT_TRUE(ok->centered && cancel->centered);
+    delete open;
+    delete save;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, DialogLayout,
+    ::testing::Values(
+        LayoutCase{"Open300", false, 300, {104, 80, 292, 130}, {0, 0, 0, 0},
+                   {104, 218, 142, 28}, {254, 218, 142, 28}, 8},
+        // Odd width: the halving rounds down, leaving a 5-pixel right margin.
+        LayoutCase{"Open301", false, 301, {104, 80, 293, 130}, {0, 0, 0, 0},
+                   {104, 218, 142, 28}, {254, 218, 142, 28}, 8},
+        LayoutCase{"Save300", true, 300, {104, 80, 292, 90}, {104, 180, 292, 28},
+                   {104, 218, 142, 28}, {254, 218, 142, 28}, 5},
+        LayoutCase{"Save301", true, 301, {104, 80, 293, 90}, {104, 180, 293, 28},
+                   {104, 218, 142, 28}, {254, 218, 142, 28}, 5}),
+    [](const ::testing::TestParamInfo<LayoutCase>& i) { return std::string(i.param.name); });
+
+TEST_F(DialogBoxes, NarrowBoxRoundsTheButtonWidthTowardsMinusInfinity)
+{
+    // w - 16 = -3: an arithmetic halving gives -2, not -1.
+    CUISDBOpenFile box(10, 10, 13, 80, &theme, &font.sprite, "", "", "");
+    EXPECT_EQ(-2, box.screen->widgets[1]->w);
+    EXPECT_EQ(10 + 12 - 2, box.screen->widgets[2]->x);
+}
+
+// --- directory scan --------------------------------------------------------
+
+TEST_F(DialogBoxes, ScanListsMatchingEntriesNewestReadFirst)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    dir.File("adat");
+    dir.File("c.txt");
+    dir.File("x.DAT");
+    dir.Dir("sub.dat");
+    std::vector<std::string> stream = StreamOrder("dat");
+    ASSERT_EQ(4u, stream.size());
+    CUISDBOpenFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    EXPECT_TRUE(box.screen->widgets[0] == 0);  // no list before the scan
+    box.ScanDir("dat");
+    std::vector<std::string> rows = Names(box.names);
+    EXPECT_EQ(std::vector<std::string>(stream.rbegin(), stream.rend()), rows);
+    CUIStringList* list = static_cast<CUIStringList*>(box.screen->widgets[0]);
+    ASSERT_TRUE(list != 0);
+    EXPECT_EQ(box.names, list->stringList);
+    EXPECT_EQ(4, list->GetNbEl());
+}
+
+TEST_F(DialogBoxes, EmptyExtensionListsEveryEntryButTheDotEntries)
+{
+    dir.File("notes");
+    dir.File("a.dat");
+    dir.Dir("sub");
+    CUISDBSaveFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    box.ScanDir("");
+    std::vector<std::string> rows = Names(box.names);
+    std::vector<std::string> stream = StreamOrder("");
+    EXPECT_EQ(std::vector<std::string>(stream.rbegin(), stream.rend()), rows);
+    EXPECT_EQ(3u, rows.size());
+    EXPECT_EQ(3, static_cast<CUIStringList*>(box.screen->widgets[0])->GetNbEl());
+}
+
+TEST_F(DialogBoxes, ScanningAgainReplacesTheNames)
+{
+    dir.File("a.dat");
+    CUISDBOpenFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    box.ScanDir("dat");
+    dir.File("b.dat");
+    box.ScanDir("dat");
+    EXPECT_EQ(2, box.names->GetNbElement());
+    EXPECT_EQ(2, static_cast<CUIStringList*>(box.screen->widgets[0])->GetNbEl());
+}
+
+// --- drawing ---------------------------------------------------------------
+
+// Columns of row y, between x0 and x1 (exclusive), that hold white.
+std::vector<int> WhiteColumns(SDL_Surface* s, int y, int x0, int x1)
+{
+    std::vector<int> cols;
+    for (int x = x0; x < x1; ++x)
+        if (RawRGB(s, x, y) == kWhite)
+            cols.push_back(x);
+    return cols;
+}
+
+TEST_F(DialogBoxes, FullDrawFramesTheBoxPlacesTheTitleAndFocusesTheList)
+{
+    dir.File("a.dat");
+    CUISDBOpenFile box(100, 50, 300, 200, &theme, &font.sprite, "Open", "OK", "No");
+    box.ScanDir("dat");
+    SurfacePtr before = CopySurface(s.get());
+    box.FullDraw(s.get());
+
+    const RGB first = Of(theme.hiliteFirst), last = Of(theme.hiliteLast);
+    EXPECT_EQ(Stored(s.get(), first.r, first.g, first.b), RawRGB(s.get(), 100, 50));
+    EXPECT_EQ(Stored(s.get(), last.r, last.g, last.b), RawRGB(s.get(), 399, 249));
+
+    // "Open" is 16 pixels wide: left = 100 + 4 + (300 - 16) / 2 = 246, top 54.
+    std::vector<int> cols = WhiteColumns(s.get(), 54, 101, 399);
+    ASSERT_EQ(16u, cols.size());
+    EXPECT_EQ(246, cols.front());
+    EXPECT_EQ(261, cols.back());
+    EXPECT_TRUE(WhiteColumns(s.get(), 53, 101, 399).empty());
+    EXPECT_EQ(16u, WhiteColumns(s.get(), 61, 101, 399).size());
+
+    EXPECT_TRUE(box.screen->widgets[0]->focused);
+    EXPECT_EQ(0, CountDiffs(before.get(), s.get(), 100, 50, 300, 200));
+}
+
+TEST_F(DialogBoxes, TitleWiderThanTheBoxIsCutAtTheFrame)
+{
+    // A 308-pixel title in a 300-pixel box would start at 100 + 4 + (-8 >> 1) = 100
+    // and end at 407.
+    std::string title(77, 'T');
+    CUISDBSaveFile box(100, 50, 300, 200, &theme, &font.sprite, title.c_str(), "OK", "No");
+    box.ScanDir("dat");
+    SurfacePtr before = CopySurface(s.get());
+    box.FullDraw(s.get());
+    std::vector<int> cols = WhiteColumns(s.get(), 56, 90, 420);
+    ASSERT_FALSE(cols.empty());
+    EXPECT_EQ(101, cols.front());  // column 100 is the frame
+    EXPECT_EQ(398, cols.back());
+    const RGB first = Of(theme.hiliteFirst);
+    EXPECT_EQ(Stored(s.get(), first.r, first.g, first.b), RawRGB(s.get(), 100, 50));
+    EXPECT_EQ(0, CountDiffs(before.get(), s.get(), 100, 50, 300, 200));
+    // The caller's clipping is given back.
+    EXPECT_EQ(480, s->clip_rect.w);
+    EXPECT_EQ(320, s->clip_rect.h);
+}
+
+TEST_F(DialogBoxes, DrawingKeepsInsideTheCallersClipping)
+{
+    SDL_Rect clip = {0, 0, 200, 320};
+    SDL_SetClipRect(s.get(), &clip);
+    CUISDBOpenFile box(100, 50, 300, 200, &theme, &font.sprite,
+                       "A title far too long for its box", "OK", "No");
+    box.ScanDir("dat");
+    SurfacePtr before = CopySurface(s.get());
+    box.FullDraw(s.get());
+    // The title goes through SDL and honours the clipping; the frame and faces do not.
+    EXPECT_TRUE(WhiteColumns(s.get(), 56, 200, 480).empty());
+    EXPECT_EQ(200, s->clip_rect.w);
+}
+
+// --- events ----------------------------------------------------------------
+
+TEST_F(DialogBoxes, OpenBoxEndsOnlyOnItsButtons)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    CUISDBOpenFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    box.ScanDir("dat");
+    box.FullDraw(s.get());
+    EXPECT_TRUE(box.GetFileName() == 0);
+    EXPECT_FALSE(Click(box, 150, 80 + 1 + 16 + 8));  // row 1
+    EXPECT_FALSE(box.SendMessage(KeyEvent(SDLK_RETURN, '\r'), s.get()));
+    EXPECT_TRUE(box.GetFileName() == 0);
+
+    EXPECT_TRUE(Click(box, 170, 230));  // confirming button
+    EXPECT_EQ(1, box.selected);
+    ASSERT_TRUE(box.GetFileName() != 0);
+    EXPECT_EQ(Names(box.names)[1], box.GetFileName());
+
+    EXPECT_TRUE(Click(box, 320, 230));  // cancelling button
+    EXPECT_EQ(-1, box.selected);
+    EXPECT_TRUE(box.GetFileName() == 0);
+}
+
+TEST_F(DialogBoxes, OpenBoxWithNothingListedConfirmsNoName)
+{
+    CUISDBOpenFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    box.ScanDir("dat");
+    box.FullDraw(s.get());
+    EXPECT_TRUE(Click(box, 170, 230));
+    EXPECT_EQ(0, box.selected);
+    EXPECT_TRUE(box.GetFileName() == 0);
+}
+
+TEST_F(DialogBoxes, ClickedRowReplacesTheTypedTextWithACopy)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    CUISDBSaveFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    box.ScanDir("dat");
+    box.FullDraw(s.get());
+    std::vector<std::string> rows = Names(box.names);
+
+    EXPECT_FALSE(Click(box, 150, 190));  // the name field
+    EXPECT_FALSE(Type(box, "typed"));
+    EXPECT_STREQ("typed", box.GetFileName());
+
+    gPartialUpdates.clear();
+    EXPECT_FALSE(Click(box, 150, 80 + 1 + 16 + 8));  // row 1
+    EXPECT_EQ(rows[1], box.GetFileName());
+    ASSERT_EQ(1u, gPartialUpdates.size());
+    EXPECT_EQ(100, gPartialUpdates[0].x);
+    EXPECT_EQ(50, gPartialUpdates[0].y);
+    EXPECT_EQ(300, gPartialUpdates[0].w);
+    EXPECT_EQ(200, gPartialUpdates[0].h);
+
+    // Editing the copy leaves the listed name alone.
+    EXPECT_FALSE(Click(box, 150, 190));
+    box.SendMessage(KeyEvent(SDLK_BACKSPACE, '\b'), s.get());
+    EXPECT_EQ(rows[1].substr(0, rows[1].size() - 1), box.GetFileName());
+    EXPECT_EQ(rows, Names(box.names));
+
+    EXPECT_TRUE(Click(box, 320, 230));  // cancelling button
+    EXPECT_FALSE(box.GetState());
+    EXPECT_EQ(rows[1].substr(0, rows[1].size() - 1), box.GetFileName());
+}
+
+TEST_F(DialogBoxes, ClickOnAnEmptyListKeepsTheTextButRefreshesTheBox)
+{
+    CUISDBSaveFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    box.ScanDir("dat");
+    box.FullDraw(s.get());
+    Click(box, 150, 190);
+    Type(box, "kept");
+    gPartialUpdates.clear();
+    EXPECT_FALSE(Click(box, 150, 90));
+    EXPECT_STREQ("kept", box.GetFileName());
+    EXPECT_EQ(1u, gPartialUpdates.size());
+}
+
+TEST_F(DialogBoxes, BoxAreaUpdateIsCutToTheSurface)
+{
+    // SDL ignores an update rectangle that leaves the surface.
+    dir.File("a.dat");
+    CUISDBSaveFile box(300, 200, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    box.ScanDir("dat");
+    box.FullDraw(s.get());
+    gPartialUpdates.clear();
+    EXPECT_FALSE(Click(box, 350, 240));
+    ASSERT_EQ(1u, gPartialUpdates.size());
+    EXPECT_EQ(300, gPartialUpdates[0].x);
+    EXPECT_EQ(200, gPartialUpdates[0].y);
+    EXPECT_EQ(180, gPartialUpdates[0].w);
+    EXPECT_EQ(120, gPartialUpdates[0].h);
+    EXPECT_STREQ("a.dat", box.GetFileName());
+}
+
+TEST_F(DialogBoxes, SaveBoxStateTellsWhichButtonEndedIt)
+{
+    CUISDBSaveFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    box.ScanDir("dat");
+    box.FullDraw(s.get());
+    EXPECT_TRUE(Click(box, 170, 230));
+    EXPECT_TRUE(box.GetState());
+    EXPECT_STREQ("", box.GetFileName());
+    Click(box, 150, 190);
+    Type(box, "x");
+    EXPECT_TRUE(Click(box, 320, 230));
+    EXPECT_FALSE(box.GetState());
+    EXPECT_STREQ("x", box.GetFileName());
+}
+
+} // namespace

@@ -1,0 +1,585 @@
+// The modal file dialogs, each driven by a script of SDL events pushed before
+// the call (SDL_WaitEvent would block on an empty queue), in a fresh working
+// directory, under a watchdog that turns a loop that never ends into a
+// failure. Every run also checks the display: the dialog drew inside its
+// rectangle only, and every pixel is back as it was once the call returns.
+#include <qel/dialogs.h>
+
+#include "qeltest.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace qeltest;
+
+namespace {
+
+// What the display updates showed while a dialog ran.
+struct Updates {
+    SDL_Surface* display = 0;  // updates of other surfaces are ignored
+    SurfacePtr before;         // the display as the application left it
+    SDL_Rect box = {0, 0, 0, 0};
+    int calls = 0;
+    int worstOutside = 0;      // most pixels outside the box changed at one update
+    SurfacePtr firstFrame;     // the display at the first update: the drawn box
+    std::vector<SDL_Rect> partial;  // updates of less than the whole surface
+} gUpdates;
+
+} // namespace
+
+// Stands in for SDL's display update (a no-op under the dummy driver) to see
+// the display at every moment the dialog shows it.
+extern "C" void SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
+{
+    Updates& u = gUpdates;
+    if (!u.display || screen != u.display)
+        return;
+    ++u.calls;
+    if (x || y || w || h) {
+        SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+        u.partial.push_back(r);
+    }
+    if (!u.firstFrame)
+        u.firstFrame = CopySurface(screen);
+    if (u.before)
+        u.worstOutside = std::max(u.worstOutside, CountDiffs(u.before.get(), screen, u.box.x,
+                                                             u.box.y, u.box.w, u.box.h));
+}
+
+namespace {
+
+void OnWatchdog(int)
+{
+    static const char msg[] = "watchdog: the dialog did not end with its event script\n";
+    ssize_t ignored = write(2, msg, sizeof msg - 1);
+    (void)ignored;
+    _exit(3);
+}
+
+// Fails the whole test program when a dialog is still running after a few seconds.
+class Watchdog {
+public:
+    Watchdog()
+    {
+        signal(SIGALRM, OnWatchdog);
+        alarm(10);
+    }
+    ~Watchdog() { alarm(0); }
+};
+
+// A sprite font built in memory in the display's format: solid white 4 x 8
+// glyphs for codes 33 to 126 and a transparent space.
+class Font {
+public:
+    explicit Font(SDL_Surface* like)
+    {
+        for (int c = 32; c < 127; ++c)
+            Add(like, c == 32);
+    }
+    ~Font() { sprite.FreeFrames(); }
+    QEL_Sprite sprite;
+
+private:
+    void Add(SDL_Surface* like, bool blank)
+    {
+        SDL_PixelFormat* f = like->format;
+        SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 8, f->BitsPerPixel, f->Rmask,
+                                              f->Gmask, f->Bmask, f->Amask);
+        ASSERT_TRUE(s != 0);
+        if (f->palette)
+            SDL_SetColors(s, f->palette->colors, 0, f->palette->ncolors);
+        if (blank)
+            FillRaw(s, 255, 0, 255);
+        else
+            FillRaw(s, 255, 255, 255);
+        SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 255, 0, 255));
+        sprite.frames = (QEL_SpriteFrame*)realloc(sprite.frames,
+                                                  (sprite.count + 1) * sizeof(QEL_SpriteFrame));
+        QEL_SpriteFrame& fr = sprite.frames[sprite.count++];
+        fr.info = 0;
+        fr.hotX = 0;
+        fr.hotY = 0;
+        fr.surface = s;
+    }
+};
+
+// The dialog's rectangle in every test.
+const int kX = 100, kY = 50, kW = 300, kH = 200;
+
+// Centres of the widgets of a 300 x 200 box at (100, 50).
+const int kRowX = kX + DIALOG_MARGIN + DIALOG_SCROLL_BAR_WIDTH + 40;
+int RowY(int row)
+{
+    return kY + DIALOG_LIST_TOP + 1 + row * DIALOG_ROW_HEIGHT + DIALOG_ROW_HEIGHT / 2;
+}
+const int kButtonY = kY + kH - 32 + 14;
+const int kOkX = kX + 4 + 71, kCancelX = kX + 154 + 71;
+const int kEditX = kX + 50, kEditY = kY + kH - 70 + 14;
+
+void Push(SDL_Event e)
+{
+    ASSERT_EQ(0, SDL_PushEvent(&e)) << "event queue full: shorten the script";
+}
+
+void Button(bool down, int x, int y)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.type = e.type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = (Uint16)x;
+    e.button.y = (Uint16)y;
+    Push(e);
+}
+
+void Click(int x, int y)
+{
+    Button(true, x, y);
+    Button(false, x, y);
+}
+
+void Move(int x, int y)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.x = (Uint16)x;
+    e.motion.y = (Uint16)y;
+    Push(e);
+}
+
+void Key(SDLKey sym, Uint16 unicode = 0)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.unicode = unicode;
+    Push(e);
+}
+
+// One key press per character, with the character as its symbol and Unicode.
+void Type(const std::string& text)
+{
+    for (char c : text)
+        Key((SDLKey)c, (Uint16)(unsigned char)c);
+}
+
+// Events the dialog has no use for: they must be swallowed, not end it.
+void Noise()
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_QUIT;
+    Push(e);
+    memset(&e, 0, sizeof e);
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = SDLK_RETURN;
+    Push(e);
+}
+
+int Pending()
+{
+    SDL_Event e;
+    return SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_ALLEVENTS);
+}
+
+// The listed names in row order: the matching entries, "." and ".." left
+// out, the one the directory stream gives last on top.
+std::vector<std::string> Rows(const char* extension)
+{
+    std::vector<std::string> rows;
+    QEL_DirLister lister(extension);
+    while (const char* n = lister.GetNextName())
+        if (strcmp(n, ".") != 0 && strcmp(n, "..") != 0)
+            rows.insert(rows.begin(), n);
+    return rows;
+}
+
+int RowOf(const std::vector<std::string>& rows, const std::string& name)
+{
+    auto it = std::find(rows.begin(), rows.end(), name);
+    EXPECT_TRUE(it != rows.end()) << name << " not listed";
+    return (int)(it - rows.begin());
+}
+
+// A 480 x 320 display showing the application's picture, a font, a theme
+// with a checked background tile, an empty event queue and a fresh working
+// directory. Depth() gives the display's depth.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        display = SDL_SetVideoMode(480, 320, Depth(), SDL_SWSURFACE);
+        ASSERT_TRUE(display != 0) << SDL_GetError();
+        if (display->format->palette) {
+            SDL_Color pal[256];
+            for (int i = 0; i < 256; ++i)
+                pal[i] = PaletteColor(i);
+            SDL_SetColors(display, pal, 0, 256);
+        }
+        FillPattern(display, 7);  // the application's picture
+        font.reset(new Font(display));
+
+        // A two-colour checked tile, 16 x 16.
+        SDL_PixelFormat* f = display->format;
+        tile.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, f->BitsPerPixel, f->Rmask,
+                                        f->Gmask, f->Bmask, f->Amask));
+        ASSERT_TRUE(tile != nullptr);
+        if (f->palette)
+            SDL_SetColors(tile.get(), f->palette->colors, 0, f->palette->ncolors);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                RawSetPixel(tile.get(), x, y,
+                            ((x ^ y) & 4) ? SDL_MapRGB(f, 0, 64, 128) : SDL_MapRGB(f, 128, 64, 0));
+
+        theme.hiliteFirst = QEL_RGB(250, 250, 250);
+        theme.hiliteLast = QEL_RGB(0, 0, 200);
+        theme.normalFirst = QEL_RGB(180, 180, 180);
+        theme.normalLast = QEL_RGB(60, 60, 60);
+        theme.faceColor = QEL_RGB(100, 40, 40, 64);
+        theme.RepackColor(0);
+        theme.background = tile.get();
+
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    }
+    void TearDown() override
+    {
+        gUpdates.display = 0;
+        gUpdates.before.reset();
+        gUpdates.firstFrame.reset();
+        font.reset();
+    }
+
+    virtual int Depth() { return 32; }
+
+    // Runs a dialog over the script already pushed and checks what it did to
+    // the display: drew inside the box and nowhere else, consumed the whole
+    // script, and left every pixel as it found it.
+    bool Run(bool save, char* fileName, const char* extension)
+    {
+        Updates& u = gUpdates;
+        u = Updates();
+        u.display = display;
+        u.before = CopySurface(display);
+        u.box = SDL_Rect{(Sint16)kX, (Sint16)kY, (Uint16)kW, (Uint16)kH};
+        bool result;
+        {
+            Watchdog dog;
+            result = save ? QEL_SaveFileDialog(display, kX, kY, kW, kH, &theme, &font->sprite,
+                                               "Save as", "Save", cancelCaption, fileName,
+                                               extension)
+                          : QEL_OpenFileDialog(display, kX, kY, kW, kH, &theme, &font->sprite,
+                                               "Open", "Open", cancelCaption, fileName,
+                                               extension);
+        }
+        EXPECT_EQ(0, Pending()) << "the dialog ended before the end of its script";
+        EXPECT_GE(u.calls, 2);
+        EXPECT_TRUE(u.firstFrame != nullptr);
+        if (u.firstFrame) {
+            EXPECT_GT(CountDiffs(u.before.get(), u.firstFrame.get()), kW * kH / 2)
+                << "the first update does not show the box";
+        }
+        EXPECT_EQ(0, u.worstOutside) << "pixels outside the dialog changed while it ran";
+        EXPECT_EQ(0, CountDiffs(u.before.get(), display)) << "pixels not put back";
+        EXPECT_EQ(0, display->clip_rect.x);
+        EXPECT_EQ(display->w, display->clip_rect.w) << "clipping not given back";
+        gUpdates.display = 0;
+        return result;
+    }
+    bool Open(char* fileName, const char* extension = "dat")
+    {
+        return Run(false, fileName, extension);
+    }
+    bool Save(char* fileName, const char* extension = "dat")
+    {
+        return Run(true, fileName, extension);
+    }
+
+    TempDir dir;
+    const char* cancelCaption = "Cancel";
+    SDL_Surface* display = 0;
+    std::unique_ptr<Font> font;
+    SurfacePtr tile;
+    CUITheme theme;
+};
+
+// The behaviour tests run on a 32-bit display; the restore tests on every depth.
+class OpenFileDialog : public DialogTest {};
+class SaveFileDialog : public DialogTest {};
+class FileDialog : public DialogTest, public ::testing::WithParamInterface<int> {
+protected:
+    int Depth() override { return GetParam(); }
+};
+
+// --- open dialog -----------------------------------------------------------
+
+TEST_F(OpenFileDialog, SelectedRowIsConfirmedWithTheFirstButton)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    dir.File("c.txt");
+    std::vector<std::string> rows = Rows("dat");
+    ASSERT_EQ(2u, rows.size());
+    Move(kOkX, kButtonY);  // hover the button first: its look changes too
+    Click(kRowX, RowY(RowOf(rows, "b.dat")));
+    Click(kOkX, kButtonY);
+    char name[QEL_OPEN_FILE_NAME_SIZE] = "junk";
+    EXPECT_TRUE(Open(name));
+    EXPECT_STREQ("b.dat", name);
+}
+
+TEST_F(OpenFileDialog, UntouchedListConfirmsTheTopRow)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    Click(kOkX, kButtonY);
+    char name[QEL_OPEN_FILE_NAME_SIZE] = "";
+    EXPECT_TRUE(Open(name));
+    EXPECT_EQ(Rows("dat")[0], name);
+}
+
+TEST_F(OpenFileDialog, ReturnOnTheListOnlySelectsAndTabReturnConfirms)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    dir.File("c.dat");
+    Key(SDLK_DOWN);
+    Key(SDLK_RETURN, '\r');  // the list has the focus: a click on it, not an end
+    Noise();
+    Key(SDLK_TAB, '\t');     // to the confirming button
+    Key(SDLK_RETURN, '\r');
+    char name[QEL_OPEN_FILE_NAME_SIZE] = "";
+    EXPECT_TRUE(Open(name));
+    EXPECT_EQ(Rows("dat")[1], name);
+}
+
+TEST_F(OpenFileDialog, CancelClearsTheName)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    Click(kRowX, RowY(1));
+    Click(kCancelX, kButtonY);
+    char name[QEL_OPEN_FILE_NAME_SIZE] = "previous";
+    EXPECT_FALSE(Open(name));
+    EXPECT_STREQ("", name);
+}
+
+TEST_F(OpenFileDialog, ConfirmWithNothingListedGivesFalse)
+{
+    dir.File("notes.txt");
+    dir.Dir("sub");
+    Click(kRowX, RowY(0));
+    Click(kOkX, kButtonY);
+    char name[QEL_OPEN_FILE_NAME_SIZE] = "previous";
+    EXPECT_FALSE(Open(name));
+    EXPECT_STREQ("", name);
+}
+
+TEST_F(OpenFileDialog, LongestNameFitsTheDocumentedBuffer)
+{
+    const std::string longest = std::string(QEL_FILE_NAME_MAX - 3, 'n') + "dat";
+    dir.File(longest);
+    Click(kOkX, kButtonY);
+    char name[QEL_OPEN_FILE_NAME_SIZE + 4];
+    memset(name, '#', sizeof name);
+    EXPECT_TRUE(Open(name));
+    EXPECT_EQ(longest, name);
+    EXPECT_EQ(std::string(4, '#'), std::string(name + QEL_OPEN_FILE_NAME_SIZE, 4));
+}
+
+// --- save dialog -----------------------------------------------------------
+
+struct TypedCase {
+    const char* typed;
+    const char* extension;
+    const char* result;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << '"' << c.typed << "\" with extension " << (c.extension ? c.extension : "(null)");
+}
+
+class SaveFileDialogTyped : public DialogTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(SaveFileDialogTyped, ExtensionIsAppendedOnlyWhenMissing)
+{
+    const TypedCase& c = GetParam();
+    dir.File("old.dat");
+    Click(kEditX, kEditY);
+    Type(c.typed);
+    Click(kOkX, kButtonY);
+    char name[300] = "previous";
+    EXPECT_TRUE(Save(name, c.extension));
+    EXPECT_STREQ(c.result, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveFileDialogTyped,
+                         ::testing::Values(TypedCase{"report", "dat", "report.dat"},
+                                           TypedCase{"report.dat", "dat", "report.dat"},
+                                           TypedCase{"dat.dat", "dat", "dat.dat"},
+                                           TypedCase{"report.", "dat", "report..dat"},
+                                           TypedCase{"adat", "dat", "adat"},
+                                           TypedCase{"report", "", "report"},
+                                           TypedCase{"report", 0, "report"}));
+
+TEST_F(SaveFileDialog, ClickedNameReplacesTheTypedTextAndIsReturnedAsItIs)
+{
+    dir.File("a.dat");
+    dir.File("bdat");
+    std::vector<std::string> rows = Rows("dat");
+    Click(kEditX, kEditY);
+    Type("zz");
+    Click(kRowX, RowY(RowOf(rows, "bdat")));
+    Click(kOkX, kButtonY);
+    char name[300] = "";
+    EXPECT_TRUE(Save(name));
+    EXPECT_STREQ("bdat", name);
+    // The click on the row refreshed just the box's area.
+    ASSERT_EQ(1u, gUpdates.partial.size());
+    const SDL_Rect& r = gUpdates.partial[0];
+    EXPECT_EQ(kX, r.x);
+    EXPECT_EQ(kY, r.y);
+    EXPECT_EQ(kW, r.w);
+    EXPECT_EQ(kH, r.h);
+}
+
+TEST_F(SaveFileDialog, ReturnOnTheListCopiesTheSelectedNameAndKeepsRunning)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    dir.File("c.dat");
+    dir.File("d.dat");
+    Key(SDLK_DOWN);
+    Key(SDLK_DOWN);
+    Key(SDLK_RETURN, '\r');
+    Noise();
+    Click(kOkX, kButtonY);
+    char name[300] = "";
+    EXPECT_TRUE(Save(name));
+    EXPECT_EQ(Rows("dat")[2], name);
+}
+
+TEST_F(SaveFileDialog, CancelAfterTypingLeavesTheBufferAlone)
+{
+    Click(kEditX, kEditY);
+    Type("draft");
+    Click(kCancelX, kButtonY);
+    char name[300] = "previous";
+    EXPECT_FALSE(Save(name));
+    EXPECT_STREQ("previous", name);
+}
+
+TEST_F(SaveFileDialog, ConfirmWithAnEmptyNameGivesFalseAndAnEmptyName)
+{
+    dir.File("a.dat");
+    Click(kOkX, kButtonY);
+    char name[300] = "previous";
+    EXPECT_FALSE(Save(name));
+    EXPECT_STREQ("", name);
+}
+
+TEST_F(SaveFileDialog, EmptyExtensionListsEverythingButTheDotEntries)
+{
+    dir.File("notes");
+    dir.File("a.dat");
+    dir.Dir("sub");
+    std::vector<std::string> rows = Rows("");
+    ASSERT_EQ(3u, rows.size());
+    // Down past the end stops on the last row; "." or ".." there would be returned.
+    for (int i = 0; i < 5; ++i)
+        Key(SDLK_DOWN);
+    Key(SDLK_RETURN, '\r');
+    Key(SDLK_TAB, '\t');  // to the name field
+    Key(SDLK_TAB, '\t');  // to the confirming button
+    Key(SDLK_RETURN, '\r');
+    char name[300] = "";
+    EXPECT_TRUE(Save(name, ""));
+    EXPECT_EQ(rows.back(), name);
+}
+
+TEST_F(SaveFileDialog, LongestNamePlusExtensionFitsTheDocumentedBuffer)
+{
+    // A listed name of the field's full length, its last character replaced so
+    // that it no longer ends with the extension: the result is as long as it gets.
+    const std::string listed = std::string(QEL_FILE_NAME_MAX - 3, 'n') + "dat";
+    dir.File(listed);
+    Click(kRowX, RowY(0));
+    Click(kEditX, kEditY);
+    Key(SDLK_BACKSPACE, '\b');
+    Type("xy");  // the y no longer fits the field and is dropped
+    Click(kOkX, kButtonY);
+    const int size = QEL_SaveFileNameSize("dat");
+    EXPECT_EQ(QEL_FILE_NAME_MAX + 5, size);
+    std::vector<char> name((size_t)size + 4, '#');
+    EXPECT_TRUE(Save(name.data()));
+    const std::string want = listed.substr(0, listed.size() - 1) + "x.dat";
+    EXPECT_EQ(want, name.data());
+    EXPECT_EQ((size_t)size - 1, want.size());
+    EXPECT_EQ(std::string(4, '#'), std::string(name.data() + size, 4));
+}
+
+TEST_F(SaveFileDialog, TextsWiderThanTheBoxDrawNothingOutsideIt)
+{
+    // Run() checks every update for pixels changed outside the box. The
+    // caption of the right-hand button overhangs the box's right edge.
+    cancelCaption = "Cancel, and leave the file exactly as it was before the call";
+    dir.File(std::string(120, 'w') + ".dat");
+    Click(kRowX, RowY(0));
+    Click(kCancelX, kButtonY);
+    char name[300] = "previous";
+    EXPECT_FALSE(Save(name));
+}
+
+// --- every depth, every way out --------------------------------------------
+
+TEST_P(FileDialog, OpenPutsEveryPixelBack)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    char name[QEL_OPEN_FILE_NAME_SIZE];
+    Click(kRowX, RowY(1));
+    Click(kOkX, kButtonY);
+    EXPECT_TRUE(Open(name));
+    Move(kCancelX, kButtonY);
+    Click(kCancelX, kButtonY);
+    EXPECT_FALSE(Open(name));
+    Click(kOkX, kButtonY);
+    EXPECT_TRUE(Open(name));
+}
+
+TEST_P(FileDialog, SavePutsEveryPixelBack)
+{
+    dir.File("a.dat");
+    char name[300];
+    Click(kEditX, kEditY);
+    Type("out");
+    Click(kOkX, kButtonY);
+    EXPECT_TRUE(Save(name));
+    Click(kRowX, RowY(0));
+    Click(kCancelX, kButtonY);
+    EXPECT_FALSE(Save(name));
+    Click(kOkX, kButtonY);
+    EXPECT_FALSE(Save(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, FileDialog, ::testing::Values(32, 24, 16, 8),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::to_string(i.param) + "bit";
+                         });
+
+} // namespace

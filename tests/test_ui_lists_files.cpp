@@ -1,0 +1,599 @@
+// The file lister and the file chooser, each in a fresh working directory:
+// names newest entry first, "." and ".." left out, rescans, extensions too
+// long for their field, the chooser's arrows with and without wrap, hiding
+// the extension, names too long to show, and a directory with no match.
+#include <qel/ui_lists.h>
+
+#include "qeltest.h"
+
+#include <dirent.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace qeltest;
+
+namespace {
+
+const RGB kBackground = {30, 60, 90};
+
+// A font built in memory: the glyph of code c (33 to 126) is a solid 4 x 8
+// block of colour (2c, 7, 99), so drawn text can be read back from the
+// pixels; the space is transparent.
+const int kGlyphW = 4;
+class Font {
+public:
+    explicit Font(SDL_Surface* like)
+    {
+        for (int c = 32; c < 127; ++c) {
+            SDL_PixelFormat* f = like->format;
+            SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, kGlyphW, 8, f->BitsPerPixel,
+                                                  f->Rmask, f->Gmask, f->Bmask, f->Amask);
+            if (c == 32)
+                FillRaw(s, 255, 0, 255);
+            else
+                FillRaw(s, (Uint8)(2 * c), 7, 99);
+            SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 255, 0, 255));
+            sprite.frames = (QEL_SpriteFrame*)realloc(
+                sprite.frames, (sprite.count + 1) * sizeof(QEL_SpriteFrame));
+            QEL_SpriteFrame& fr = sprite.frames[sprite.count++];
+            fr.info = 0;
+            fr.hotX = fr.hotY = 0;
+            fr.surface = s;
+        }
+    }
+    ~Font() { sprite.FreeFrames(); }
+    QEL_Sprite sprite;
+};
+
+// The text drawn with its origin at (x, y), read back glyph by glyph.
+std::string ReadText(SDL_Surface* s, int x, int y)
+{
+    std::string text;
+    for (int px = x + 2; px < s->w; px += kGlyphW) {
+        RGB c = RawRGB(s, px, y + 4);
+        if (c.g != 7 || c.b != 99 || c.r < 66)
+            break;
+        text += (char)(c.r / 2);
+    }
+    return text;
+}
+
+CUITheme TestTheme()
+{
+    CUITheme t;
+    t.hiliteFirst = QEL_RGB(250, 250, 250);
+    t.hiliteLast = QEL_RGB(0, 0, 200);
+    t.normalFirst = QEL_RGB(180, 180, 180);
+    t.normalLast = QEL_RGB(60, 60, 60);
+    t.faceColor = QEL_RGB(100, 40, 40, 0);
+    t.RepackColor(0);
+    return t;
+}
+
+int Pt(int x, int y)
+{
+    return QEL_PackPoint(x, y);
+}
+
+// Pixels of the rectangle (x, y, w, h) that differ between a and b.
+int DiffsIn(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h)
+{
+    int n = 0;
+    for (int py = y; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px)
+            if (RawPixel(a, px, py) != RawPixel(b, px, py))
+                ++n;
+    return n;
+}
+
+// The names a scan must give: the working directory's entries that end with
+// suffix, less "." and "..", in the reverse of the order the stream delivers
+// them (the entry read last comes first).
+std::vector<std::string> NewestFirst(const std::string& suffix)
+{
+    std::vector<std::string> names;
+    DIR* d = opendir(".");
+    EXPECT_TRUE(d != nullptr);
+    if (!d)
+        return names;
+    while (struct dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..")
+            continue;
+        if (n.size() >= suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
+            names.push_back(n);
+    }
+    closedir(d);
+    std::reverse(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Names(List& list)
+{
+    std::vector<std::string> names;
+    for (ListNode* n = list.GetHead(); n; n = n->next)
+        names.push_back((const char*)n->element);
+    return names;
+}
+
+// ---------------------------------------------------------------------------
+// File lister
+// ---------------------------------------------------------------------------
+
+// 6 rows of 16 beside a strip 21 wide; rows start at (32, 21).
+const int kX = 10, kY = 20, kW = 120, kH = 100, kRowH = 16, kStrip = 21;
+const int kRowsX = kX + kStrip + 1, kRowsY = kY + 1;
+
+class FileListerTest : public ::testing::Test {
+protected:
+    FileListerTest()
+        : s(MakeSurface(Fmt::XRGB32, 200, 140)), font(s.get()), theme(TestTheme()),
+          lister(kX, kY, kW, kH, &theme, kRowH, kStrip, &font.sprite)
+    {
+        FillRaw(s.get(), kBackground.r, kBackground.g, kBackground.b);
+    }
+    std::vector<std::string> Rows()
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < lister.nbVisibleEl; ++i) {
+            std::string r = ReadText(s.get(), kRowsX, kRowsY + i * kRowH);
+            if (!r.empty())
+                rows.push_back(r);
+        }
+        return rows;
+    }
+    bool Send(int msg, int p1 = 0, int p2 = 0) { return lister.SendMessage(msg, p1, p2, s.get()); }
+
+    TempDir tmp;
+    SurfacePtr s;
+    Font font;
+    CUITheme theme;
+    CUIFileLister lister;
+};
+
+TEST_F(FileListerTest, EmptyUntilTheFirstScan)
+{
+    EXPECT_STREQ("", lister.extension);
+    EXPECT_EQ(0, lister.names.GetNbElement());
+    EXPECT_EQ(0, lister.GetNbEl());
+    EXPECT_EQ(nullptr, lister.GetSelectedName());
+    EXPECT_EQ(6, lister.nbVisibleEl);
+    EXPECT_EQ(kStrip, lister.scrollBarWidth);
+    EXPECT_TRUE(Send(MSG_DRAW));
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(FileListerTest, ListsMatchingNamesNewestFirst)
+{
+    for (const char* f : {"a.dat", "notes.txt", "b.dat"})
+        tmp.File(f);
+    lister.Scan("dat");
+    EXPECT_STREQ("dat", lister.extension);
+    const std::vector<std::string> want = NewestFirst("dat");
+    ASSERT_EQ(2u, want.size());
+    EXPECT_EQ(want, Names(lister.names));
+    EXPECT_EQ(2, lister.GetNbEl());
+    EXPECT_EQ(0, lister.GetSelectedElement());
+    EXPECT_EQ(want[0], lister.GetSelectedName());
+    Send(MSG_DRAW);
+    EXPECT_EQ(want, Rows());
+    // The name is the element of the selection.
+    Send(MSG_KEY_DOWN, SDLK_DOWN);
+    EXPECT_EQ(want[1], lister.GetSelectedName());
+    Send(MSG_KEY_DOWN, SDLK_DOWN);
+    EXPECT_EQ(want[1], lister.GetSelectedName());
+}
+
+TEST_F(FileListerTest, RescanShowsNewEntriesAndSelectsRowZero)
+{
+    for (const char* f : {"a.dat", "b.dat", "c.dat"})
+        tmp.File(f);
+    lister.Scan(".dat");
+    Send(MSG_DRAW);
+    Send(MSG_KEY_DOWN, SDLK_DOWN);
+    Send(MSG_KEY_DOWN, SDLK_DOWN);
+    ASSERT_EQ(2, lister.GetSelectedElement());
+
+    tmp.File("new.dat");
+    tmp.File("new.txt");
+    lister.Scan(".dat");
+    EXPECT_EQ(0, lister.GetSelectedElement());
+    EXPECT_EQ(0, lister.scrollBar->GetBaseVal());
+    EXPECT_EQ(4, lister.GetNbEl());
+    const std::vector<std::string> want = NewestFirst(".dat");
+    EXPECT_EQ(want, Names(lister.names));
+    Send(MSG_DRAW);
+    EXPECT_EQ(want, Rows());
+}
+
+TEST_F(FileListerTest, EmptyExtensionListsEverythingButDotAndDotDot)
+{
+    for (const char* f : {"a.dat", "readme", ".hidden"})
+        tmp.File(f);
+    tmp.Dir("sub");
+    for (const char* ext : {"", (const char*)nullptr}) {
+        lister.Scan(ext);
+        const std::vector<std::string> want = NewestFirst("");
+        EXPECT_EQ(4u, want.size());
+        EXPECT_EQ(want, Names(lister.names));
+        EXPECT_STREQ("", lister.extension);
+    }
+}
+
+TEST_F(FileListerTest, NoMatchLeavesAnEmptyList)
+{
+    tmp.File("a.dat");
+    lister.Scan("dat");
+    ASSERT_EQ(1, lister.GetNbEl());
+    lister.Scan(".none");
+    EXPECT_EQ(0, lister.names.GetNbElement());
+    EXPECT_EQ(0, lister.GetNbEl());
+    EXPECT_EQ(0, lister.GetSelectedElement());
+    EXPECT_EQ(nullptr, lister.GetSelectedName());
+    EXPECT_TRUE(Send(MSG_DRAW));
+    EXPECT_TRUE(Send(MSG_KEY_DOWN, SDLK_DOWN));
+    EXPECT_TRUE(Send(MSG_MOUSE_DOWN, Pt(60, kY + 8), 1));
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(nullptr, lister.GetSelectedName());
+}
+
+// The field records at most 15 characters; the match is always on the whole
+// extension, so a name ending only in the recorded part is not listed.
+TEST_F(FileListerTest, ExtensionsLongerThanTheField)
+{
+    const std::string ext15 = ".abcdefghijklmn";                        // 15
+    const std::string ext16 = ".abcdefghijklmno";                       // 16
+    const std::string ext40 = ".abcdefghijklmnopqrstuvwxyz0123456789ABC";  // 40
+    ASSERT_EQ(15u, ext15.size());
+    ASSERT_EQ(16u, ext16.size());
+    ASSERT_EQ(40u, ext40.size());
+    for (const std::string& e : {ext15, ext16, ext40}) {
+        tmp.File("f" + e);
+        tmp.File("decoy" + e.substr(e.size() - 15));  // ends with the last 15 only
+        tmp.File("x" + e.substr(0, 15));              // ends with the first 15 only
+    }
+    for (const std::string& e : {ext15, ext16, ext40}) {
+        SCOPED_TRACE(e);
+        lister.Scan(e.c_str());
+        EXPECT_EQ(e.substr(0, 15), std::string(lister.extension));
+        EXPECT_EQ('\0', lister.extension[15]);
+        std::set<std::string> got;
+        for (const std::string& n : Names(lister.names))
+            got.insert(n);
+        std::set<std::string> want;
+        for (const std::string& n : NewestFirst(e))
+            want.insert(n);
+        EXPECT_EQ(want, got);
+        EXPECT_TRUE(got.count("f" + e));
+    }
+}
+
+// A scan may be given the lister's own field or one of its own names.
+TEST_F(FileListerTest, ScanOfItsOwnStrings)
+{
+    for (const char* f : {"a.dat", "b.dat", "xb.dat"})
+        tmp.File(f);
+    lister.Scan(".dat");
+    lister.Scan(lister.extension);
+    EXPECT_EQ(3, lister.GetNbEl());
+    EXPECT_STREQ(".dat", lister.extension);
+    while (lister.GetSelectedName() && strcmp(lister.GetSelectedName(), "b.dat") != 0)
+        lister.SendMessage(MSG_KEY_DOWN, SDLK_DOWN, 0, s.get());
+    ASSERT_STREQ("b.dat", lister.GetSelectedName());
+    lister.Scan(lister.GetSelectedName());  // freed by the scan it starts
+    EXPECT_STREQ("b.dat", lister.extension);
+    std::set<std::string> got;
+    for (const std::string& n : Names(lister.names))
+        got.insert(n);
+    EXPECT_EQ((std::set<std::string>{"b.dat", "xb.dat"}), got);
+}
+
+TEST_F(FileListerTest, DeleteListContentLeavesAUsableEmptyList)
+{
+    for (const char* f : {"a.dat", "b.dat"})
+        tmp.File(f);
+    lister.Scan(".dat");
+    Send(MSG_DRAW);
+    lister.DeleteListContent();
+    EXPECT_EQ(0, lister.names.GetNbElement());
+    EXPECT_EQ(0, lister.GetNbEl());
+    EXPECT_EQ(nullptr, lister.GetSelectedName());
+    Send(MSG_DRAW);
+    EXPECT_TRUE(Rows().empty());
+    lister.Scan(".dat");
+    Send(MSG_DRAW);
+    EXPECT_EQ(NewestFirst(".dat"), Rows());
+}
+
+// ---------------------------------------------------------------------------
+// File chooser
+// ---------------------------------------------------------------------------
+
+// 120 x 16 at (10, 10): arrows 16 wide at x 10 and 114, the field between.
+const int kCX = 10, kCY = 10, kCW = 120, kCH = 16;
+const int kDecX = kCX + 8, kIncX = kCX + kCW - 8, kArrowY = kCY + 8;
+
+class FileChooserTest : public ::testing::Test {
+protected:
+    FileChooserTest() : s(MakeSurface(Fmt::XRGB32, 200, 40)), font(s.get()), theme(TestTheme())
+    {
+        FillRaw(s.get(), kBackground.r, kBackground.g, kBackground.b);
+        Make(false);
+    }
+    void Make(bool hide)
+    {
+        chooser.reset(new CUIFileChooser(kCX, kCY, kCW, kCH, &theme, &font.sprite, hide));
+    }
+    bool Send(int msg, int p1 = 0, int p2 = 0)
+    {
+        return chooser->SendMessage(msg, p1, p2, s.get());
+    }
+    bool Press(int x) { return Send(MSG_MOUSE_DOWN, Pt(x, kArrowY), 1); }
+    // The text of the name field, and what its pixels show.
+    std::string Shown()
+    {
+        std::string text = chooser->nameWidget->GetText();
+        EXPECT_EQ(text, ReadText(s.get(), chooser->nameWidget->x + 2, kCY + 2));
+        return text;
+    }
+
+    TempDir tmp;
+    SurfacePtr s;
+    Font font;
+    CUITheme theme;
+    std::unique_ptr<CUIFileChooser> chooser;
+};
+
+TEST_F(FileChooserTest, OwnsAReadOnlyFieldBetweenTheArrows)
+{
+    CUITextEdit* field = chooser->nameWidget;
+    ASSERT_TRUE(field != nullptr);
+    EXPECT_EQ(kCX + 16, field->x);
+    EXPECT_EQ(kCY, field->y);
+    EXPECT_EQ(kCW - 32, field->w);
+    EXPECT_EQ(kCH, field->h);
+    EXPECT_TRUE(field->readOnly);
+    EXPECT_EQ(&font.sprite, field->font);
+    EXPECT_EQ(&theme, field->theme);
+    EXPECT_EQ(16, chooser->buttonSize);
+    EXPECT_EQ(kCX + kCW - 16, chooser->incButton->x);
+    EXPECT_FALSE(chooser->hideExtension);
+    EXPECT_STREQ("", chooser->extension);
+    EXPECT_EQ(nullptr, chooser->GetChosenName());
+    // Never scanned: drawing shows an empty field.
+    EXPECT_TRUE(Send(MSG_DRAW));
+    EXPECT_EQ("", Shown());
+
+    CUIFileChooser narrow(kCX, kCY, kCW, kCH, &theme, &font.sprite, true, 10);
+    EXPECT_EQ(10, narrow.buttonSize);
+    EXPECT_EQ(kCX + 10, narrow.nameWidget->x);
+    EXPECT_EQ(kCW - 20, narrow.nameWidget->w);
+    EXPECT_TRUE(narrow.hideExtension);
+}
+
+// Arrow presses and keys step through the names, newest entry first, and
+// stop at either end unless the bar wraps.
+TEST_F(FileChooserTest, ArrowsStepThroughTheNames)
+{
+    for (const char* f : {"a.dat", "b.dat", "c.dat", "skip.txt"})
+        tmp.File(f);
+    chooser->Scan("dat");
+    EXPECT_STREQ("dat", chooser->extension);
+    const std::vector<std::string> n = NewestFirst("dat");
+    ASSERT_EQ(3u, n.size());
+    EXPECT_EQ(n, Names(chooser->names));
+    EXPECT_EQ(0, chooser->minVal);
+    EXPECT_EQ(2, chooser->maxVal);
+    Send(MSG_DRAW);
+    EXPECT_EQ(n[0], Shown());
+
+    struct Step {
+        bool wrap;
+        int how;  // an arrow's x, or a key symbol when negative
+        int val;
+    } steps[] = {
+        {false, kIncX, 1},     {false, kIncX, 2},      {false, kIncX, 2},  // stops at the end
+        {false, -SDLK_LEFT, 1}, {false, kDecX, 0},     {false, kDecX, 0},  // and at the start
+        {true, kDecX, 2},       {true, kIncX, 0},       {true, -SDLK_RIGHT, 1},
+        {true, -SDLK_RIGHT, 2}, {true, -SDLK_RIGHT, 0}, {false, -SDLK_LEFT, 0},
+    };
+    for (const Step& st : steps) {
+        chooser->wrap = st.wrap;
+        if (st.how < 0)
+            EXPECT_TRUE(Send(MSG_KEY_DOWN, -st.how));
+        else
+            EXPECT_TRUE(Press(st.how));
+        Send(MSG_MOUSE_UP, Pt(st.how < 0 ? 0 : st.how, kArrowY));
+        EXPECT_EQ(st.val, chooser->GetVal());
+        EXPECT_EQ(n[st.val], Shown());
+        EXPECT_EQ(n[st.val], chooser->GetChosenName());
+    }
+}
+
+TEST_F(FileChooserTest, RescanGoesBackToTheFirstName)
+{
+    for (const char* f : {"a.dat", "b.dat"})
+        tmp.File(f);
+    chooser->Scan(".dat");
+    Send(MSG_DRAW);
+    Press(kIncX);
+    ASSERT_EQ(1, chooser->GetVal());
+    tmp.File("c.dat");
+    chooser->Scan(".dat");
+    EXPECT_EQ(0, chooser->GetVal());
+    EXPECT_EQ(2, chooser->maxVal);
+    Send(MSG_DRAW);
+    EXPECT_EQ(NewestFirst(".dat")[0], Shown());
+}
+
+TEST_F(FileChooserTest, HidingTheExtension)
+{
+    const struct {
+        const char* name;
+        const char* hidden;
+    } cases[] = {
+        {"archive.tar.gz", "archive.tar"},
+        {".profile", ".profile"},
+        {"readme", "readme"},
+        {"notes.", "notes"},
+        {"a.b", "a"},
+        {"..x", "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;  // this name alone
+        dir.File(c.name);
+        for (bool hide : {true, false}) {
+            Make(hide);
+            chooser->Scan("");
+            ASSERT_EQ(1, chooser->names.GetNbElement());
+            Send(MSG_DRAW);
+            EXPECT_EQ(hide ? c.hidden : c.name, Shown());
+            // The chosen name is always whole.
+            EXPECT_STREQ(c.name, chooser->GetChosenName());
+        }
+    }
+}
+
+// Names longer than the field holds are cut; the extension is looked for on
+// the whole name first. Such names cannot come from a directory, so they are
+// put in the list directly.
+TEST_F(FileChooserTest, NamesLongerThanTheFieldAreCut)
+{
+    const std::string a300(300, 'a'), a250(250, 'a'), b40(40, 'b');
+    const struct {
+        std::string name;
+        bool hide;
+        std::string shown;
+    } cases[] = {
+        {a300 + ".txt", true, a300.substr(0, 255)},
+        {a300 + ".txt", false, a300.substr(0, 255)},
+        {a250 + "." + b40, true, a250},
+        {a250 + "." + b40, false, (a250 + "." + b40).substr(0, 255)},
+        {"." + a300, true, ("." + a300).substr(0, 255)},
+    };
+    for (const auto& c : cases) {
+        Make(c.hide);
+        char* copy = (char*)malloc(c.name.size() + 1);
+        memcpy(copy, c.name.c_str(), c.name.size() + 1);
+        chooser->names.AddElement(copy);  // freed by the chooser
+        chooser->ResetInterval(0, 0);
+        Send(MSG_DRAW);
+        EXPECT_EQ(c.shown, std::string(chooser->nameWidget->GetText())) << c.name.size();
+    }
+}
+
+TEST_F(FileChooserTest, NoMatchingEntryShowsAnEmptyText)
+{
+    for (const char* f : {"a.dat", "b.dat"})
+        tmp.File(f);
+    chooser->Scan(".dat");
+    Send(MSG_DRAW);
+    Press(kIncX);
+    ASSERT_EQ(1, chooser->GetVal());
+
+    chooser->Scan(".none");
+    EXPECT_EQ(0, chooser->names.GetNbElement());
+    EXPECT_STREQ(".none", chooser->extension);
+    Send(MSG_DRAW);
+    EXPECT_EQ("", Shown());
+    EXPECT_EQ(nullptr, chooser->GetChosenName());
+    // The arrows move nothing that could be read.
+    for (bool wrap : {false, true}) {
+        chooser->wrap = wrap;
+        for (int x : {kIncX, kDecX, kIncX, kIncX}) {
+            EXPECT_TRUE(Press(x));
+            EXPECT_EQ("", Shown());
+            EXPECT_EQ(nullptr, chooser->GetChosenName());
+        }
+    }
+}
+
+TEST_F(FileChooserTest, ExtensionsLongerThanTheField)
+{
+    const std::string ext18 = ".abcdefghijklmnopq";            // 18
+    const std::string ext30 = ".abcdefghijklmnopqrstuvwxyz012";  // 30
+    ASSERT_EQ(18u, ext18.size());
+    ASSERT_EQ(30u, ext30.size());
+    tmp.File("f" + ext30);
+    tmp.File("decoy" + ext30.substr(ext30.size() - 18));
+    tmp.File("y" + ext18);
+    for (const std::string& e : {ext18, ext30}) {
+        SCOPED_TRACE(e);
+        chooser->Scan(e.c_str());
+        EXPECT_EQ(e.substr(0, 18), std::string(chooser->extension));
+        EXPECT_EQ(NewestFirst(e), Names(chooser->names));
+    }
+    EXPECT_EQ(std::vector<std::string>{"f" + ext30}, Names(chooser->names));
+}
+
+// Keys the bar does not use go to the read-only name field: Tab, Return and
+// Up mean nothing to it (false, so the screen still handles them), while
+// Backspace edits the shown text as in any read-only field. The chosen name
+// itself is untouched and shows again at the next update.
+TEST_F(FileChooserTest, OtherKeysGoToTheNameField)
+{
+    tmp.File("a.dat");
+    chooser->Scan(".dat");
+    Send(MSG_DRAW);
+    for (int sym : {SDLK_TAB, SDLK_RETURN, SDLK_UP})
+        EXPECT_FALSE(Send(MSG_KEY_DOWN, sym)) << sym;
+    EXPECT_EQ("a.dat", Shown());
+    EXPECT_TRUE(Send(MSG_KEY_DOWN, SDLK_BACKSPACE));
+    EXPECT_EQ("a.da", Shown());
+    EXPECT_STREQ("a.dat", (const char*)chooser->names.GetElementN(0));
+    chooser->SendChildMessage(MSG_UPDATE, 0, 0, s.get());  // as after an arrow step
+    EXPECT_EQ("a.dat", Shown());
+}
+
+// The focus frame comes and goes without leaving pixels behind, also over
+// an arrow that changed its look since the drawing.
+TEST_F(FileChooserTest, FocusFrameAndHover)
+{
+    tmp.File("a.dat");
+    chooser->Scan(".dat");
+    Send(MSG_DRAW);
+    auto drawn = CopySurface(s.get());
+    EXPECT_TRUE(Send(MSG_FOCUS));
+    EXPECT_TRUE(Send(MSG_UNFOCUS));
+    EXPECT_EQ(0, CountDiffs(s.get(), drawn.get()));
+
+    Send(MSG_FOCUS);
+    EXPECT_TRUE(Send(MSG_MOUSE_MOVE, Pt(kIncX, kArrowY), 0));  // hovered arrow
+    auto hovered = CopySurface(s.get());
+    Send(MSG_UNFOCUS);
+    // The frame is gone, and the arrow keeps its hovered look.
+    EXPECT_EQ(0, CountDiffs(s.get(), drawn.get(), kCX, kCY, kCW, kCH));
+    EXPECT_EQ(0, DiffsIn(s.get(), hovered.get(), kCX, kCY, kCW, kCH));
+    EXPECT_NE(0, DiffsIn(s.get(), drawn.get(), kCX + kCW - 16, kCY, 16, kCH));
+
+    // Hovering the field gives it its hover frame.
+    Send(MSG_MOUSE_ENTER, Pt(60, kArrowY), 0);
+    EXPECT_EQ(Stored(s.get(), 250, 250, 250), RawRGB(s.get(), chooser->nameWidget->x, kCY));
+    Send(MSG_MOUSE_LEAVE, Pt(0, 0), 0);
+    EXPECT_EQ(Stored(s.get(), 180, 180, 180), RawRGB(s.get(), chooser->nameWidget->x, kCY));
+}
+
+TEST_F(FileChooserTest, DeleteListContentLeavesAUsableChooser)
+{
+    for (const char* f : {"a.dat", "b.dat"})
+        tmp.File(f);
+    chooser->Scan(".dat");
+    Send(MSG_DRAW);
+    chooser->DeleteListContent();
+    EXPECT_EQ(0, chooser->names.GetNbElement());
+    EXPECT_EQ(nullptr, chooser->GetChosenName());
+    Send(MSG_DRAW);
+    EXPECT_EQ("", Shown());
+    chooser->Scan(".dat");
+    Send(MSG_DRAW);
+    EXPECT_EQ(NewestFirst(".dat")[0], Shown());
+}
+
+} // namespace

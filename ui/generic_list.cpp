@@ -1,0 +1,182 @@
+// CUIGenericList: rows beside a scroll bar that holds the selection (its value)
+// and the top row (its base value).
+#include <qel/ui_lists.h>
+
+namespace {
+
+// Height of each arrow button of a strip scrollBarWidth wide.
+int ArrowSize(int scrollBarWidth)
+{
+    return scrollBarWidth * 4 / 5;
+}
+
+// The intersection of two rectangles; an empty one when they do not meet.
+SDL_Rect Intersect(const SDL_Rect& a, int x, int y, int w, int h)
+{
+    const int left = a.x > x ? a.x : x;
+    const int top = a.y > y ? a.y : y;
+    const int right = a.x + a.w < x + w ? a.x + a.w : x + w;
+    const int bottom = a.y + a.h < y + h ? a.y + a.h : y + h;
+    SDL_Rect r;
+    r.x = (Sint16)left;
+    r.y = (Sint16)top;
+    r.w = (Uint16)(right > left ? right - left : 0);
+    r.h = (Uint16)(bottom > top ? bottom - top : 0);
+    return r;
+}
+
+} // namespace
+
+CUIGenericList::CUIGenericList(int x_, int y_, int w_, int h_, CUITheme* theme_, int nbEl,
+                               int elHeight_, int scrollBarWidth_)
+    : scrollBar(0), elHeight(elHeight_ < 1 ? 1 : elHeight_), nbVisibleEl(0),
+      scrollBarWidth(scrollBarWidth_)
+{
+    x = x_;
+    y = y_;
+    w = w_;
+    h = h_;
+    theme = theme_;
+    nbVisibleEl = h / elHeight;
+    ResetNbEl(nbEl);
+}
+
+CUIGenericList::~CUIGenericList()
+{
+    delete scrollBar;
+}
+
+void CUIGenericList::ResetNbEl(int nbEl)
+{
+    delete scrollBar;
+    if (nbEl < 0)
+        nbEl = 0;
+    scrollBar = new CUIVertScrollBar(x, y, scrollBarWidth, h, theme, 0, nbEl - 1, 0,
+                                     nbVisibleEl, ArrowSize(scrollBarWidth));
+}
+
+int CUIGenericList::GetSelectedElement()
+{
+    return scrollBar->GetVal();
+}
+
+int CUIGenericList::GetNbEl()
+{
+    return scrollBar->GetInterval() + 1;
+}
+
+void CUIGenericList::DrawRows(SDL_Surface* s)
+{
+    contentSaver.RestaurRegion(s);
+    if (!s)
+        return;
+
+    const int left = x + scrollBarWidth + 1, top = y + 1;
+    const int width = w - scrollBarWidth - 2, height = h - 2;
+    const int n = GetNbEl();
+    const int base = scrollBar->GetBaseVal();
+    const int sel = GetSelectedElement();
+
+    // Rows draw only inside the rows area: the restore above wipes nothing
+    // else, so a glyph or a highlight reaching past it would stay behind.
+    SDL_Rect oldClip;
+    SDL_GetClipRect(s, &oldClip);
+    SDL_Rect clip = Intersect(oldClip, left, top, width, height);
+    SDL_SetClipRect(s, &clip);
+    for (int i = 0; i < nbVisibleEl && i < n && base + i < n; ++i)
+        DisplayListElement(base + i, left, top + i * elHeight, s);
+    SDL_SetClipRect(s, &oldClip);
+
+    // Shown even for an empty list, whose selection is 0. The bevel writes its
+    // pixels itself, so it is cut to the rows area by hand.
+    const int row = sel - base;
+    if (row >= 0 && row < nbVisibleEl) {
+        const int rowTop = top + row * elHeight;
+        int rowH = elHeight;
+        if (rowTop + rowH > top + height)
+            rowH = top + height - rowTop;
+        if (rowH > 0)
+            QEL_DrawFrameLook(s, theme, left, rowTop, width, rowH, LOOK_HOVERED);
+    }
+}
+
+bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
+{
+    switch (msg) {
+    case MSG_MOUSE_DOWN: {
+        const int px = QEL_PointX(p1), py = QEL_PointY(p1);
+        if (px - x < scrollBarWidth) {
+            // The strip scrolls only when there are more elements than rows.
+            if (scrollBar->GetInterval() >= nbVisibleEl)
+                scrollBar->SendMessage(msg, p1, p2, s);
+        } else {
+            // Selects by row without scrolling; SetVal refuses an index past
+            // the last element. A click in the strip below the last full row
+            // selects the element after the last visible one, unhighlighted.
+            scrollBar->SetVal(scrollBar->GetBaseVal() + (py - y) / elHeight);
+        }
+        SendMessage(MSG_UPDATE, 0, 0, s);
+        return true;
+    }
+
+    case MSG_MOUSE_UP:
+    case MSG_MOUSE_MOVE:
+        // The scroll bar answers true when its drag moved or ended, or its
+        // arrows changed look: the top row may have moved.
+        if (!scrollBar->SendMessage(msg, p1, p2, s))
+            return false;
+        SendMessage(MSG_UPDATE, 0, 0, s);
+        return true;
+
+    case MSG_KEY_DOWN: {
+        const int sel = GetSelectedElement();
+        if (p1 == SDLK_UP) {
+            scrollBar->SetVal(sel - 1);
+            if (GetSelectedElement() < scrollBar->GetBaseVal()) {
+                scrollBar->Dec();
+                scrollBar->SendChildMessage(MSG_UPDATE, 0, 0, s);
+            }
+        } else if (p1 == SDLK_DOWN) {
+            scrollBar->SetVal(sel + 1);
+            if (GetSelectedElement() >= scrollBar->GetBaseVal() + nbVisibleEl) {
+                scrollBar->Inc();
+                scrollBar->SendChildMessage(MSG_UPDATE, 0, 0, s);
+            }
+        } else {
+            return false;  // Tab and Return stay the screen's
+        }
+        SendMessage(MSG_UPDATE, 0, 0, s);
+        return true;
+    }
+
+    case MSG_DRAW: {
+        DefaultSendMessage(MSG_DRAW, 0, 0, s);
+        scrollBar->SendMessage(MSG_DRAW, 0, 0, s);
+        const int left = x + scrollBarWidth + 1, width = w - scrollBarWidth - 2;
+        QEL_FillRectAlpha(s, left, y + 1, width, h - 2, theme->faceColor);
+        contentSaver.SaveRegion(s, left, y + 1, width, h - 2);
+        SendMessage(MSG_UPDATE, 0, 0, s);
+        return true;
+    }
+
+    case MSG_MOUSE_ENTER:
+    case MSG_MOUSE_LEAVE:
+        QEL_DrawFrameLook(s, theme, x + scrollBarWidth, y, w - scrollBarWidth, h,
+                          msg == MSG_MOUSE_ENTER ? LOOK_HOVERED : LOOK_RESTING);
+        scrollBar->SendMessage(msg, 0, 0, s);
+        return true;
+
+    case MSG_UPDATE:
+        DrawRows(s);
+        return true;
+
+    case MSG_UNFOCUS:
+        // A drag of the thumb ends with the focus: the release that would end
+        // it goes to the widget that takes the focus.
+        scrollBar->SendChildMessage(MSG_UNFOCUS, 0, 0, s);
+        return DefaultSendMessage(msg, p1, p2, s);
+
+    default:
+        return DefaultSendMessage(msg, p1, p2, s);
+    }
+}
