@@ -2,7 +2,7 @@
 // names newest entry first, "." and ".." left out, rescans, extensions too
 // long for their field, the chooser's arrows with and without wrap, hiding
 // the extension, names too long to show, and a directory with no match.
-#include <qel/ui_lists.h>
+#include <qel/ui.h>
 
 #include "qeltest.h"
 

@@ -2,7 +2,7 @@
 // clicks on rows and on the scroll bar strip, Up and Down with one-row
 // scrolling, scrolling the selection out of view and back, the hover frame,
 // the count reset, and drawing that never leaves the rows area behind.
-#include <qel/ui_lists.h>
+#include <qel/ui.h>
 
 #include "qeltest.h"
 

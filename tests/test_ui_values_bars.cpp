@@ -2,7 +2,7 @@
 // Inc and Dec and to the arrow buttons, stepping and wrapping, bounds, and
 // the button geometry. Both twins run through the same cases, described
 // along and across the bar's axis.
-#include <qel/ui_values.h>
+#include <qel/ui.h>
 
 #include "qeltest.h"
 

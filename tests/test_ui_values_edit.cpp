@@ -3,7 +3,7 @@
 // length limit, and a long run of random key presses against a plain model.
 // Its font is built in memory: every glyph 8 wide, letters in a colour of
 // their own, the underscore a single white bottom row.
-#include <qel/ui_values.h>
+#include <qel/ui.h>
 
 #include "qeltest.h"
 

@@ -1,7 +1,7 @@
 // The vertical scroll bar: thumb size and position, page steps, dragging
 // with the grab offset and past both ends, the arrows and keys that move the
 // window, and the tracks and ranges that show no thumb.
-#include <qel/ui_values.h>
+#include <qel/ui.h>
 
 #include "qeltest.h"
 

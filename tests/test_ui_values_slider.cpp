@@ -1,7 +1,7 @@
 // The horizontal value bar: the fill and its redraw over the saved track,
 // the grab zone, dragging and its confinement, hover, and the degenerate
 // ranges and tracks that must not divide by zero.
-#include <qel/ui_values.h>
+#include <qel/ui.h>
 
 #include "qeltest.h"
 

@@ -1,6 +1,6 @@
 // CUIFileChooser: arrows stepping through the names of the working directory
 // that end with an extension, the current one shown in a read-only field.
-#include <qel/ui_lists.h>
+#include <qel/ui.h>
 
 #include "dir_names.h"
 

@@ -1,6 +1,6 @@
 // CUIFileLister: a list of the names in the working directory that end with
 // an extension.
-#include <qel/ui_lists.h>
+#include <qel/ui.h>
 
 #include "dir_names.h"
 

@@ -1,6 +1,6 @@
 // CUIGenericList: rows beside a scroll bar that holds the selection (its value)
 // and the top row (its base value).
-#include <qel/ui_lists.h>
+#include <qel/ui.h>
 
 namespace {
 

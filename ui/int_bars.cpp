@@ -1,7 +1,7 @@
 // The two integer bars: value, bounds, arrow buttons and the message routing
 // they share. The twins differ only in their axis, so the routing is written
 // once here and reads the axis where it matters (button places, arrow keys).
-#include <qel/ui_values.h>
+#include <qel/ui.h>
 
 namespace {
 

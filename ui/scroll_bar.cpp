@@ -1,6 +1,6 @@
 // CUIVertScrollBar: a window of nbVisible values scrolled by the arrows,
 // page steps in the track and drags of a proportional thumb.
-#include <qel/ui_values.h>
+#include <qel/ui.h>
 
 namespace {
 

@@ -1,5 +1,5 @@
 // CUIStringList: a list whose rows are the strings of a List.
-#include <qel/ui_lists.h>
+#include <qel/ui.h>
 
 CUIStringList::CUIStringList(int x_, int y_, int w_, int h_, CUITheme* theme_, int nbEl,
                              int elHeight_, int scrollBarWidth_)

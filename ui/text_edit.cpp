@@ -1,5 +1,5 @@
 // CUITextEdit: the one-line text entry field.
-#include <qel/ui_values.h>
+#include <qel/ui.h>
 
 #include <string.h>
 

@@ -1,6 +1,6 @@
 // CUIHorzValueBar: a slider whose fill grows from the left end of the track
 // and whose right edge can be dragged.
-#include <qel/ui_values.h>
+#include <qel/ui.h>
 
 #include <stdlib.h>
 

@@ -23,8 +23,6 @@
 
 #include <qel/sprite.h>
 #include <qel/ui.h>
-#include <qel/ui_lists.h>
-#include <qel/ui_values.h>
 #include <qel/util.h>
 
 #include <string.h>

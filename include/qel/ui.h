@@ -1,4 +1,4 @@
-// qel widget framework and buttons.
+// qel widget toolkit: framework, buttons, value widgets and lists.
 //
 //   CUITheme ..................... shade colours, face colour, background tile
 //   MSG_* ........................ message codes of the widget protocol
@@ -15,6 +15,25 @@
 //   CUIMultiGfxButton ............ picture button stepping through its frames
 //   SIGN_*, CUISignButton ........ arrow button
 //   CUIBoolChooser ............... on/off box with a caption
+//   CUIGenericIntBar ............. routing shared by the two integer bars
+//   CUIGenericHorzIntBar ......... abstract bar with left and right arrows
+//   CUIGenericVertIntBar ......... abstract bar with up and down arrows
+//   CUIHorzValueBar .............. slider: a fill whose edge can be dragged
+//   CUIVertScrollBar ............. scroll bar: a window of values and a thumb
+//   TEXT_EDIT_MAX, CUITextEdit ... one-line text entry field
+//   CUIGenericList ............... rows beside a scroll bar; the subclass draws a row
+//   CUIStringList ................ a row per string of a List
+//   FILE_LISTER_EXT_MAX,
+//   CUIFileLister ................ a row per name of the working directory with an extension
+//   FILE_CHOOSER_EXT_MAX,
+//   FILE_CHOOSER_NAME_MAX,
+//   CUIFileChooser ............... arrows stepping through those names, one shown at a time
+//
+// The integer bars own their two arrow buttons and route every message
+// themselves; what concerns the area between the arrows goes to
+// SendChildMessage of the derived class. The lists keep their selection in
+// the value of the scroll bar they own and their top row in its base value;
+// the file lister and chooser own a malloc'ed copy of every name they list.
 //
 // Widgets are driven only through SendMessage; setters never redraw. Widgets
 // keep pointers to the theme, fonts, sprites and captions they are given and
@@ -25,6 +44,7 @@
 
 #include <qel/gfx.h>
 #include <qel/sprite.h>
+#include <qel/util.h>
 
 #include <stdint.h>
 
@@ -289,6 +309,360 @@ public:
     CUIBoolChooser(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
                    const char* caption, bool value = false);
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
+};
+
+// ---------------------------------------------------------------------------
+// Integer bars
+// ---------------------------------------------------------------------------
+
+// An integer between two bounds with a decrement button at the start of the
+// bar and an increment button at its end; derive from one of the two twins
+// below. A press on an arrow or an arrow key steps the value once and tells
+// the derived class MSG_UPDATE; the area between the arrows belongs to the
+// derived class. Values outside [minVal, maxVal] are refused silently.
+class CUIGenericIntBar : public CUIObject {
+public:
+    int minVal;                // lowest allowed value
+    int maxVal;                // highest allowed value
+    int val;                   // current value
+    int buttonSize;            // extent of each arrow button along the bar
+    bool wrap;                 // true: Inc and Dec wrap around at the bounds
+    CUISignButton* decButton;  // left or top arrow, owned
+    CUISignButton* incButton;  // right or bottom arrow, owned
+    const bool vertical;       // axis: false left to right, true top to bottom
+
+    // Deletes both arrow buttons.
+    ~CUIGenericIntBar();
+
+    // The current value.
+    int GetVal() { return val; }
+    // Stores v when minVal <= v <= maxVal; otherwise nothing changes.
+    void SetVal(int v);
+    // New bounds; the value becomes min unless min > max (then it stays).
+    void ResetInterval(int min, int max);
+
+    // Routes a message to the arrow buttons, Inc, Dec and SendChildMessage.
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
+    // The derived class's reaction to what concerns the area between the arrows.
+    virtual bool SendChildMessage(int msg, int p1, int p2, SDL_Surface* target) = 0;
+    // One step up; at maxVal wraps to minVal only when wrap is true.
+    virtual void Inc();
+    // One step down; at minVal wraps to maxVal only when wrap is true.
+    virtual void Dec();
+
+protected:
+    // Shared by the twins: stores the fields, sets the value (min when val is
+    // refused) and creates both arrow buttons along the axis.
+    CUIGenericIntBar(bool vertical, int x, int y, int w, int h, CUITheme* theme, int min,
+                     int max, int val, int buttonSize);
+
+private:
+    CUIGenericIntBar(const CUIGenericIntBar&);
+    CUIGenericIntBar& operator=(const CUIGenericIntBar&);
+};
+
+// Integer bar laid out left to right: a SIGN_LEFT button, the derived
+// class's area, a SIGN_RIGHT button; Left and Right keys step the value.
+class CUIGenericHorzIntBar : public CUIGenericIntBar {
+public:
+    // Square buttons: buttonSize = h. A val outside [min, max] leaves min.
+    CUIGenericHorzIntBar(int x, int y, int w, int h, CUITheme* theme, int min, int max, int val);
+    // Buttons buttonSize wide. A val outside [min, max] leaves min.
+    CUIGenericHorzIntBar(int x, int y, int w, int h, CUITheme* theme, int min, int max, int val,
+                         int buttonSize);
+};
+
+// Integer bar laid out top to bottom: a SIGN_UP button, the derived class's
+// area, a SIGN_DOWN button; the value grows downwards (Up decrements).
+class CUIGenericVertIntBar : public CUIGenericIntBar {
+public:
+    // Square buttons: buttonSize = w. A val outside [min, max] leaves min.
+    CUIGenericVertIntBar(int x, int y, int w, int h, CUITheme* theme, int min, int max, int val);
+    // Buttons buttonSize tall. A val outside [min, max] leaves min.
+    CUIGenericVertIntBar(int x, int y, int w, int h, CUITheme* theme, int min, int max, int val,
+                         int buttonSize);
+
+    // maxVal - minVal: one less than the number of values.
+    int GetInterval() { return maxVal - minVal; }
+};
+
+// ---------------------------------------------------------------------------
+// Horizontal value bar
+// ---------------------------------------------------------------------------
+
+// Slider: the track between the arrows shows the value as a translucent fill
+// growing from its left end; the fill's right edge can be dragged. The track
+// itself is not painted: what lies under it at MSG_DRAW shows through. An
+// empty range (maxVal <= minVal) or a track of no width shows no fill and
+// cannot be dragged. Never wraps.
+class CUIHorzValueBar final : public CUIGenericHorzIntBar {
+public:
+    int trackLen;                // track width, w - 2 * buttonSize, as of MSG_DRAW
+    int fillLen;                 // fill width, as of MSG_UPDATE
+    bool dragging;               // the fill's edge is being dragged
+    bool hover;                  // pointer over the bar: highlight frame on the fill
+    QEL_RegionSaver trackSaver;  // the track as it was at MSG_DRAW, wipes the fill
+
+    // Square buttons (buttonSize = h).
+    CUIHorzValueBar(int x, int y, int w, int h, CUITheme* theme, int min, int max, int val);
+    // Buttons buttonSize wide.
+    CUIHorzValueBar(int x, int y, int w, int h, CUITheme* theme, int min, int max, int val,
+                    int buttonSize);
+
+    // Draws the fill, starts, follows and ends a drag of its edge, hover look.
+    bool SendChildMessage(int msg, int p1, int p2, SDL_Surface* target) override;
+    // One step up, never past maxVal.
+    void Inc() override;
+    // One step down, never past minVal.
+    void Dec() override;
+};
+
+// ---------------------------------------------------------------------------
+// Vertical scroll bar
+// ---------------------------------------------------------------------------
+
+// Scroll bar over a window of nbVisible consecutive values of [minVal,
+// maxVal]: baseVal is the first value shown; the arrows, Up and Down, presses
+// in the track (page steps) and drags of the thumb move it. val is the
+// owner's and never changed by the bar itself. The thumb is shown only while
+// there are more than nbVisible + 1 values and the track is tall enough.
+class CUIVertScrollBar final : public CUIGenericVertIntBar {
+public:
+    int thumbLen;                // thumb height; -1 while no thumb is shown
+    int thumbPos;                // thumb top, from the top of the track
+    int trackLen;                // track height, h - 2 * buttonSize, as of MSG_DRAW
+    int nbVisible;               // page size: values the owner shows at once
+    int interval;                // maxVal - minVal, as of MSG_DRAW
+    int baseVal;                 // first visible value
+    int grabOffset;              // while dragging, grabbed row from the thumb top; -1 idle
+    bool hover;                  // pointer over the bar: highlight frame on the thumb
+    QEL_RegionSaver trackSaver;  // the track as it was at MSG_DRAW, wipes the thumb
+
+    // Buttons buttonSize tall; val and baseVal start at min whatever val is.
+    CUIVertScrollBar(int x, int y, int w, int h, CUITheme* theme, int min, int max, int val,
+                     int nbVisible, int buttonSize);
+
+    // The first visible value.
+    int GetBaseVal() { return baseVal; }
+    // Stores v when minVal <= v <= maxVal - nbVisible + 1; otherwise nothing changes.
+    void SetBaseVal(int v);
+
+    // Draws the thumb, pages, drags, hover look. MSG_UPDATE redraws the thumb
+    // (false, nothing drawn, while no thumb is shown).
+    bool SendChildMessage(int msg, int p1, int p2, SDL_Surface* target) override;
+    // Scrolls one value down, never past maxVal - nbVisible + 1; val untouched.
+    void Inc() override;
+    // Scrolls one value up, never past minVal; val untouched.
+    void Dec() override;
+};
+
+// ---------------------------------------------------------------------------
+// Text edit
+// ---------------------------------------------------------------------------
+
+// Characters a text edit holds at most (its buffer has one more for the NUL).
+const int TEXT_EDIT_MAX = 255;
+
+// One-line text field of at most TEXT_EDIT_MAX characters: Left, Right,
+// Backspace and Delete edit, typed characters (MSG_CHAR) are inserted at the
+// insertion point, shown as an underscore while focused. When the text is
+// wider than the box its beginning is hidden; nothing is drawn outside the
+// box's interior. Control characters, DEL and bytes 128 to 255 are dropped,
+// as is any character past the limit. MSG_SET_TEXT carries its string as
+// QEL_PackPointer splits it (null: empty).
+class CUITextEdit final : public CUIObject {
+public:
+    char text[TEXT_EDIT_MAX + 1];  // the text, NUL-terminated at length
+    bool readOnly;                 // true: typing refused, no underscore, no room kept for it
+    QEL_RegionSaver textSaver;     // the bare interior as of MSG_DRAW, wipes the text
+    QEL_Sprite* font;              // font of the text; not owned
+    Uint8 cursor;                  // insertion point: characters before it
+    Uint8 length;                  // characters in text
+
+    // Copies at most TEXT_EDIT_MAX characters of text (null: empty); the
+    // insertion point starts at the beginning.
+    CUITextEdit(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font, const char* text,
+                bool readOnly);
+
+    // Replaces the text with at most TEXT_EDIT_MAX characters of newText (null:
+    // empty); the insertion point goes to the end. Draws nothing.
+    void SetText(const char* newText);
+    // The field's own buffer, NUL-terminated: it changes with every edit.
+    char* GetText();
+
+    // Editing keys, typed characters, MSG_SET_TEXT, drawing and frame looks.
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
+};
+
+// ---------------------------------------------------------------------------
+// Generic list
+// ---------------------------------------------------------------------------
+
+// Single-selection list of equally tall rows, with its scroll bar as a strip
+// along the left edge. Up and Down move the selection (scrolling one row when
+// it leaves the window), a click on a row selects it, the strip scrolls. The
+// selected row gets a highlight frame. What a row shows is the subclass's
+// DisplayListElement. The element count is fixed by the constructor and by
+// ResetNbEl; clicks on rows that hold no element change nothing.
+class CUIGenericList : public CUIObject {
+public:
+    CUIVertScrollBar* scrollBar;   // owned; val = selection, baseVal = top row
+    int elHeight;                  // row height in pixels (at least 1)
+    int nbVisibleEl;               // rows that fit: h / elHeight
+    int scrollBarWidth;            // width of the scroll bar strip at the left
+    QEL_RegionSaver contentSaver;  // the bare rows area as of MSG_DRAW, wipes the rows
+
+    // A list of nbEl elements (none for nbEl <= 0), the first one selected and
+    // on top. A row height below 1 counts as 1.
+    CUIGenericList(int x, int y, int w, int h, CUITheme* theme, int nbEl, int elHeight,
+                   int scrollBarWidth);
+    // Deletes the scroll bar.
+    ~CUIGenericList();
+
+    // New element count: a new, undrawn scroll bar, the selection and the top
+    // row back on element 0. Draws nothing: send MSG_DRAW before anything else.
+    void ResetNbEl(int nbEl);
+    // Index of the selected element; 0 for an empty list, so check it against
+    // the element count.
+    int GetSelectedElement();
+    // Number of elements, as given to the constructor or ResetNbEl (0 for none).
+    int GetNbEl();
+
+    // Keys, clicks, the strip's mouse messages, drawing and the hover frame.
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface* s) override;
+    // Draws element index with its top-left corner at (x, y); called only for
+    // the rows in view, with the surface clipped to the rows area.
+    virtual void DisplayListElement(int index, int x, int y, SDL_Surface* s) = 0;
+
+    CUIGenericList(const CUIGenericList&) = delete;
+    CUIGenericList& operator=(const CUIGenericList&) = delete;
+
+private:
+    // Puts back the bare rows area, draws the rows in view and the highlight.
+    void DrawRows(SDL_Surface* s);
+};
+
+// ---------------------------------------------------------------------------
+// String list
+// ---------------------------------------------------------------------------
+
+// A list whose row i shows string i of a List of char*. Give it the strings
+// and the font before it is drawn; without them it draws no text.
+class CUIStringList final : public CUIGenericList {
+public:
+    List* stringList;  // the strings, position 0 on row 0; not owned
+    QEL_Sprite* font;  // font of the rows; not owned
+
+    // As CUIGenericList; no strings and no font yet.
+    CUIStringList(int x, int y, int w, int h, CUITheme* theme, int nbEl, int elHeight,
+                  int scrollBarWidth);
+
+    // Stores the font (not copied).
+    void SetFont(QEL_Sprite* font);
+    // Stores the list of strings (not copied); call ResetNbEl when its count changes.
+    void SetStringList(List* strings);
+    // Draws string index at (x, y); an index the list does not hold, or a
+    // null string, draws nothing.
+    void DisplayListElement(int index, int x, int y, SDL_Surface* s) override;
+};
+
+// ---------------------------------------------------------------------------
+// File lister
+// ---------------------------------------------------------------------------
+
+// Characters of the extension a file lister records.
+const int FILE_LISTER_EXT_MAX = 15;
+
+// A list of the names in the working directory that end with an extension,
+// the entry read last from the directory first. "." and ".." are left out;
+// directories are listed like files. Empty until the first Scan.
+class CUIFileLister final : public CUIGenericList {
+public:
+    char extension[FILE_LISTER_EXT_MAX + 1];  // extension of the last scan, cut to fit
+    List names;                               // malloc'ed copies of the names, owned
+    QEL_Sprite* font;                         // font of the rows; not owned
+
+    // An empty lister with rows elHeight tall beside a scroll bar
+    // scrollBarWidth wide.
+    CUIFileLister(int x, int y, int w, int h, CUITheme* theme, int elHeight,
+                  int scrollBarWidth, QEL_Sprite* font);
+    // Frees the names.
+    ~CUIFileLister();
+
+    // Lists the names ending with extension (null or "": every name), the
+    // selection and top row back on the first one. A directory that cannot be
+    // read lists nothing. Matching always uses the whole extension; only the
+    // recorded copy in `extension` is cut to FILE_LISTER_EXT_MAX characters.
+    // Draws nothing.
+    void Scan(const char* extension);
+    // Frees every name and empties the list (element count 0); the widget
+    // stays usable.
+    void DeleteListContent();
+    // The selected name, owned by the lister until the next scan; null when
+    // nothing is listed.
+    char* GetSelectedName();
+
+    // Draws names[index] at (x, y).
+    void DisplayListElement(int index, int x, int y, SDL_Surface* s) override;
+
+private:
+    // Frees the names and deletes the nodes.
+    void FreeNames();
+};
+
+// ---------------------------------------------------------------------------
+// File chooser
+// ---------------------------------------------------------------------------
+
+// Characters of the extension a file chooser records.
+const int FILE_CHOOSER_EXT_MAX = 18;
+// Characters of a name a file chooser shows; longer names are cut.
+const int FILE_CHOOSER_NAME_MAX = 255;
+
+// One-line chooser: the arrows (and Left, Right) step its value through the
+// names of the working directory that end with an extension; a read-only
+// text field between the arrows, created and owned by the chooser, shows the
+// current name, optionally without its extension. Shows an empty text while
+// nothing is listed. Empty until the first Scan.
+class CUIFileChooser final : public CUIGenericHorzIntBar {
+public:
+    bool hideExtension;                        // true: name shown without its last dot and tail
+    char extension[FILE_CHOOSER_EXT_MAX + 1];  // extension of the last scan, cut to fit
+    List names;                                // malloc'ed copies of the names, owned
+    CUITextEdit* nameWidget;                   // shows the name; owned
+
+    // A chooser over (x, y, w, h) with square arrow buttons (h wide) and the
+    // name field between them, drawn in font.
+    CUIFileChooser(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
+                   bool hideExtension);
+    // The same with arrow buttons buttonSize wide.
+    CUIFileChooser(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
+                   bool hideExtension, int buttonSize);
+    // Frees the names and deletes the name field.
+    ~CUIFileChooser();
+
+    // Lists the names ending with extension (null or "": every name), the
+    // value back on the first one; with no name the value stays and the
+    // field shows an empty text. Matching always uses the whole extension;
+    // only the recorded copy in `extension` is cut to FILE_CHOOSER_EXT_MAX
+    // characters. Draws nothing.
+    void Scan(const char* extension);
+    // Frees every name and empties the list (bounds 0 .. -1); the widget
+    // stays usable.
+    void DeleteListContent();
+    // The name of the current value (whole, extension included), owned by the
+    // chooser until the next scan; null when nothing is listed.
+    char* GetChosenName();
+
+    // Draws and updates the name field; hover messages go to it. Keys and
+    // clicks between the arrows are not used.
+    bool SendChildMessage(int msg, int p1, int p2, SDL_Surface* s) override;
+
+private:
+    // Frees the names and deletes the nodes.
+    void FreeNames();
+    // Sends the current name (or an empty text) to the name field.
+    void ShowName(SDL_Surface* s);
 };
 
 #endif
