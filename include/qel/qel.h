@@ -7,8 +7,6 @@
 #include <qel/sprite.h>
 #include <qel/util.h>
 #include <qel/ui.h>
-#include <qel/ui_values.h>
-#include <qel/ui_lists.h>
 #include <qel/dialogs.h>
 
 #endif
