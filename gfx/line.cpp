@@ -1,6 +1,8 @@
 // The anti-aliased line.
 #include <qel/gfx.h>
 
+#include "plan.h"
+
 namespace {
 
 // a - (b * c) / d without int overflow for far-away end points (the products
@@ -15,6 +17,75 @@ void Swap(int& a, int& b)
     int t = a;
     a = b;
     b = t;
+}
+
+// QEL_SetPixelAlpha through a layout plan: the same bounds test and blend,
+// with the colour read and written without SDL calls.
+template <typename Codec>
+struct CodecPlot {
+    SDL_Surface* s;
+    const Codec* codec;
+
+    void operator()(int x, int y, QEL_RGBA c, Uint8 t) const
+    {
+        if (!qel_pixel::Inside(s, x, y))
+            return;
+        Uint8* p = qel_pixel::Address(s, x, y);
+        Uint8 r, g, b;
+        codec->Get(p, &r, &g, &b);
+        codec->Put(p, qel_pixel::Blend(c.r, r, t), qel_pixel::Blend(c.g, g, t),
+                   qel_pixel::Blend(c.b, b, t));
+    }
+};
+
+// QEL_SetPixelAlpha itself, for palettes and unusual layouts.
+struct PlainPlot {
+    SDL_Surface* s;
+
+    void operator()(int x, int y, QEL_RGBA c, Uint8 t) const
+    {
+        QEL_SetPixelAlpha(s, (short)x, (short)y, c.r, c.g, c.b, t);
+    }
+};
+
+// The stepping of the anti-aliased line from (x, y) once its axes are chosen.
+template <typename Plot>
+void Steps(const Plot& plot, int x, int y, int major, int minor, int straightX, int straightY,
+           int partnerX, int partnerY, int sy, QEL_RGBA c)
+{
+    int slope = (int)(((long long)minor << 16) / major);
+    int limit = 0xFF00 - slope;
+    int err = 0x80;
+    plot((short)x, (short)y, c, (Uint8)(err >> 8));
+    for (int n = 0; n < major; ++n) {
+        bool diagonal;
+        if (limit > 0) {
+            diagonal = err >= limit;
+            err = diagonal ? err - limit : err + slope;
+        } else {
+            // Ratios of 255/256 and steeper (exact diagonals included): the
+            // rule above would take a diagonal step every time while err
+            // climbs by slope - 0xFF00, so the translucency would drift and
+            // wrap and the line would overshoot its end point. Here err keeps
+            // the exact fraction in 0 .. 0xFFFF instead: an exact diagonal is
+            // drawn with steady translucency 0 and ends on its end point.
+            err += slope;
+            diagonal = err >= 0x10000;
+            if (diagonal)
+                err -= 0x10000;
+        }
+        if (diagonal) {
+            x += 1;
+            y += sy;
+        } else {
+            x += straightX;
+            y += straightY;
+        }
+        Uint8 t = (Uint8)((err >> 8) & 0xFF);
+        // The main pixel is plotted at every step, also on the surface's last row.
+        plot((short)x, (short)y, c, t);
+        plot((short)(x + partnerX), (short)(y + partnerY), c, (Uint8)(255 - t));
+    }
 }
 
 } // namespace
@@ -96,39 +167,28 @@ void QEL_Line(SDL_Surface* s, int x1, int y1, int x2, int y2, QEL_RGBA c)
     if (major == 0 || minor == 0)
         return;
 
-    int slope = (int)(((long long)minor << 16) / major);
-    int limit = 0xFF00 - slope;
-    int err = 0x80;
-    int x = x1, y = y1;
-    QEL_SetPixelAlpha(s, (short)x, (short)y, c.r, c.g, c.b, (Uint8)(err >> 8));
-    for (int n = 0; n < major; ++n) {
-        bool diagonal;
-        if (limit > 0) {
-            diagonal = err >= limit;
-            err = diagonal ? err - limit : err + slope;
-        } else {
-            // Ratios of 255/256 and steeper (exact diagonals included): the
-            // rule above would take a diagonal step every time while err
-            // climbs by slope - 0xFF00, so the translucency would drift and
-            // wrap and the line would overshoot its end point. Here err keeps
-            // the exact fraction in 0 .. 0xFFFF instead: an exact diagonal is
-            // drawn with steady translucency 0 and ends on its end point.
-            err += slope;
-            diagonal = err >= 0x10000;
-            if (diagonal)
-                err -= 0x10000;
-        }
-        if (diagonal) {
-            x += 1;
-            y += sy;
-        } else {
-            x += straightX;
-            y += straightY;
-        }
-        Uint8 t = (Uint8)((err >> 8) & 0xFF);
-        // The main pixel is plotted at every step, also on the surface's last row.
-        QEL_SetPixelAlpha(s, (short)x, (short)y, c.r, c.g, c.b, t);
-        QEL_SetPixelAlpha(s, (short)(x + partnerX), (short)(y + partnerY), c.r, c.g, c.b,
-                          (Uint8)(255 - t));
+    // Each step blends two pixels; a plan pays for itself on all but the
+    // shortest lines of packed formats, whose tables cost one SDL_GetRGB per level.
+    SDL_PixelFormat* f = s->format;
+    qel_pixel::ByteCodec bytes;
+    if (bytes.Init(f)) {
+        const CodecPlot<qel_pixel::ByteCodec> plot = {s, &bytes};
+        Steps(plot, x1, y1, major, minor, straightX, straightY, partnerX, partnerY, sy, c);
+        return;
     }
+    if (qel_pixel::FieldCodec<Uint16>::Fits(f) && major >= 32) {
+        qel_pixel::FieldCodec<Uint16> fields;
+        fields.Build(f);
+        const CodecPlot<qel_pixel::FieldCodec<Uint16> > plot = {s, &fields};
+        Steps(plot, x1, y1, major, minor, straightX, straightY, partnerX, partnerY, sy, c);
+        return;
+    }
+    if (qel_pixel::DirectCodec::Fits(f)) {
+        const qel_pixel::DirectCodec direct = {f};
+        const CodecPlot<qel_pixel::DirectCodec> plot = {s, &direct};
+        Steps(plot, x1, y1, major, minor, straightX, straightY, partnerX, partnerY, sy, c);
+        return;
+    }
+    const PlainPlot plot = {s};
+    Steps(plot, x1, y1, major, minor, straightX, straightY, partnerX, partnerY, sy, c);
 }

@@ -1,6 +1,12 @@
 // Horizontal and vertical spans, flat and shaded, and the outlines built from them.
 #include <qel/gfx.h>
 
+#include "plan.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Clips the span start .. start+len-1 (len < 0: start+len .. start-1) to
@@ -24,17 +30,173 @@ bool ClipSpan(short& start, short& len, int size)
     return len > 0;
 }
 
-// Stores one pixel value in n pixels from p, stride bytes apart.
+// Stores one pixel value in n pixels from p, stride bytes apart. The bytes of
+// one pixel are worked out once; a row is then filled by copying a block of
+// whole pixels, a column pixel by pixel with a fixed-size copy.
 void StoreRun(Uint8* p, int stride, int n, const SDL_PixelFormat* f, Uint32 value)
 {
-    for (int i = 0; i < n; ++i, p += stride)
-        qel_pixel::Store(p, f, value);
+    Uint8 px[4];
+    if (!qel_pixel::PixelBytes(f, value, px)) {
+        for (int i = 0; i < n; ++i, p += stride)
+            qel_pixel::Store(p, f, value);
+        return;
+    }
+    const int bpp = f->BytesPerPixel;
+    if (stride == bpp && n * bpp >= 48) {
+        // 48 bytes: a whole number of 1-, 2-, 3- and 4-byte pixels.
+        Uint8 block[48];
+        for (int i = 0, k = 0; i < 48; ++i) {
+            block[i] = px[k];
+            if (++k == bpp)
+                k = 0;
+        }
+        size_t left = (size_t)n * bpp;
+        for (; left >= sizeof block; left -= sizeof block, p += sizeof block)
+            memcpy(p, block, sizeof block);
+        memcpy(p, block, left);
+        return;
+    }
+    switch (bpp) {
+    case 1:
+        for (int i = 0; i < n; ++i, p += stride)
+            *p = px[0];
+        break;
+    case 2:
+        for (int i = 0; i < n; ++i, p += stride)
+            memcpy(p, px, 2);
+        break;
+    case 3:
+        for (int i = 0; i < n; ++i, p += stride)
+            memcpy(p, px, 3);
+        break;
+    default:
+        for (int i = 0; i < n; ++i, p += stride)
+            memcpy(p, px, 4);
+        break;
+    }
 }
 
+// One component of a shade, already in place: at step i the per-pixel form
+// maps (c1 * (len - i) + c2 * i) / len, truncated, and SDL_MapRGB then drops
+// `loss` low bits, which together is num / (len << loss) with num stepping
+// by c2 - c1. That division is done exactly by a multiplication: with
+// 2^(l-1) < d <= 2^l and m = ceil(2^(24 + l) / d), (n * m) >> (24 + l)
+// equals n / d for every n below 2^24 (num stays below 255 * 32768).
+struct Ramp {
+    Uint32 num;   // c1 * (len - i) + c2 * i, at the current step
+    Uint32 step;  // c2 - c1, wrapping: num itself never goes negative
+    Uint64 m;
+    int s, shift;
+
+    Ramp(int c1, int c2, unsigned len, int loss, int fieldShift)
+        : num((Uint32)c1 * len), step((Uint32)(c2 - c1)), shift(fieldShift)
+    {
+        const Uint64 d = (Uint64)len << loss;
+        int l = 0;
+        while (((Uint64)1 << l) < d)
+            ++l;
+        s = 24 + l;
+        m = (((Uint64)1 << s) + d - 1) / d;
+    }
+    // The component's bits of the mapped value at the current step.
+    Uint32 Bits() const { return (Uint32)((num * m) >> s) << shift; }
+    void Step() { num += step; }
+};
+
+#if defined(__SSE2__)
+// The same values four pixels at a time in single precision, exact while
+// len << loss stays below 32768: num is an integer below 2^24, so float holds
+// it and its steps exactly, and a quotient k + r/d (0 < r < d) is at least
+// 1/d > 2^-15 away from the next integers while float's error near 256 is at
+// most 2^-15, even with a directed rounding mode; an exact quotient stays exact.
+struct RampX4 {
+    __m128 num, step, den;
+    __m128i shift;
+
+    RampX4(int c1, int c2, unsigned len, int loss, int fieldShift)
+    {
+        const float n0 = (float)((Uint32)c1 * len), d = (float)(c2 - c1);
+        num = _mm_set_ps(n0 + 3 * d, n0 + 2 * d, n0 + d, n0);
+        step = _mm_set1_ps(4 * d);
+        den = _mm_set1_ps((float)(len << loss));
+        shift = _mm_cvtsi32_si128(fieldShift);
+    }
+    // The component's bits of four mapped values; lanes past the span are
+    // garbage and never stored.
+    __m128i Bits()
+    {
+        const __m128i q = _mm_cvttps_epi32(_mm_div_ps(num, den));
+        num = _mm_add_ps(num, step);
+        return _mm_sll_epi32(q, shift);
+    }
+};
+#endif
+
 // Stores n pixels from p, stride bytes apart, shading from c1 (first pixel)
-// towards c2: the weights reach c2 alone just past the last pixel.
+// towards c2: the weights reach c2 alone just past the last pixel. Each value
+// is what SDL_MapRGB gives for the per-pixel form's colour (qel_pixel::MapDirect).
+template <int kBpp>
+void StoreShadeDirect(Uint8* p, int stride, int n, const SDL_PixelFormat* f, QEL_RGBA c1,
+                      QEL_RGBA c2)
+{
+    const unsigned len = (unsigned)n;
+    const Uint32 am = f->Amask;
+    const qel_pixel::SizedStore<kBpp> store(f);
+#if defined(__SSE2__)
+    int loss = f->Rloss > f->Gloss ? f->Rloss : f->Gloss;
+    if (f->Bloss > loss)
+        loss = f->Bloss;
+    if ((len << loss) < 32768) {
+        RampX4 r(c1.r, c2.r, len, f->Rloss, f->Rshift), g(c1.g, c2.g, len, f->Gloss, f->Gshift),
+            b(c1.b, c2.b, len, f->Bloss, f->Bshift);
+        const __m128i alpha = _mm_set1_epi32((int)am);
+        enum { kChunk = 64 };
+        alignas(16) Uint32 values[kChunk];
+        for (int done = 0; done < n; done += kChunk) {
+            const int m = n - done < kChunk ? n - done : kChunk;
+            for (int k = 0; k < m; k += 4) {
+                const __m128i v = _mm_or_si128(_mm_or_si128(r.Bits(), g.Bits()),
+                                               _mm_or_si128(b.Bits(), alpha));
+                _mm_store_si128((__m128i*)(values + k), v);
+            }
+            if (kBpp == 4 && stride == 4) {
+                memcpy(p, values, (size_t)m * 4);
+                p += m * 4;
+            } else {
+                for (int k = 0; k < m; ++k, p += stride)
+                    store(p, values[k]);
+            }
+        }
+        return;
+    }
+#endif
+    Ramp r(c1.r, c2.r, len, f->Rloss, f->Rshift), g(c1.g, c2.g, len, f->Gloss, f->Gshift),
+        b(c1.b, c2.b, len, f->Bloss, f->Bshift);
+    for (int i = 0; i < n; ++i, p += stride) {
+        store(p, r.Bits() | g.Bits() | b.Bits() | am);
+        r.Step();
+        g.Step();
+        b.Step();
+    }
+}
+
 void StoreShade(Uint8* p, int stride, int n, SDL_PixelFormat* f, QEL_RGBA c1, QEL_RGBA c2)
 {
+    if (!f->palette && f->Rloss <= 8 && f->Gloss <= 8 && f->Bloss <= 8) {
+        switch (f->BytesPerPixel) {
+        case 2:
+            StoreShadeDirect<2>(p, stride, n, f, c1, c2);
+            return;
+        case 3:
+            StoreShadeDirect<3>(p, stride, n, f, c1, c2);
+            return;
+        case 4:
+            StoreShadeDirect<4>(p, stride, n, f, c1, c2);
+            return;
+        }
+    }
+    // Palettes (SDL_MapRGB looks up the nearest entry for every pixel) and
+    // formats with fields wider than 8 bits.
     unsigned len = (unsigned)n;
     for (unsigned i = 0; i < len; ++i, p += stride) {
         Uint8 r = (Uint8)((c1.r * (len - i) + c2.r * i) / len);

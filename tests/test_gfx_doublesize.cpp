@@ -130,6 +130,21 @@ TEST_P(GfxDoubleSize, DrawsOnlyWhenTheWholeImageFits)
     }
 }
 
+// A source with no columns or no rows has nothing to show: nothing is written.
+TEST_P(GfxDoubleSize, EmptySourceDrawsNothing)
+{
+    const int sizes[][2] = {{0, 3}, {3, 0}, {0, 0}};
+    for (const auto& sz : sizes) {
+        SurfacePtr src = MakeSurface(GetParam(), sz[0], sz[1]);
+        ASSERT_TRUE(src);
+        SurfacePtr dst = MakeSurface(GetParam(), 20, 20);
+        FillPattern(dst.get(), 7);
+        SurfacePtr before = CopySurface(dst.get());
+        QEL_DoubleSizeBlit(src.get(), dst.get(), 2, 2);
+        EXPECT_EQ(0, CountDiffs(dst.get(), before.get())) << sz[0] << "x" << sz[1];
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, GfxDoubleSize, ::testing::ValuesIn(AllFormats()), FormatName);
 
 // Across layouts: a 16-bit source drawn on a 32-bit surface goes through the
