@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs, with Debian's packages, exactly what the build and the tests need
-# and is not there yet. Quick and silent when everything is present.
-#   scripts/setup.sh          packages to build, run the demo and run the tests
+# Installs, with Debian's packages, exactly what is needed and is not there
+# yet; quick and silent when everything is present.
+#   scripts/setup.sh            build, demo and every test (the default)
+#   scripts/setup.sh bench      also the benchmarks' peers
+#   scripts/setup.sh ci         also the sanitizer, fuzzing and sdl12-compat runs
 set -euo pipefail
 
 packages=(
@@ -9,8 +11,17 @@ packages=(
   libsdl1.2-dev            # the library's one dependency
   libgtest-dev             # tests
   libsdl-ttf2.0-dev        # the qel tool's font maker
-  libsdl-image1.2-dev      # the qel tool reads PNG
+  libsdl-image1.2-dev      # the qel tool and the demo read and write PNG
+  xvfb xdotool x11-utils   # the end-to-end test in a real X server
+  imagemagick              # screenshots of that test
 )
+for profile in "$@"; do
+  case "$profile" in
+    bench) packages+=(libbenchmark-dev libsdl-gfx1.2-dev) ;;
+    ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 libbenchmark-dev libsdl-gfx1.2-dev) ;;
+    *) echo "setup: unknown profile '$profile' (known: bench, ci)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
