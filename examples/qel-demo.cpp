@@ -1,14 +1,32 @@
-// qel-demo: draws the library's primitives on one screen.
+// qel-demo: every widget of the library on one 640 x 480 screen.
 //
-// With a display it opens a 640 x 480 window and waits for Escape or the
-// window's close button. With no display, or with --headless, it draws on
-// SDL's dummy video driver and writes the picture to a BMP file instead:
-//   qel-demo [--headless] [--screenshots DIR]
+//   qel-demo [--headless] [--screenshots DIR] [--assets DIR]
+//
+// With a display it opens a window: Tab and Shift+Tab move the focus, Return
+// or a click presses, "Theme" cycles the three shipped themes, "Open..." and
+// "Save..." run the file dialogs on the current directory, Escape or the
+// window's close button quits. The status line at the bottom shows, after
+// every event, the values a program reads back from the widgets; each change
+// is also printed on stdout.
+//
+// With no display, or with --headless, it runs on SDL's dummy video driver in
+// a fresh temporary directory and plays a scripted tour (examples/demo/tour.h),
+// writing a screenshot after each step into DIR (default qel-demo-shots) and
+// printing one line per step with the values read back.
+//
+// The gallery itself is the example to copy: load a theme, its background
+// and a font; create the widgets; put them in a CUIScreen; draw; then feed
+// every SDL event to the screen and act on the clicks it reports.
 #include <qel/qel.h>
+
+#include "pictures.h"
+#include "tour.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -17,134 +35,482 @@ namespace {
 const int kWidth = 640;
 const int kHeight = 480;
 
-// A small picture for the double-size blit: a ring on magenta (which the
-// blit treats as transparent).
-SDL_Surface* MakeBadge(SDL_PixelFormat* fmt)
+// The shipped themes, cycled by the theme button, and that button's captions
+// (a caption is not copied by the button, so each must outlive it).
+const char* const kThemes[] = {"default", "light", "dark"};
+const char* const kThemeCaptions[] = {"Theme: default", "Theme: light", "Theme: dark"};
+const int kThemeCount = 3;
+
+// The files the lister, the chooser and both dialogs offer.
+const char kExtension[] = "dat";
+// Where both file dialogs open.
+const SDL_Rect kDialog = {140, 70, 360, 300};
+// The status box at the bottom.
+const SDL_Rect kStatus = {10, 400, 620, 64};
+
+// The strings of the list: more than its seven visible rows.
+const char* const kFruits[] = {"apple", "banana", "cherry", "date", "elderberry", "fig",
+                               "grape", "kiwi", "lemon", "mango", "orange", "plum"};
+const int kFruitCount = 12;
+
+// The screen's slots: the order of drawing and of Tab.
+enum Slot {
+    SLOT_HELLO,
+    SLOT_OPEN,
+    SLOT_SAVE,
+    SLOT_THEME,
+    SLOT_SOUND,
+    SLOT_PICTURE,
+    SLOT_WEATHER,
+    SLOT_RIGHT,
+    SLOT_UP,
+    SLOT_LEFT,
+    SLOT_DOWN,
+    SLOT_BAR,
+    SLOT_EDIT,
+    SLOT_LIST,
+    SLOT_FILES,
+    SLOT_CHOOSER,
+    SLOT_COUNT
+};
+
+// What the status line calls each widget when it is clicked.
+const char* const kSlotNames[SLOT_COUNT] = {
+    "Hello", "Open...", "Save...", "Theme", "sound", "picture", "weather", "right",
+    "up",    "left",    "down",    "bar",   "edit",  "list",    "files",   "chooser"};
+
+struct Gallery {
+    SDL_Surface* display;
+    std::string assets;
+    bool windowed;
+
+    CUITheme theme;
+    int themeIndex;
+    SDL_Surface* background;
+    QEL_Sprite font;
+    QEL_Sprite badge;    // one frame, for the picture button
+    QEL_Sprite weather;  // four frames, for the frame-cycling button
+    List fruits;         // the list's strings (kFruits), first on row 0
+
+    CUINormalButton* hello;
+    CUINormalButton* openButton;
+    CUINormalButton* saveButton;
+    CUINormalButton* themeButton;
+    CUIBoolChooser* sound;
+    CUIGfxButton* picture;
+    CUIMultiGfxButton* weatherButton;
+    CUISignButton* signs[4];
+    CUIHorzValueBar* bar;
+    CUITextEdit* edit;
+    CUIStringList* list;
+    CUIFileLister* files;
+    CUIFileChooser* chooser;
+    CUIScreen* screen;
+
+    QEL_RegionSaver statusUnder;  // the background under the status box
+    std::string clicked;          // name of the widget clicked last
+    std::string file;             // file name chosen last
+    int chooserVal;               // the chooser's value as last seen
+    std::string shown;            // the status as last drawn
+};
+
+bool IsDir(const std::string& path)
 {
-    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 24, 24, fmt->BitsPerPixel, fmt->Rmask,
-                                          fmt->Gmask, fmt->Bmask, fmt->Amask);
-    if (!s)
-        return 0;
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 24; ++x) {
-            int dx = x - 12, dy = y - 12, d = dx * dx + dy * dy;
-            if (d < 40 || d > 130)
-                QEL_SetPixel(s, x, y, 255, 0, 255);
-            else
-                QEL_SetPixel(s, x, y, 40 + x * 8, 120, 240 - y * 8);
-        }
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsFile(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// --------------------------------------------------------------------------
+// Building and drawing the gallery
+// --------------------------------------------------------------------------
+
+bool LoadTheme(Gallery& g, int index)
+{
+    g.themeIndex = index;
+    return g.theme.Load((g.assets + "/" + kThemes[index] + ".theme").c_str());
+}
+
+// The demo's pictures: sprite files made by the build (or installed beside
+// the assets); without them, the same frames drawn in memory.
+void LoadPictures(Gallery& g)
+{
+    std::string dir = QEL_DEMO_SPRITE_DIR;
+    if (!IsFile(dir + "/demo-weather.spr"))
+        dir = g.assets;
+    SDL_PixelFormat* fmt = g.display->format;
+    bool files = DemoLoadPictures(&g.badge, dir + "/demo-badge.spr", PICTURE_BADGE, 1, fmt);
+    files = DemoLoadPictures(&g.weather, dir + "/demo-weather.spr", PICTURE_SUN, 4, fmt) && files;
+    if (g.windowed)
+        printf("qel-demo: pictures %s\n",
+               files ? ("from " + dir).c_str() : "drawn at start-up (no sprite files found)");
+}
+
+void Build(Gallery& g)
+{
+    CUITheme* t = &g.theme;
+    QEL_Sprite* f = &g.font;
+
+    // Caption buttons along the top, the theme button and the on/off chooser.
+    g.hello = new CUINormalButton(20, 56, 88, 28, t, f, "Hello", true);
+    g.openButton = new CUINormalButton(116, 56, 88, 28, t, f, "Open...", true);
+    g.saveButton = new CUINormalButton(212, 56, 88, 28, t, f, "Save...", true);
+    g.themeButton = new CUINormalButton(20, 100, 180, 28, t, f, kThemeCaptions[g.themeIndex], true);
+    g.sound = new CUIBoolChooser(216, 104, 84, 22, t, f, "Sound", false);
+
+    // A picture at double size, a button cycling four pictures, four arrows.
+    g.picture = new CUIGfxButton(20, 144, 36, 36, t, &g.badge, 0, true);
+    g.weatherButton = new CUIMultiGfxButton(64, 144, 36, 36, t, &g.weather, false);
+    const int signs[4] = {SIGN_RIGHT, SIGN_UP, SIGN_LEFT, SIGN_DOWN};
+    for (int i = 0; i < 4; ++i)
+        g.signs[i] = new CUISignButton(128 + i * 28, 152, 20, 20, t, signs[i]);
+
+    // The slider (0 to 100) and the text edit, its insertion point at the end.
+    g.bar = new CUIHorzValueBar(80, 204, 220, 20, t, 0, 100, 40);
+    g.edit = new CUITextEdit(80, 244, 220, 28, t, f, 0, false);
+    g.edit->SetText("edit me");
+
+    // A list of strings; List adds at its head, so add the last one first.
+    for (int i = kFruitCount - 1; i >= 0; --i)
+        g.fruits.AddElement((void*)kFruits[i]);
+    g.list = new CUIStringList(330, 56, 290, 116, t, kFruitCount, 16, 16);
+    g.list->SetFont(f);
+    g.list->SetStringList(&g.fruits);
+
+    // The .dat files of the current directory, as a list and as a chooser.
+    g.files = new CUIFileLister(330, 204, 290, 112, t, 16, 16, f);
+    g.files->Scan(kExtension);
+    g.chooser = new CUIFileChooser(80, 292, 220, 24, t, f, true);
+    g.chooser->Scan(kExtension);
+    g.chooserVal = g.chooser->GetVal();
+
+    g.screen = new CUIScreen(SLOT_COUNT);
+    CUIObject** w = g.screen->widgets;
+    w[SLOT_HELLO] = g.hello;
+    w[SLOT_OPEN] = g.openButton;
+    w[SLOT_SAVE] = g.saveButton;
+    w[SLOT_THEME] = g.themeButton;
+    w[SLOT_SOUND] = g.sound;
+    w[SLOT_PICTURE] = g.picture;
+    w[SLOT_WEATHER] = g.weatherButton;
+    for (int i = 0; i < 4; ++i)
+        w[SLOT_RIGHT + i] = g.signs[i];
+    w[SLOT_BAR] = g.bar;
+    w[SLOT_EDIT] = g.edit;
+    w[SLOT_LIST] = g.list;
+    w[SLOT_FILES] = g.files;
+    w[SLOT_CHOOSER] = g.chooser;
+}
+
+// Every widget is destroyed through its own class (no virtual destructors).
+void Destroy(Gallery& g)
+{
+    delete g.screen;
+    delete g.hello;
+    delete g.openButton;
+    delete g.saveButton;
+    delete g.themeButton;
+    delete g.sound;
+    delete g.picture;
+    delete g.weatherButton;
+    for (int i = 0; i < 4; ++i)
+        delete g.signs[i];
+    delete g.bar;
+    delete g.edit;
+    delete g.list;
+    delete g.files;
+    delete g.chooser;
+    g.font.FreeFrames();
+    g.badge.FreeFrames();
+    g.weather.FreeFrames();
+    if (g.background)
+        SDL_FreeSurface(g.background);
+}
+
+// What a program reads back from the widgets, as name and value pairs.
+struct Value {
+    const char* name;
+    std::string value;
+};
+const int kValueCount = 8;
+const int kFirstLineValues = 5;  // the status box shows the rest on a second line
+
+void ReadValues(Gallery& g, Value* v)
+{
+    char buf[32];
+    snprintf(buf, sizeof buf, "%d", g.bar->GetVal());
+    v[0] = {"bar", buf};
+    v[1] = {"sound", g.sound->value ? "on" : "off"};
+    v[2] = {"weather", DemoPictureName(PICTURE_SUN + g.weatherButton->frame)};
+    int sel = g.list->GetSelectedElement();
+    const char* fruit = (const char*)g.fruits.GetElementN(sel);
+    snprintf(buf, sizeof buf, "%d:%s", sel, fruit ? fruit : "");
+    v[3] = {"list", buf};
+    v[4] = {"edit", std::string("\"") + g.edit->GetText() + "\""};
+    v[5] = {"clicked", g.clicked.empty() ? "-" : g.clicked};
+    v[6] = {"file", g.file.empty() ? "-" : g.file};
+    v[7] = {"theme", kThemes[g.themeIndex]};
+}
+
+// The status line: "name=value ..." for stdout, or "name value  ..." on two
+// lines for the status box.
+std::string Status(Gallery& g, bool forPrinting)
+{
+    Value v[kValueCount];
+    ReadValues(g, v);
+    std::string s;
+    for (int i = 0; i < kValueCount; ++i) {
+        if (i > 0)
+            s += forPrinting ? " " : i == kFirstLineValues ? "\n" : "  ";
+        s += std::string(v[i].name) + (forPrinting ? "=" : " ") + v[i].value;
+    }
     return s;
 }
 
-void Draw(SDL_Surface* screen)
+std::string TourStatus(void* gallery)
 {
-    // Background: one shaded span per row, from dark blue to teal.
-    for (int y = 0; y < kHeight; ++y)
-        QEL_HorzLineShade(screen, 0, y, kWidth, QEL_RGB(20, 24, 60 + y / 8),
-                          QEL_RGB(10, 90 + y / 6, 110));
+    return Status(*static_cast<Gallery*>(gallery), true);
+}
 
-    // Opaque and translucent fills, overlapping.
-    QEL_FillRect(screen, 30, 30, 160, 110, QEL_RGB(200, 60, 40));
-    QEL_FillRectAlpha(screen, 110, 80, 160, 110, QEL_RGB(255, 255, 255, 128));
-    QEL_FillRectAlpha(screen, 60, 120, 120, 90, QEL_RGB(40, 200, 90, 64));
-    QEL_Rect(screen, 20, 20, 260, 200, QEL_RGB(255, 255, 255));
+// The status box: a face like the widgets', two lines of text.
+void DrawStatus(Gallery& g)
+{
+    g.statusUnder.RestaurRegion(g.display);
+    QEL_FillRectAlpha(g.display, kStatus.x, kStatus.y, kStatus.w, kStatus.h, g.theme.faceColor);
+    QEL_RectShade(g.display, kStatus.x, kStatus.y, kStatus.w, kStatus.h, g.theme.normalFirst,
+                  g.theme.normalMiddle, g.theme.normalLast);
+    // Text goes through SDL blits, so a clipping rectangle keeps a long
+    // edit text inside the box.
+    SDL_Rect inside = {(Sint16)(kStatus.x + 1), (Sint16)(kStatus.y + 1), (Uint16)(kStatus.w - 2),
+                       (Uint16)(kStatus.h - 2)};
+    SDL_SetClipRect(g.display, &inside);
+    std::string s = Status(g, false);
+    std::string::size_type nl = s.find('\n');
+    QEL_DisplayText(g.display, &g.font, kStatus.x + 8, kStatus.y + 10, s.substr(0, nl).c_str());
+    QEL_DisplayText(g.display, &g.font, kStatus.x + 8, kStatus.y + 36, s.substr(nl + 1).c_str());
+    SDL_SetClipRect(g.display, 0);
+}
 
-    // Bevel frames, raised and sunken, as the widgets draw them.
-    QEL_RGBA light = QEL_RGB(230, 230, 240), mid = QEL_RGB(140, 140, 160),
-             dark = QEL_RGB(50, 50, 70);
-    for (int i = 0; i < 4; ++i) {
-        int x = 320 + i * 75;
-        QEL_FillRectAlpha(screen, x, 30, 60, 40, QEL_RGB(180, 180, 200, 96));
-        if (i % 2 == 0)
-            QEL_RectShade(screen, x, 30, 60, 40, light, mid, dark);
-        else
-            QEL_RectShade(screen, x, 30, 60, 40, dark, mid, light);
+// Background, labels, every widget, the status box; then the display.
+void DrawAll(Gallery& g)
+{
+    SDL_Surface* d = g.display;
+    g.theme.DrawBackground(d, 0);
+    QEL_DisplayTextCenter(d, &g.font, 0, 10, kWidth, "qel widget gallery");
+    QEL_DisplayText(d, &g.font, 20, 36, "Buttons");
+    QEL_DisplayText(d, &g.font, 20, 206, "Volume");
+    QEL_DisplayText(d, &g.font, 20, 250, "Name");
+    QEL_DisplayText(d, &g.font, 20, 296, "Level");
+    QEL_DisplayText(d, &g.font, 330, 36, "Fruits");
+    QEL_DisplayText(d, &g.font, 330, 184, "Files (*.dat)");
+    QEL_DisplayTextCenter(d, &g.font, 0, 350, kWidth,
+                          "Tab / Shift+Tab: focus    Return or click: press    Escape: quit");
+    g.statusUnder.SaveRegion(d, kStatus.x, kStatus.y, kStatus.w, kStatus.h);
+    g.screen->DrawScreen(d);
+    DrawStatus(g);
+    g.shown = Status(g, true);
+    SDL_UpdateRect(d, 0, 0, 0, 0);
+}
+
+// Redraws the status box when a value changed (and prints it in a window).
+void RefreshStatus(Gallery& g)
+{
+    std::string s = Status(g, true);
+    if (s == g.shown)
+        return;
+    g.shown = s;
+    DrawStatus(g);
+    SDL_UpdateRect(g.display, 0, 0, 0, 0);
+    if (g.windowed) {
+        printf("status: %s\n", s.c_str());
+        fflush(stdout);
     }
+}
 
-    // Spans: a comb of horizontal and vertical lines.
-    for (int i = 0; i < 10; ++i) {
-        QEL_HorzLine(screen, 320, 100 + i * 6, 140 - i * 12, QEL_RGB(250, 220, 80));
-        QEL_VertLine(screen, 480 + i * 6, 100, 60 - i * 5, QEL_RGB(120, 220, 250));
+// --------------------------------------------------------------------------
+// Reacting to clicks
+// --------------------------------------------------------------------------
+
+void OnClick(Gallery& g, int slot)
+{
+    g.clicked = kSlotNames[slot];
+    RefreshStatus(g);  // before a dialog takes over the event loop
+    switch (slot) {
+    case SLOT_OPEN: {
+        // Modal: runs its own event loop, then puts back what it covered.
+        char name[QEL_OPEN_FILE_NAME_SIZE];
+        if (QEL_OpenFileDialog(g.display, kDialog.x, kDialog.y, kDialog.w, kDialog.h, &g.theme,
+                               &g.font, "Open a level", "Open", "Cancel", name, kExtension))
+            g.file = name;
+        break;
     }
-
-    // Anti-aliased lines: a fan from one corner.
-    for (int i = 0; i <= 12; ++i) {
-        int a = i * 20;
-        QEL_Line(screen, 40, 460, 40 + 260 - a, 460 - 20 - a, QEL_RGB(255, 255, 255));
+    case SLOT_SAVE: {
+        // The dialog appends ".dat" to a typed name that lacks it.
+        char name[QEL_FILE_NAME_MAX + 1 + (sizeof kExtension - 1) + 1] = "";
+        if (QEL_SaveFileDialog(g.display, kDialog.x, kDialog.y, kDialog.w, kDialog.h, &g.theme,
+                               &g.font, "Save the level as", "Save", "Cancel", name, kExtension))
+            g.file = name;
+        break;
     }
-
-    // Shaded spans of every length direction.
-    for (int i = 0; i < 8; ++i)
-        QEL_VertLineShade(screen, 330 + i * 12, 200, 100, QEL_RGB(255, 40 * i, 0),
-                          QEL_RGB(0, 0, 255));
-
-    // The same picture at normal and at double size.
-    if (SDL_Surface* badge = MakeBadge(screen->format)) {
-        SDL_Rect at = {460, 220, 0, 0};
-        SDL_SetColorKey(badge, SDL_SRCCOLORKEY, SDL_MapRGB(screen->format, 255, 0, 255));
-        SDL_BlitSurface(badge, 0, screen, &at);
-        QEL_DoubleSizeBlit(badge, screen, 500, 200);
-        SDL_FreeSurface(badge);
+    case SLOT_THEME:
+        // Widgets read the theme whenever they draw: load it and redraw all.
+        LoadTheme(g, (g.themeIndex + 1) % kThemeCount);
+        g.themeButton->SetCaption(kThemeCaptions[g.themeIndex]);
+        DrawAll(g);
+        break;
+    case SLOT_FILES:
+        if (const char* name = g.files->GetSelectedName())
+            g.file = name;
+        break;
+    default:
+        break;
     }
+}
 
-    // Save a corner, scribble over it, and put it back: nothing shows.
-    QEL_RegionSaver saver;
-    saver.SaveRegion(screen, 560, 380, 60, 60);
-    QEL_FillRect(screen, 560, 380, 60, 60, QEL_RGB(255, 0, 0));
-    saver.RestaurRegion(screen);
+int Usage()
+{
+    fprintf(stderr, "usage: qel-demo [--headless] [--screenshots DIR] [--assets DIR]\n");
+    return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bool headless = getenv("DISPLAY") == 0 || *getenv("DISPLAY") == '\0';
-    std::string shots = ".";
+    const char* display = getenv("DISPLAY");
+    bool headless = !display || !*display;
+    std::string shots = "qel-demo-shots", assets;
     for (int i = 1; i < argc; ++i) {
-        if (!strcmp(argv[i], "--headless")) {
+        if (!strcmp(argv[i], "--headless"))
             headless = true;
-        } else if (!strcmp(argv[i], "--screenshots") && i + 1 < argc) {
+        else if (!strcmp(argv[i], "--screenshots") && i + 1 < argc)
             shots = argv[++i];
-        } else {
-            fprintf(stderr, "usage: qel-demo [--headless] [--screenshots DIR]\n");
-            return 2;
-        }
+        else if (!strcmp(argv[i], "--assets") && i + 1 < argc)
+            assets = argv[++i];
+        else
+            return Usage();
     }
-    if (headless)
+    if (assets.empty())
+        assets = IsDir(QEL_ASSET_DIR) ? QEL_ASSET_DIR : QEL_INSTALLED_ASSET_DIR;
+
+    // Headless: the dummy driver, a watchdog against a hang, and a fresh
+    // directory with known files, so that the lists always show the same.
+    std::string home, tourDir;
+    if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        alarm(300);
+        if (!TourPrepare(&shots, &assets, &home, &tourDir))
+            return 1;
+    }
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        fprintf(stderr, "qel-demo: cannot start SDL video: %s\n", SDL_GetError());
+        fprintf(stderr, "qel-demo: cannot start SDL video: %s%s\n", SDL_GetError(),
+                headless ? "" : " (without a display, run it with --headless)");
         return 1;
     }
-    SDL_Surface* screen = SDL_SetVideoMode(kWidth, kHeight, 32, SDL_SWSURFACE);
-    if (!screen) {
+    Gallery g;
+    g.display = SDL_SetVideoMode(kWidth, kHeight, 32, SDL_SWSURFACE);
+    if (!g.display) {
         fprintf(stderr, "qel-demo: cannot open a %dx%d screen: %s\n", kWidth, kHeight,
                 SDL_GetError());
         SDL_Quit();
         return 1;
     }
     SDL_WM_SetCaption("qel demo", "qel demo");
+    // The text edit needs typed characters; held keys repeat.
+    SDL_EnableUNICODE(1);
+    SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
+    g.assets = assets;
+    g.windowed = !headless;
 
-    Draw(screen);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    // The theme with its background tile, and the font.
+    SDL_Surface* tile = SDL_LoadBMP((assets + "/background.bmp").c_str());
+    g.background = tile ? SDL_DisplayFormat(tile) : 0;
+    if (tile)
+        SDL_FreeSurface(tile);
+    if (!LoadTheme(g, 0) || !g.background ||
+        !g.font.Load((assets + "/font.spr").c_str(), g.display->format)) {
+        fprintf(stderr, "qel-demo: cannot load the theme, background or font from %s\n",
+                assets.c_str());
+        if (g.background)
+            SDL_FreeSurface(g.background);
+        SDL_Quit();
+        return 1;
+    }
+    g.theme.background = g.background;
+    LoadPictures(g);
 
-    int rc = 0;
+    Build(g);
+    DrawAll(g);
+
+    HeadlessTour tour;
     if (headless) {
-        std::string file = shots + "/qel-demo.bmp";
-        if (SDL_SaveBMP(screen, file.c_str()) == 0) {
-            printf("qel-demo: picture written to %s\n", file.c_str());
-        } else {
-            fprintf(stderr, "qel-demo: cannot write %s\n", file.c_str());
-            rc = 1;
+        TourWidgets tw;
+        tw.hello = g.hello;
+        tw.openButton = g.openButton;
+        tw.saveButton = g.saveButton;
+        tw.themeButton = g.themeButton;
+        tw.sound = g.sound;
+        tw.weather = g.weatherButton;
+        tw.signRight = g.signs[0];
+        tw.bar = g.bar;
+        tw.edit = g.edit;
+        tw.list = g.list;
+        tw.files = g.files;
+        tw.chooser = g.chooser;
+        tw.dialog = kDialog;
+        tw.tabStops = SLOT_COUNT;
+        printf("qel-demo: headless tour, screenshots in %s\n", shots.c_str());
+        fflush(stdout);
+        if (!tour.Start(g.display, shots, tw, TourStatus, &g)) {
+            fprintf(stderr, "qel-demo: cannot start the tour: %s\n", SDL_GetError());
+            SDL_Event quit;
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
         }
     } else {
-        SDL_Event e;
-        while (SDL_WaitEvent(&e)) {
-            if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE))
-                break;
-        }
+        printf("qel-demo: ready\nstatus: %s\n", g.shown.c_str());
+        fflush(stdout);
     }
+
+    // The event loop: the screen turns each event into widget messages;
+    // the program acts on clicks and reads the values back.
+    SDL_Event event;
+    while (SDL_WaitEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+            break;
+        if (event.type == SDL_USEREVENT)  // a step marker of the headless tour
+            continue;
+        g.screen->ProcessDefaultEvent(&event, g.display);
+        int clicked = g.screen->GetClicked();
+        if (clicked >= 0)
+            OnClick(g, clicked);
+        if (g.chooser->GetVal() != g.chooserVal) {
+            g.chooserVal = g.chooser->GetVal();
+            if (const char* name = g.chooser->GetChosenName())
+                g.file = name;
+        }
+        RefreshStatus(g);
+    }
+
+    int rc = 0;
+    if (g.windowed) {
+        printf("qel-demo: quit\n");
+    } else if (tour.Finish()) {
+        printf("qel-demo: screenshots written to %s\n", shots.c_str());
+    } else {
+        rc = 1;
+    }
+    fflush(stdout);
+    Destroy(g);
     SDL_Quit();
+    if (!tourDir.empty())
+        TourLeaveDirectory(tourDir, home);
     return rc;
 }

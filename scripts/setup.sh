@@ -14,6 +14,7 @@ packages=(
   libsdl-image1.2-dev      # the qel tool and the demo read and write PNG
   xvfb xdotool x11-utils   # the end-to-end test in a real X server
   imagemagick              # screenshots of that test
+  libpng-dev               # the demo writes its screenshots as PNG
 )
 for profile in "$@"; do
   case "$profile" in

@@ -1,8 +1,111 @@
-# The demo runs headless and writes its picture.
+# The demo's headless tour, and its screenshots against the golden pictures.
+#
+# demo_tour runs qel-demo --headless: it must play every step, print the
+# values the widgets give back after each one and write one screenshot per
+# step. demo_golden then compares, pixel for pixel, the screenshot of each
+# step that has a reference picture tests/golden/<step>.png. When a change in
+# drawing is intended, scripts/golden.sh makes the references anew.
 if(TARGET qel-demo)
-  add_test(NAME demo_headless
-    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy
-            $<TARGET_FILE:qel-demo> --headless --screenshots ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(demo_headless PROPERTIES
-    PASS_REGULAR_EXPRESSION "picture written to")
+  set(QEL_DEMO_SHOTS ${CMAKE_CURRENT_BINARY_DIR}/demo-tour)
+
+  add_executable(qel-compare-pictures ${CMAKE_CURRENT_SOURCE_DIR}/golden/compare.cpp)
+  target_link_libraries(qel-compare-pictures PRIVATE qel::qel)
+  target_compile_options(qel-compare-pictures PRIVATE ${QEL_WARNINGS})
+  pkg_check_modules(QEL_COMPARE_PNG IMPORTED_TARGET libpng)
+  if(QEL_COMPARE_PNG_FOUND)
+    target_link_libraries(qel-compare-pictures PRIVATE PkgConfig::QEL_COMPARE_PNG)
+    target_compile_definitions(qel-compare-pictures PRIVATE QEL_HAVE_PNG)
+  endif()
+
+  set(QEL_DEMO_TOUR_CHECK ${CMAKE_CURRENT_BINARY_DIR}/run_demo_tour.cmake)
+  file(WRITE ${QEL_DEMO_TOUR_CHECK} [=[
+file(REMOVE_RECURSE ${SHOTS})
+execute_process(COMMAND ${PROGRAM} --headless --screenshots ${SHOTS}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+set(problems "")
+if(NOT rc EQUAL 0)
+  string(APPEND problems "exit status ${rc}\n")
+endif()
+# What each step must have read back from the widgets.
+foreach(want
+    "step 01 rest +bar=40 sound=off weather=sun list=0:apple edit=\"edit me\" clicked=- file=- theme=default"
+    "step 17 tab-16 "
+    "drag-bar +bar=84 .*clicked=bar"
+    "edit-typed +.*edit=\"Hello, qel!\" clicked=edit"
+    "click-hello +.*clicked=Hello"
+    "weather +.*weather=cloud"
+    "sound-on +.*sound=on"
+    "sign-right +.*clicked=right"
+    "list-down +.*list=8:lemon"
+    "files-row +.*file=level1.dat"
+    "save-typed +.*clicked=Save\\.\\.\\. file=level1.dat"
+    "saved +.*file=mysave.dat"
+    "open-dialog +.*file=mysave.dat"
+    "opened +.*clicked=Open\\.\\.\\. file=level1.dat"
+    "theme-light +.*theme=light"
+    "theme-dark +.*theme=dark"
+    "theme-default +.*theme=default"
+    "screenshots written to ${SHOTS}")
+  if(NOT out MATCHES "${want}")
+    string(APPEND problems "no line matching: ${want}\n")
+  endif()
+endforeach()
+# One screenshot per step.
+string(REGEX MATCHALL "\nstep [0-9]+ " steps "\n${out}")
+file(GLOB shots ${SHOTS}/*.png ${SHOTS}/*.bmp)
+list(LENGTH steps nsteps)
+list(LENGTH shots nshots)
+if(nsteps EQUAL 0 OR NOT nsteps EQUAL nshots)
+  string(APPEND problems "${nsteps} steps but ${nshots} screenshots in ${SHOTS}\n")
+endif()
+if(problems)
+  message(FATAL_ERROR "qel-demo tour:\n${problems}stdout:\n${out}\nstderr:\n${err}")
+endif()
+]=])
+  add_test(NAME demo_tour
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:qel-demo> -DSHOTS=${QEL_DEMO_SHOTS}
+                   -P ${QEL_DEMO_TOUR_CHECK})
+  set_tests_properties(demo_tour PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+    FIXTURES_SETUP qel_demo_tour
+    TIMEOUT 180)
+
+  set(QEL_DEMO_GOLDEN_CHECK ${CMAKE_CURRENT_BINARY_DIR}/run_demo_golden.cmake)
+  file(WRITE ${QEL_DEMO_GOLDEN_CHECK} [=[
+file(GLOB goldens ${GOLDEN}/*.png)
+if(NOT goldens)
+  message(FATAL_ERROR "no golden pictures in ${GOLDEN}: make them with scripts/golden.sh")
+endif()
+file(GLOB pngs ${SHOTS}/*.png)
+if(NOT pngs)
+  message("golden pictures skipped: this build writes its screenshots as BMP files "
+          "(libpng was not found), the references are PNG files")
+  return()
+endif()
+set(problems "")
+foreach(golden ${goldens})
+  get_filename_component(step ${golden} NAME_WE)
+  file(GLOB shot ${SHOTS}/[0-9][0-9]-${step}.png)
+  if(NOT shot)
+    string(APPEND problems "the tour has no step ${step}\n")
+    continue()
+  endif()
+  execute_process(COMMAND ${COMPARE} ${shot} ${golden}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    string(APPEND problems "${step}: ${out}${err}")
+  endif()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "screenshots differ from the golden pictures in ${GOLDEN}:\n${problems}"
+          "If the change in drawing is intended, run scripts/golden.sh and commit the new pictures.")
+endif()
+]=])
+  add_test(NAME demo_golden
+           COMMAND ${CMAKE_COMMAND} -DCOMPARE=$<TARGET_FILE:qel-compare-pictures>
+                   -DSHOTS=${QEL_DEMO_SHOTS} -DGOLDEN=${CMAKE_CURRENT_SOURCE_DIR}/golden
+                   -P ${QEL_DEMO_GOLDEN_CHECK})
+  set_tests_properties(demo_golden PROPERTIES
+    FIXTURES_REQUIRED qel_demo_tour
+    SKIP_REGULAR_EXPRESSION "golden pictures skipped")
 endif()

@@ -1,0 +1,347 @@
+// The headless tour: a thread that pushes the events of each step, waits
+// until they have been handled, then records the values and a screenshot.
+#include "tour.h"
+
+#include <SDL/SDL_thread.h>
+
+#include <ctype.h>
+#include <errno.h>
+#include <limits.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#ifdef QEL_DEMO_HAVE_PNG
+#include <png.h>
+#endif
+
+namespace {
+
+// The files of the tour's directory: one name per extension the gallery
+// lists, since the order in which a directory hands out names differs
+// between file systems.
+const char* const kTourFiles[] = {"level1.dat", "notes.txt"};
+const int kTourFileCount = 2;
+
+// How long a step may take before the tour gives up (the gallery or a
+// dialog stopped reading events).
+const Uint32 kStepTimeoutMs = 10000;
+
+int TourThread(void* tour)
+{
+    return static_cast<HeadlessTour*>(tour)->Run();
+}
+
+bool IsDir(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Creates dir and its missing parents.
+bool MakeDirs(const std::string& dir)
+{
+    for (std::string::size_type at = 1; at <= dir.size(); ++at)
+        if (at == dir.size() || dir[at] == '/') {
+            std::string part = dir.substr(0, at);
+            if (!IsDir(part) && mkdir(part.c_str(), 0777) != 0)
+                return false;
+        }
+    return true;
+}
+
+std::string Absolute(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/')
+        return path;
+    char buf[PATH_MAX];
+    return std::string(getcwd(buf, sizeof buf) ? buf : ".") + "/" + path;
+}
+
+} // namespace
+
+bool TourPrepare(std::string* shotDir, std::string* assetDir, std::string* home,
+                 std::string* tourDir)
+{
+    *shotDir = Absolute(*shotDir);
+    *assetDir = Absolute(*assetDir);
+    *home = Absolute(".");
+    if (!MakeDirs(*shotDir)) {
+        fprintf(stderr, "qel-demo: cannot make %s: %s\n", shotDir->c_str(), strerror(errno));
+        return false;
+    }
+    return TourEnterDirectory(tourDir);
+}
+
+bool TourEnterDirectory(std::string* dir)
+{
+    const char* tmp = getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qel-demo-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!mkdtemp(&name[0]) || chdir(&name[0]) != 0) {
+        fprintf(stderr, "qel-demo: cannot make a temporary directory %s: %s\n", pattern.c_str(),
+                strerror(errno));
+        return false;
+    }
+    *dir = &name[0];
+    for (int i = 0; i < kTourFileCount; ++i) {
+        FILE* f = fopen(kTourFiles[i], "w");
+        if (!f) {
+            fprintf(stderr, "qel-demo: cannot write %s/%s\n", dir->c_str(), kTourFiles[i]);
+            return false;
+        }
+        fprintf(f, "qel demo file %s\n", kTourFiles[i]);
+        fclose(f);
+    }
+    return true;
+}
+
+void TourLeaveDirectory(const std::string& dir, const std::string& back)
+{
+    if (chdir(back.c_str()) != 0)
+        return;
+    for (int i = 0; i < kTourFileCount; ++i)
+        unlink((dir + "/" + kTourFiles[i]).c_str());
+    rmdir(dir.c_str());
+}
+
+bool TourWriteScreenshot(SDL_Surface* s, const std::string& pathStem, std::string* written)
+{
+#ifdef QEL_DEMO_HAVE_PNG
+    // 8-bit RGB rows read through the library's pixel layer, so any display
+    // format gives the same file.
+    std::vector<unsigned char> rgb((size_t)s->w * s->h * 3);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            unsigned char* p = &rgb[((size_t)y * s->w + x) * 3];
+            QEL_GetPixel(s, (short)x, (short)y, p, p + 1, p + 2);
+        }
+    png_image image;
+    memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = (png_uint_32)s->w;
+    image.height = (png_uint_32)s->h;
+    image.format = PNG_FORMAT_RGB;
+    *written = pathStem + ".png";
+    return png_image_write_to_file(&image, written->c_str(), 0, &rgb[0], s->w * 3, 0) != 0;
+#else
+    *written = pathStem + ".bmp";
+    return SDL_SaveBMP(s, written->c_str()) == 0;
+#endif
+}
+
+HeadlessTour::HeadlessTour()
+    : display_(0), status_(0), context_(0), thread_(0), step_(0), ok_(true)
+{
+    memset(&w_, 0, sizeof w_);
+}
+
+bool HeadlessTour::Start(SDL_Surface* display, const std::string& shotDir,
+                         const TourWidgets& widgets, TourStatusFn status, void* context)
+{
+    display_ = display;
+    shotDir_ = shotDir;
+    w_ = widgets;
+    status_ = status;
+    context_ = context;
+    thread_ = SDL_CreateThread(TourThread, this);
+    if (!thread_)
+        ok_ = false;
+    return thread_ != 0;
+}
+
+bool HeadlessTour::Finish()
+{
+    if (thread_) {
+        SDL_WaitThread(thread_, 0);
+        thread_ = 0;
+    }
+    return ok_;
+}
+
+// Waits until the event queue is empty: whoever reads events has taken the
+// step's marker, so it has handled everything pushed before it.
+bool HeadlessTour::WaitIdle()
+{
+    Uint32 start = SDL_GetTicks();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0) {
+        if (SDL_GetTicks() - start > kStepTimeoutMs)
+            return false;
+        SDL_Delay(2);
+    }
+    return true;
+}
+
+void HeadlessTour::Step(const char* name)
+{
+    if (!ok_)
+        return;
+    ++step_;
+    SDL_Event marker;
+    memset(&marker, 0, sizeof marker);
+    marker.type = SDL_USEREVENT;
+    marker.user.code = step_;
+    SDL_PushEvent(&marker);
+    if (!WaitIdle()) {
+        fprintf(stderr, "qel-demo: step %d (%s) did not finish\n", step_, name);
+        ok_ = false;
+        return;
+    }
+    char stem[64];
+    snprintf(stem, sizeof stem, "/%02d-%s", step_, name);
+    std::string file;
+    if (!TourWriteScreenshot(display_, shotDir_ + stem, &file)) {
+        fprintf(stderr, "qel-demo: cannot write %s\n", file.c_str());
+        ok_ = false;
+    }
+    printf("step %02d %-13s %s\n", step_, name, status_(context_).c_str());
+    fflush(stdout);
+}
+
+void HeadlessTour::Move(int x, int y, Uint8 buttons)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.state = buttons;
+    e.motion.x = (Uint16)x;
+    e.motion.y = (Uint16)y;
+    SDL_PushEvent(&e);
+}
+
+void HeadlessTour::Button(int x, int y, bool down)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = (Uint16)x;
+    e.button.y = (Uint16)y;
+    SDL_PushEvent(&e);
+}
+
+// The pointer comes over (x, y), then a press and a release there.
+void HeadlessTour::Click(int x, int y)
+{
+    Move(x, y, 0);
+    Button(x, y, true);
+    Button(x, y, false);
+}
+
+void HeadlessTour::ClickOn(CUIObject* w)
+{
+    Click(w->x + w->w / 2, w->y + w->h / 2);
+}
+
+// A key press with the character SDL's Unicode translation would give.
+void HeadlessTour::Key(SDLKey sym, Uint16 unicode)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.unicode = unicode;
+    SDL_PushEvent(&e);
+}
+
+void HeadlessTour::Type(const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        Key((SDLKey)tolower((unsigned char)*c), (Uint16)(unsigned char)*c);
+}
+
+int HeadlessTour::Run()
+{
+    const SDL_Rect& d = w_.dialog;
+    // Where the boxes of both dialogs put their widgets.
+    const int dialogButtonY = d.y + d.h - DIALOG_MARGIN - DIALOG_BUTTON_HEIGHT / 2;
+    const int dialogOkX = d.x + DIALOG_MARGIN + (d.w - 16) / 4;
+    const int dialogRowX = d.x + DIALOG_MARGIN + DIALOG_SCROLL_BAR_WIDTH + 40;
+    const int dialogRow0Y = d.y + DIALOG_LIST_TOP + DIALOG_ROW_HEIGHT / 2;
+    const int saveEditY = d.y + d.h - DIALOG_MARGIN - DIALOG_BUTTON_HEIGHT - DIALOG_EDIT_GAP -
+                          DIALOG_EDIT_HEIGHT / 2;
+
+    Step("rest");
+
+    // Tab once round every widget, back to the first.
+    for (int i = 1; i <= w_.tabStops; ++i) {
+        Key(SDLK_TAB, '\t');
+        char name[16];
+        snprintf(name, sizeof name, "tab-%02d", i);
+        Step(name);
+    }
+
+    // Grab the fill's right edge of the value bar and drag it to the right.
+    int edge = w_.bar->x + w_.bar->buttonSize + w_.bar->fillLen;
+    int barY = w_.bar->y + w_.bar->h / 2;
+    Move(edge, barY, 0);
+    Button(edge, barY, true);
+    for (int dx = 20; dx <= 80; dx += 20)
+        Move(edge + dx, barY, SDL_BUTTON(1));
+    Button(edge + 80, barY, false);
+    Step("drag-bar");
+
+    // Focus the text edit with a click, clear it and type.
+    ClickOn(w_.edit);
+    for (int n = w_.edit->length; n > 0; --n)
+        Key(SDLK_BACKSPACE, '\b');
+    Type("Hello, qel!");
+    Step("edit-typed");
+
+    ClickOn(w_.hello);
+    Step("click-hello");
+    ClickOn(w_.weather);
+    Step("weather");
+    ClickOn(w_.sound);
+    Step("sound-on");
+    ClickOn(w_.signRight);
+    Step("sign-right");
+
+    // Pick the second row of the list, then walk down past its last visible row.
+    CUIStringList* l = w_.list;
+    Click(l->x + l->scrollBarWidth + 30, l->y + l->elHeight + l->elHeight / 2);
+    for (int i = 0; i < l->nbVisibleEl; ++i)
+        Key(SDLK_DOWN, 0);
+    Step("list-down");
+
+    CUIFileLister* f = w_.files;
+    Click(f->x + f->scrollBarWidth + 30, f->y + f->elHeight / 2);
+    Step("files-row");
+    ClickOn(w_.chooser->incButton);
+    Step("chooser-next");
+
+    // The save dialog: focus its name field, type, confirm.
+    ClickOn(w_.saveButton);
+    Step("save-dialog");
+    Click(d.x + d.w / 2, saveEditY);
+    Type("mysave");
+    Step("save-typed");
+    Click(dialogOkX, dialogButtonY);
+    Step("saved");
+
+    // The open dialog: pick the first row and confirm.
+    ClickOn(w_.openButton);
+    Step("open-dialog");
+    Click(dialogRowX, dialogRow0Y);
+    Click(dialogOkX, dialogButtonY);
+    Step("opened");
+
+    // Round the three themes, back to the first.
+    ClickOn(w_.themeButton);
+    Step("theme-light");
+    ClickOn(w_.themeButton);
+    Step("theme-dark");
+    ClickOn(w_.themeButton);
+    Step("theme-default");
+
+    Key(SDLK_ESCAPE, 27);
+    return ok_ ? 0 : 1;
+}

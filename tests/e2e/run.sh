@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# End-to-end test of qel-demo with real input: starts a private Xvfb server,
+# runs the demo in a real window there and drives it with xdotool (pointer
+# moves relative to the window; press, short pause, release), then checks on
+# the status lines the demo prints that every value arrived.
+#   run.sh QEL_DEMO [OUTDIR]     OUTDIR keeps the logs and a screenshot on failure
+# Exits 77 (skipped) when Xvfb or xdotool cannot be found.
+set -uo pipefail
+demo=${1:?usage: run.sh QEL_DEMO [OUTDIR]}
+outdir=${2:-$PWD/e2e-out}
+case "$demo" in /*) ;; *) demo="$PWD/$demo" ;; esac
+case "$outdir" in /*) ;; *) outdir="$PWD/$outdir" ;; esac
+
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "e2e skipped: $tool not found (Debian packages xvfb and xdotool)"
+    exit 77
+  fi
+done
+
+mkdir -p "$outdir"
+rm -f "$outdir"/*
+work=$(mktemp -d)
+xvfb_pid=""
+demo_pid=""
+cleanup() {
+  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "e2e failed: $*"
+  cp "$work"/*.txt "$outdir"/ 2>/dev/null
+  if [ -n "${win:-}" ] && [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null &&
+     command -v import >/dev/null 2>&1; then
+    timeout 10 import -window "$win" "$outdir/failure.png" 2>/dev/null &&
+      echo "screenshot: $outdir/failure.png"
+  fi
+  echo "--- demo stdout"; cat "$work/out.txt" 2>/dev/null
+  echo "--- demo stderr"; cat "$work/err.txt" 2>/dev/null
+  echo "--- Xvfb on ${DISPLAY:-no display}"; cat "$work/xvfb.txt" 2>/dev/null
+  echo "(logs kept in $outdir)"
+  exit 1
+}
+
+# Waits until the demo has printed a line matching the pattern (grep -E).
+expect() {
+  for _ in $(seq 100); do
+    grep -Eq -- "$1" "$work/out.txt" && return 0
+    sleep 0.1
+  done
+  fail "no line matching: $1"
+}
+
+# A private X server on a free display. A display number is picked at
+# random among the high ones, so that parallel runs rarely meet; the server
+# counts as started once a client can talk to it.
+start_xvfb() {
+  local attempt n
+  for attempt in 1 2 3 4 5; do
+    n=$((200 + RANDOM % 700))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp -noreset 2>"$work/xvfb.txt" &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  done
+  return 1
+}
+start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
+export SDL_VIDEODRIVER=x11
+
+# The demo lists the files of its current directory.
+cd "$work"
+echo "level" >level1.dat
+"$demo" >"$work/out.txt" 2>"$work/err.txt" &
+demo_pid=$!
+expect '^qel-demo: ready'
+win=$(timeout 10 xdotool search --sync --name '^qel demo$' | head -n 1)
+[ -n "$win" ] || fail "no window named 'qel demo'"
+
+# Gallery coordinates, relative to the window, as examples/qel-demo.cpp lays
+# out its widgets and dialogs.
+click() {
+  xdotool mousemove --window "$win" "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+}
+
+# A caption button.
+click 64 70
+expect 'clicked=Hello'
+
+# The text edit: focus it with a click, clear it, type.
+click 190 258
+expect 'clicked=edit'
+for _ in 1 2 3 4 5 6 7; do xdotool key --delay 30 BackSpace; done
+expect 'edit=""'
+xdotool type --delay 50 'e2e text'
+expect 'edit="e2e text"'
+
+# The value bar: grab the right edge of its fill (value 40 of 0..100 over a
+# 180-pixel track starting at x 100) and drag it 80 pixels to the right.
+xdotool mousemove --window "$win" 172 214
+sleep 0.1
+xdotool mousedown 1
+for x in 190 210 230 252; do
+  sleep 0.05
+  xdotool mousemove --window "$win" "$x" 214
+done
+sleep 0.1
+xdotool mouseup 1
+expect 'bar=84 .*clicked=bar'
+
+# The save dialog: open it, type a name in its field, confirm.
+click 256 70
+expect 'clicked=Save\.\.\.'
+click 320 314
+xdotool type --delay 50 'e2ename'
+sleep 0.2
+command -v import >/dev/null 2>&1 && timeout 10 import -window "$win" "$outdir/save-dialog.png" 2>/dev/null
+click 230 352
+expect 'file=e2ename\.dat'
+expect 'edit="e2e text" clicked=Save\.\.\. file=e2ename\.dat'
+
+# Escape quits.
+xdotool key Escape
+for _ in $(seq 50); do
+  kill -0 "$demo_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$demo_pid" 2>/dev/null && fail "the demo did not quit on Escape"
+wait "$demo_pid"
+rc=$?
+demo_pid=""
+[ "$rc" -eq 0 ] || fail "the demo exited with status $rc"
+expect '^qel-demo: quit'
+cp "$work"/out.txt "$outdir"/
+echo "e2e passed: $(grep -c '^status:' "$work/out.txt") status lines, last: $(grep '^status:' "$work/out.txt" | tail -n 1)"
