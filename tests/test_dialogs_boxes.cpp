@@ -3,9 +3,8 @@
 // fed one by one to SendMessage.
 #include <qel/dialogs.h>
 
-#include "qeltest.h"
+#include "qeltest_ui.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -30,93 +29,16 @@ namespace {
 
 const RGB kWhite = {255, 255, 255};
 
-// A sprite font built in memory: solid white 4 x 8 glyphs for codes 33 to
-// 126 and a transparent space, so a text of n characters is 4n pixels wide.
-class Font {
-public:
-    explicit Font(SDL_Surface* like)
-    {
-        for (int c = 32; c < 127; ++c) {
-            SDL_PixelFormat* f = like->format;
-            SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 8, f->BitsPerPixel,
-                                                  f->Rmask, f->Gmask, f->Bmask, f->Amask);
-            if (c == 32)
-                FillRaw(s, 255, 0, 255);
-            else
-                FillRaw(s, 255, 255, 255);
-            SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 255, 0, 255));
-            sprite.frames = (QEL_SpriteFrame*)realloc(
-                sprite.frames, (sprite.count + 1) * sizeof(QEL_SpriteFrame));
-            QEL_SpriteFrame& fr = sprite.frames[sprite.count++];
-            fr.info = 0;
-            fr.hotX = 0;
-            fr.hotY = 0;
-            fr.surface = s;
-        }
-    }
-    ~Font() { sprite.FreeFrames(); }
-    QEL_Sprite sprite;
-};
-
-RGB Of(QEL_RGBA c)
-{
-    return RGB{c.r, c.g, c.b};
-}
-
-SDL_Event ButtonEvent(bool down, int x, int y)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.type = e.type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = (Uint16)x;
-    e.button.y = (Uint16)y;
-    return e;
-}
-
-SDL_Event KeyEvent(SDLKey sym, Uint16 unicode = 0)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.unicode = unicode;
-    return e;
-}
-
-// Names in the order the directory stream gives them, "." and ".." left out.
-std::vector<std::string> StreamOrder(const char* extension)
-{
-    std::vector<std::string> names;
-    QEL_DirLister lister(extension);
-    while (const char* n = lister.GetNextName())
-        if (strcmp(n, ".") != 0 && strcmp(n, "..") != 0)
-            names.push_back(n);
-    return names;
-}
-
-std::vector<std::string> Names(List* list)
-{
-    std::vector<std::string> out;
-    for (ListNode* n = list->GetHead(); n; n = n->next)
-        out.push_back((const char*)n->element);
-    return out;
-}
+// Texts are drawn with a font of solid white 4 x 8 glyphs (the space
+// transparent), so a text of n characters is 4n pixels wide.
+const int kGlyphW = 4, kGlyphH = 8;
 
 class DialogBoxes : public ::testing::Test {
 protected:
-    DialogBoxes() : s(MakeSurface(Fmt::XRGB32, 480, 320)), font(s.get())
+    DialogBoxes()
+        : s(MakeSurface(Fmt::XRGB32, 480, 320)), font(s.get(), kGlyphW, kGlyphH),
+          theme(TestTheme())
     {
-        theme.hiliteFirst = QEL_RGB(250, 250, 250);
-        theme.hiliteLast = QEL_RGB(0, 0, 200);
-        theme.normalFirst = QEL_RGB(180, 180, 180);
-        theme.normalLast = QEL_RGB(60, 60, 60);
-        theme.faceColor = QEL_RGB(100, 40, 40, 0);
-        theme.RepackColor(0);
         FillRaw(s.get(), 20, 30, 40);
         gPartialUpdates.clear();
     }
@@ -139,7 +61,7 @@ protected:
 
     TempDir dir;
     SurfacePtr s;
-    Font font;
+    TestFont font;
     CUITheme theme;
 };
 
@@ -156,6 +78,13 @@ struct LayoutCase {
     Rect list, edit, ok, cancel;
     int rows;
 };
+
+// Named in test listings by its name, not by its raw bytes (which hold a
+// pointer and padding, different from run to run).
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 void ExpectRect(const Rect& want, CUIObject* o, const char* what)
 {

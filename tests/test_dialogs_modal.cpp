@@ -5,7 +5,7 @@
 // rectangle only, and every pixel is back as it was once the call returns.
 #include <qel/dialogs.h>
 
-#include "qeltest.h"
+#include "qeltest_ui.h"
 
 #include <signal.h>
 #include <stdlib.h>
@@ -73,41 +73,9 @@ public:
     ~Watchdog() { alarm(0); }
 };
 
-// A sprite font built in memory in the display's format: solid white 4 x 8
-// glyphs for codes 33 to 126 and a transparent space.
-class Font {
-public:
-    explicit Font(SDL_Surface* like)
-    {
-        for (int c = 32; c < 127; ++c)
-            Add(like, c == 32);
-    }
-    ~Font() { sprite.FreeFrames(); }
-    QEL_Sprite sprite;
-
-private:
-    void Add(SDL_Surface* like, bool blank)
-    {
-        SDL_PixelFormat* f = like->format;
-        SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 8, f->BitsPerPixel, f->Rmask,
-                                              f->Gmask, f->Bmask, f->Amask);
-        ASSERT_TRUE(s != 0);
-        if (f->palette)
-            SDL_SetColors(s, f->palette->colors, 0, f->palette->ncolors);
-        if (blank)
-            FillRaw(s, 255, 0, 255);
-        else
-            FillRaw(s, 255, 255, 255);
-        SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 255, 0, 255));
-        sprite.frames = (QEL_SpriteFrame*)realloc(sprite.frames,
-                                                  (sprite.count + 1) * sizeof(QEL_SpriteFrame));
-        QEL_SpriteFrame& fr = sprite.frames[sprite.count++];
-        fr.info = 0;
-        fr.hotX = 0;
-        fr.hotY = 0;
-        fr.surface = s;
-    }
-};
+// Texts are drawn with a font of solid white 4 x 8 glyphs (the space
+// transparent), made in the display's format.
+const int kGlyphW = 4, kGlyphH = 8;
 
 // The dialog's rectangle in every test.
 const int kX = 100, kY = 50, kW = 300, kH = 200;
@@ -129,15 +97,7 @@ void Push(SDL_Event e)
 
 void Button(bool down, int x, int y)
 {
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.type = e.type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = (Uint16)x;
-    e.button.y = (Uint16)y;
-    Push(e);
+    Push(ButtonEvent(down, x, y));
 }
 
 void Click(int x, int y)
@@ -148,25 +108,12 @@ void Click(int x, int y)
 
 void Move(int x, int y)
 {
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_MOUSEMOTION;
-    e.motion.type = SDL_MOUSEMOTION;
-    e.motion.x = (Uint16)x;
-    e.motion.y = (Uint16)y;
-    Push(e);
+    Push(MotionEvent(x, y));
 }
 
 void Key(SDLKey sym, Uint16 unicode = 0)
 {
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.unicode = unicode;
-    Push(e);
+    Push(KeyEvent(sym, unicode));
 }
 
 // One key press per character, with the character as its symbol and Unicode.
@@ -199,11 +146,8 @@ int Pending()
 // out, the one the directory stream gives last on top.
 std::vector<std::string> Rows(const char* extension)
 {
-    std::vector<std::string> rows;
-    QEL_DirLister lister(extension);
-    while (const char* n = lister.GetNextName())
-        if (strcmp(n, ".") != 0 && strcmp(n, "..") != 0)
-            rows.insert(rows.begin(), n);
+    std::vector<std::string> rows = StreamOrder(extension);
+    std::reverse(rows.begin(), rows.end());
     return rows;
 }
 
@@ -230,7 +174,7 @@ protected:
             SDL_SetColors(display, pal, 0, 256);
         }
         FillPattern(display, 7);  // the application's picture
-        font.reset(new Font(display));
+        font.reset(new TestFont(display, kGlyphW, kGlyphH));
 
         // A two-colour checked tile, 16 x 16.
         SDL_PixelFormat* f = display->format;
@@ -244,12 +188,7 @@ protected:
                 RawSetPixel(tile.get(), x, y,
                             ((x ^ y) & 4) ? SDL_MapRGB(f, 0, 64, 128) : SDL_MapRGB(f, 128, 64, 0));
 
-        theme.hiliteFirst = QEL_RGB(250, 250, 250);
-        theme.hiliteLast = QEL_RGB(0, 0, 200);
-        theme.normalFirst = QEL_RGB(180, 180, 180);
-        theme.normalLast = QEL_RGB(60, 60, 60);
-        theme.faceColor = QEL_RGB(100, 40, 40, 64);
-        theme.RepackColor(0);
+        theme = TestTheme(QEL_RGB(100, 40, 40, 64));
         theme.background = tile.get();
 
         SDL_Event e;
@@ -312,7 +251,7 @@ protected:
     TempDir dir;
     const char* cancelCaption = "Cancel";
     SDL_Surface* display = 0;
-    std::unique_ptr<Font> font;
+    std::unique_ptr<TestFont> font;
     SurfacePtr tile;
     CUITheme theme;
 };

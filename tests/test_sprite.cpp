@@ -1,67 +1,15 @@
 // Sprite files: decoding, the frame table's life, and rejection of bad files.
 #include <qel/sprite.h>
 
-#include <stdio.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "qeltest.h"
+#include "qeltest_files.h"
 
 using namespace qeltest;
 
 namespace {
-
-// A literal pixel word: byte 0 blue, byte 1 green, byte 2 red.
-Uint32 Px(Uint8 r, Uint8 g, Uint8 b) { return (Uint32)b | ((Uint32)g << 8) | ((Uint32)r << 16); }
-Uint32 Clear(int n) { return (Uint32)(-n); }
-
-typedef std::vector<Uint32> Words;
-
-// One frame block written word by word. bufferSize 0 means "the block's size".
-struct Block {
-    Sint32 w, h;
-    std::vector<Words> rows;
-    Uint32 info, hotX, hotY;
-    Uint32 bufferSize;
-
-    Block(Sint32 w_, Sint32 h_, const std::vector<Words>& rows_)
-        : w(w_), h(h_), rows(rows_), info(0), hotX(0), hotY(0), bufferSize(0)
-    {
-    }
-};
-
-std::string Bytes(const Block& b)
-{
-    std::string rows;
-    for (const Words& r : b.rows) {
-        PutLE32(rows, (Uint32)r.size());
-        for (Uint32 w : r)
-            PutLE32(rows, w);
-    }
-    std::string out;
-    PutLE32(out, b.bufferSize ? b.bufferSize : (Uint32)(24 + rows.size()));
-    PutLE32(out, (Uint32)b.w);
-    PutLE32(out, (Uint32)b.h);
-    PutLE32(out, b.info);
-    PutLE32(out, b.hotX);
-    PutLE32(out, b.hotY);
-    return out + rows;
-}
-
-std::string File(const std::vector<Block>& blocks)
-{
-    std::string out;
-    PutLE32(out, (Uint32)blocks.size());
-    for (const Block& b : blocks)
-        out += Bytes(b);
-    return out;
-}
 
 // A pixel expected after decoding: a colour, or the transparent key.
 struct Want {
@@ -131,8 +79,8 @@ TEST_P(SpriteFormat, DecodesRuns)
     for (const DecodeCase& c : DecodeCases()) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        Block b(c.w, c.h, c.rows);
-        dir.File("s.spr", File({b}));
+        SpriteBlock b(c.w, c.h, c.rows);
+        dir.File("s.spr", SpriteFile({b}));
         QEL_Sprite sprite;
         ASSERT_TRUE(sprite.Load("s.spr", format()));
         ASSERT_EQ(1, sprite.GetNbFrames());
@@ -154,15 +102,15 @@ TEST_P(SpriteFormat, DecodesRuns)
 TEST_P(SpriteFormat, FramesInOrderWithLow16BitsOfHeaderFields)
 {
     TempDir dir;
-    Block a{1, 1, {{1, Px(255, 0, 0)}}};
+    SpriteBlock a{1, 1, {{1, Px(255, 0, 0)}}};
     a.info = 65536 + 5;
     a.hotX = 3;
     a.hotY = 4;
-    Block b{2, 1, {{Clear(2)}}};
+    SpriteBlock b{2, 1, {{Clear(2)}}};
     b.info = 0xFFFFFFFF;
     b.hotX = 0x12340007;
     b.hotY = 0xFFFF0000;
-    dir.File("s.spr", File({a, b}));
+    dir.File("s.spr", SpriteFile({a, b}));
     QEL_Sprite sprite;
     ASSERT_TRUE(sprite.Load("s.spr", format()));
     ASSERT_EQ(2, sprite.GetNbFrames());
@@ -183,8 +131,8 @@ TEST(SpriteLoad, EightBitFramesTakeTheFormatsPalette)
 {
     TempDir dir;
     // Colours that are not palette entries map to the nearest one.
-    Block b{3, 1, {{3, Px(250, 3, 1), Px(10, 140, 200), Px(128, 128, 128)}}};
-    dir.File("s.spr", File({b}));
+    SpriteBlock b{3, 1, {{3, Px(250, 3, 1), Px(10, 140, 200), Px(128, 128, 128)}}};
+    dir.File("s.spr", SpriteFile({b}));
     SurfacePtr probe = MakeSurface(Fmt::P8, 1, 1);
     QEL_Sprite sprite;
     ASSERT_TRUE(sprite.Load("s.spr", probe->format));
@@ -211,12 +159,12 @@ TEST(SpriteLoad, EmptySpriteLifecycle)
     EXPECT_EQ(0, sprite.GetNbFrames());
     sprite.FreeFrames();  // freeing a new sprite is harmless
 
-    dir.File("none.spr", File({}));
+    dir.File("none.spr", SpriteFile({}));
     ASSERT_TRUE(sprite.Load("none.spr", probe->format));
     EXPECT_EQ(0, sprite.GetNbFrames());
     sprite.FreeFrames();
 
-    dir.File("one.spr", File({Block{1, 1, {{1, Px(255, 0, 0)}}}}));
+    dir.File("one.spr", SpriteFile({SpriteBlock{1, 1, {{1, Px(255, 0, 0)}}}}));
     ASSERT_TRUE(sprite.Load("one.spr", probe->format));
     EXPECT_EQ(1, sprite.GetNbFrames());
     sprite.FreeFrames();
@@ -236,18 +184,18 @@ TEST(SpriteLoad, AcceptedLimits)
         const char* name;
         std::string bytes;
     };
-    Block exact{2, 2, {{2, Px(1, 2, 3), Px(4, 5, 6)}, {Clear(2)}}};
+    SpriteBlock exact{2, 2, {{2, Px(1, 2, 3), Px(4, 5, 6)}, {Clear(2)}}};
     // 2 * S must hold 24 + 8 * 2 + 4 * (3 + 1) = 56 bytes: S = 28 is just enough.
     exact.bufferSize = 28;
-    Block roomy{1, 1, {{1, Px(1, 2, 3)}}};
-    std::string trailing = File({roomy}) + "junk";
+    SpriteBlock roomy{1, 1, {{1, Px(1, 2, 3)}}};
+    std::string trailing = SpriteFile({roomy}) + "junk";
     roomy.bufferSize = 24 + 4 + 8 + 4;  // the rest of the file, trailing bytes included
     std::vector<Case> cases = {
-        {"smallest buffer size that holds the rows", File({exact})},
+        {"smallest buffer size that holds the rows", SpriteFile({exact})},
         {"bytes after the last frame", trailing},
-        {"buffer size reaching the end of the file", File({roomy}) + "junk"},
-        {"widest frame", File({Block{16383, 1, {{Clear(16383)}}}})},
-        {"tallest frame", File({Block{0, 16383, std::vector<Words>(16383)}})},
+        {"buffer size reaching the end of the file", SpriteFile({roomy}) + "junk"},
+        {"widest frame", SpriteFile({SpriteBlock{16383, 1, {{Clear(16383)}}}})},
+        {"tallest frame", SpriteFile({SpriteBlock{0, 16383, std::vector<Words>(16383)}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,14 +222,14 @@ std::string Word(Uint32 v)
 
 std::vector<BadCase> BadCases()
 {
-    Block good{2, 2, {{2, Px(1, 2, 3), Px(4, 5, 6)}, {Clear(2)}}};
-    const std::string goodFile = File({good});
-    auto with = [&](void (*change)(Block&)) {
-        Block b = good;
+    SpriteBlock good{2, 2, {{2, Px(1, 2, 3), Px(4, 5, 6)}, {Clear(2)}}};
+    const std::string goodFile = SpriteFile({good});
+    auto with = [&](void (*change)(SpriteBlock&)) {
+        SpriteBlock b = good;
         change(b);
-        return File({b});
+        return SpriteFile({b});
     };
-    std::string header = Word(1) + Bytes(good).substr(0, 24);
+    std::string header = Word(1) + BlockBytes(good).substr(0, 24);
     return {
         {"empty file", ""},
         {"frame count cut short", Word(1).substr(0, 3)},
@@ -293,48 +241,36 @@ std::vector<BadCase> BadCases()
         {"header without rows", header},
         {"last row cut short", goodFile.substr(0, goodFile.size() - 1)},
         {"first row's words cut short", goodFile.substr(0, 4 + 24 + 4 + 4)},
-        {"negative width", with([](Block& b) { b.w = -1; })},
-        {"negative height", with([](Block& b) { b.h = -2; })},
-        {"width past the limit", with([](Block& b) { b.w = 16384; })},
-        {"huge height", with([](Block& b) { b.h = 0x7FFFFFFF; })},
-        {"more rows than the file holds", with([](Block& b) { b.h = 3; })},
-        {"buffer size 1", with([](Block& b) { b.bufferSize = 1; })},
-        {"buffer size one short", with([](Block& b) { b.bufferSize = 27; })},
-        {"buffer size of four billion", with([](Block& b) { b.bufferSize = 0xFFFFFFFF; })},
+        {"negative width", with([](SpriteBlock& b) { b.w = -1; })},
+        {"negative height", with([](SpriteBlock& b) { b.h = -2; })},
+        {"width past the limit", with([](SpriteBlock& b) { b.w = 16384; })},
+        {"huge height", with([](SpriteBlock& b) { b.h = 0x7FFFFFFF; })},
+        {"more rows than the file holds", with([](SpriteBlock& b) { b.h = 3; })},
+        {"buffer size 1", with([](SpriteBlock& b) { b.bufferSize = 1; })},
+        {"buffer size one short", with([](SpriteBlock& b) { b.bufferSize = 27; })},
+        {"buffer size of four billion", with([](SpriteBlock& b) { b.bufferSize = 0xFFFFFFFF; })},
         {"buffer size past the end of the file",
-         with([](Block& b) { b.bufferSize = 24 + 4 * 2 + 4 * 4 + 1; })},
-        {"row with no words", with([](Block& b) { b.rows[1] = {}; })},
-        {"runs ending before the width", with([](Block& b) { b.rows[1] = {Clear(1)}; })},
+         with([](SpriteBlock& b) { b.bufferSize = 24 + 4 * 2 + 4 * 4 + 1; })},
+        {"row with no words", with([](SpriteBlock& b) { b.rows[1] = {}; })},
+        {"runs ending before the width", with([](SpriteBlock& b) { b.rows[1] = {Clear(1)}; })},
         {"literal run longer than its row",
-         with([](Block& b) { b.rows[0] = {3, Px(1, 2, 3), Px(4, 5, 6)}; })},
+         with([](SpriteBlock& b) { b.rows[0] = {3, Px(1, 2, 3), Px(4, 5, 6)}; })},
         {"literal run of two billion pixels",
-         with([](Block& b) { b.rows[0] = {0x7FFFFFFF, Px(1, 2, 3), Px(4, 5, 6)}; })},
-        {"empty runs only", with([](Block& b) { b.rows[1] = {0, 0, 0}; })},
+         with([](SpriteBlock& b) { b.rows[0] = {0x7FFFFFFF, Px(1, 2, 3), Px(4, 5, 6)}; })},
+        {"empty runs only", with([](SpriteBlock& b) { b.rows[1] = {0, 0, 0}; })},
         {"word count past the end of the file",
          goodFile.substr(0, 4 + 24) + Word(1000) + goodFile.substr(4 + 24 + 4)},
-        {"good frame, then a bad one", Word(2) + goodFile.substr(4) + Bytes(Block(1, 1, {{Clear(0)}}))},
+        {"good frame, then a bad one",
+         Word(2) + goodFile.substr(4) + BlockBytes(SpriteBlock(1, 1, {{Clear(0)}}))},
     };
 }
 
-#ifdef QEL_TOOL
-// Runs the qel tool; returns its exit status and what it printed on stderr.
-int RunTool(const std::string& args, std::string* err)
-{
-    std::string cmd = std::string("'") + QEL_TOOL + "' " + args + " >tool.out 2>tool.err";
-    int status = system(cmd.c_str());
-    std::ifstream in("tool.err");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    *err = ss.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-#endif
 
 TEST(SpriteLoad, RejectsMalformedFilesAndLeavesTheSpriteAsItWas)
 {
     TempDir dir;
     SurfacePtr probe = MakeSurface(Fmt::XRGB32, 1, 1);
-    dir.File("old.spr", File({Block{1, 1, {{1, Px(9, 8, 7)}}}}));
+    dir.File("old.spr", SpriteFile({SpriteBlock{1, 1, {{1, Px(9, 8, 7)}}}}));
     QEL_Sprite sprite;
     ASSERT_TRUE(sprite.Load("old.spr", probe->format));
     QEL_SpriteFrame* frames = sprite.frames;
@@ -350,8 +286,9 @@ TEST(SpriteLoad, RejectsMalformedFilesAndLeavesTheSpriteAsItWas)
         EXPECT_EQ(Stored(surface, 9, 8, 7), RawRGB(surface, 0, 0));
 #ifdef QEL_TOOL
         // The tool reads with the same rules and says what is wrong.
-        std::string err;
-        EXPECT_EQ(1, RunTool("sprite info bad.spr", &err));
+        ToolRun info = RunTool("sprite info bad.spr");
+        const std::string& err = info.err;
+        EXPECT_EQ(1, info.status);
         EXPECT_EQ(0u, err.find("qel sprite info: bad.spr: ")) << err;
         EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << err;
 #endif

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "qeltest.h"
+#include "qeltest_files.h"
 
 using namespace qeltest;
 
 namespace {
-
-Uint32 Px(Uint8 r, Uint8 g, Uint8 b) { return (Uint32)b | ((Uint32)g << 8) | ((Uint32)r << 16); }
 
 // A frame given as a picture: '.' transparent, other letters from a palette.
 struct Pic {
@@ -27,34 +25,25 @@ const Uint32 kNone = 0xFFFFFFFF;
 // not the smallest encoding.
 std::string SpriteBytes(const std::vector<Pic>& pics)
 {
-    std::string out;
-    PutLE32(out, (Uint32)pics.size());
+    std::vector<SpriteBlock> blocks;
     for (const Pic& p : pics) {
-        std::string rows;
-        for (int y = 0; y < p.h; ++y) {
-            std::vector<Uint32> words;
+        std::vector<Words> rows(p.h);
+        for (int y = 0; y < p.h; ++y)
             for (int x = 0; x < p.w; ++x) {
                 Uint32 v = p.px[y * p.w + x];
                 if (v == kNone) {
-                    words.push_back((Uint32)-1);
+                    rows[y].push_back(Clear(1));
                 } else {
-                    words.push_back(1);
-                    words.push_back(v);
+                    rows[y].push_back(1);
+                    rows[y].push_back(v);
                 }
             }
-            PutLE32(rows, (Uint32)words.size());
-            for (Uint32 w : words)
-                PutLE32(rows, w);
-        }
-        PutLE32(out, (Uint32)(24 + rows.size()));
-        PutLE32(out, (Uint32)p.w);
-        PutLE32(out, (Uint32)p.h);
-        PutLE32(out, 0);
-        PutLE32(out, p.hotX);
-        PutLE32(out, p.hotY);
-        out += rows;
+        SpriteBlock b(p.w, p.h, rows);
+        b.hotX = p.hotX;
+        b.hotY = p.hotY;
+        blocks.push_back(b);
     }
-    return out;
+    return SpriteFile(blocks);
 }
 
 // Colour of glyph k in the fixture font: distinct for every frame.

@@ -1,47 +1,20 @@
 // The qel tool, run as a program: pack, unpack, info, font, help and errors.
 #include <qel/sprite.h>
 
-#include <stdlib.h>
 #include <string.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "qeltest.h"
+#include "qeltest_files.h"
 
 using namespace qeltest;
 
 namespace {
 
 #ifdef QEL_TOOL
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path.c_str(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result RunTool(const std::string& args)
-{
-    std::string cmd = std::string("'") + QEL_TOOL + "' " + args + " >tool.out 2>tool.err";
-    int status = system(cmd.c_str());
-    Result r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadAll("tool.out");
-    r.err = ReadAll("tool.err");
-    return r;
-}
 
 int Lines(const std::string& s) { return (int)std::count(s.begin(), s.end(), '\n'); }
 
@@ -87,7 +60,7 @@ TEST(Tool, PackInfoUnpackGiveBackThePictures)
         return x < 4 ? 0xFF00FFu : (Uint32)((x * 15) << 16 | (y * 28) << 8 | 0x7F);
     }));
 
-    Result r = RunTool("sprite pack s.spr a.bmp --hot 2,1 --info 7 b.bmp --hot -1,65535 c.bmp");
+    ToolRun r = RunTool("sprite pack s.spr a.bmp --hot 2,1 --info 7 b.bmp --hot -1,65535 c.bmp");
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_EQ("", r.err);
 
@@ -140,7 +113,7 @@ TEST(Tool, PackWritesTheSmallestEncoding)
     const Uint32 pic[3][5] = {{M, M, 0xFF0000, 0x00FF00, M}, {M, M, M, M, M},
                               {0x0000FF, M, M, M, M}};
     SaveBMP("p.bmp", 5, 3, [&](int x, int y) { return pic[y][x]; });
-    Result r = RunTool("sprite pack p.spr --hot 3,4 --info 65535 p.bmp");
+    ToolRun r = RunTool("sprite pack p.spr --hot 3,4 --info 65535 p.bmp");
     ASSERT_EQ(0, r.status) << r.err;
 
     std::string want;
@@ -152,7 +125,7 @@ TEST(Tool, PackWritesTheSmallestEncoding)
     PutLE32(want, (Uint32)(24 + rows.size()));  // the block's own size
     for (Uint32 w : {5u, 3u, 65535u, 3u, 4u})
         PutLE32(want, w);
-    EXPECT_EQ(want + rows, ReadAll("p.spr"));
+    EXPECT_EQ(want + rows, ReadFile("p.spr"));
 }
 
 TEST(Tool, EveryCommandHasHelp)
@@ -161,7 +134,7 @@ TEST(Tool, EveryCommandHasHelp)
     for (const char* cmd : {"--help", "sprite --help", "sprite pack --help",
                             "sprite unpack --help", "sprite info --help", "font --help"}) {
         SCOPED_TRACE(cmd);
-        Result r = RunTool(cmd);
+        ToolRun r = RunTool(cmd);
         EXPECT_EQ(0, r.status);
         EXPECT_EQ(0u, r.out.find("usage: qel")) << r.out;
         EXPECT_EQ("", r.err);
@@ -206,7 +179,7 @@ TEST(Tool, BadArgumentsAndFilesGiveOneLineErrors)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        Result r = RunTool(c.args);
+        ToolRun r = RunTool(c.args);
         EXPECT_EQ(c.status, r.status);
         EXPECT_EQ(0u, r.err.find(c.prefix)) << r.err;
         if (strncmp(c.prefix, "usage", 5) != 0) {
@@ -222,7 +195,7 @@ TEST(Tool, SpriteInfoReportsTrailingBytes)
     std::string file;
     PutLE32(file, 0);
     dir.File("t.spr", file + "xyz");
-    Result r = RunTool("sprite info t.spr");
+    ToolRun r = RunTool("sprite info t.spr");
     EXPECT_EQ(0, r.status);
     EXPECT_EQ("t.spr: 0 frames\n3 bytes after the last frame (ignored)\n", r.out);
 }
@@ -230,7 +203,7 @@ TEST(Tool, SpriteInfoReportsTrailingBytes)
 TEST(Tool, FontRendersNinetyFiveGlyphsOnOneBaseline)
 {
     TempDir dir;
-    Result r = RunTool("font f.spr --ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --size 20 "
+    ToolRun r = RunTool("font f.spr --ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --size 20 "
                    "--color 10,20,30");
     ASSERT_EQ(0, r.status) << r.err;
     SurfacePtr probe = MakeSurface(Fmt::XRGB32, 1, 1);

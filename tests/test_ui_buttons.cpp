@@ -2,9 +2,7 @@
 // the on/off chooser. Fonts and pictures are sprites built in memory.
 #include <qel/ui.h>
 
-#include "qeltest.h"
-
-#include <stdlib.h>
+#include "qeltest_ui.h"
 
 #include <functional>
 #include <memory>
@@ -22,99 +20,9 @@ const RGB kGreen = {0, 255, 0};
 const RGB kBlue = {0, 0, 255};
 const RGB kBackground = {30, 60, 90};
 
-// A sprite whose frames are solid rectangles, built directly in memory in
-// the pixel format of a surface.
-class SpriteFixture {
-public:
-    explicit SpriteFixture(SDL_Surface* like) : like_(like) {}
-    ~SpriteFixture()
-    {
-        for (Uint32 i = 0; i < sprite.count; ++i)
-            SDL_FreeSurface(sprite.frames[i].surface);
-        free(sprite.frames);
-    }
-    // Appends a w x h frame of one colour (magenta for a transparent one).
-    void Add(int w, int h, RGB c, int hotX = 0, int hotY = 0)
-    {
-        SDL_PixelFormat* f = like_->format;
-        SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask,
-                                              f->Gmask, f->Bmask, f->Amask);
-        ASSERT_TRUE(s != 0);
-        if (f->palette)
-            SDL_SetColors(s, f->palette->colors, 0, f->palette->ncolors);
-        SDL_SetAlpha(s, 0, 0);
-        FillRaw(s, c.r, c.g, c.b);
-        SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 255, 0, 255));
-        sprite.frames = (QEL_SpriteFrame*)realloc(sprite.frames,
-                                                  (sprite.count + 1) * sizeof(QEL_SpriteFrame));
-        QEL_SpriteFrame& fr = sprite.frames[sprite.count++];
-        fr.info = 0;
-        fr.hotX = (unsigned short)hotX;
-        fr.hotY = (unsigned short)hotY;
-        fr.surface = s;
-    }
-
-    QEL_Sprite sprite;
-
-private:
-    SDL_Surface* like_;
-};
-
-// A font of solid white glyphs 4 x 8 for codes 33 to 126; the space is
-// transparent. A caption of n characters is 4n pixels wide.
+// Captions are drawn with a font of solid white 4 x 8 glyphs (the space
+// transparent): a caption of n characters is 4n pixels wide.
 const int kGlyphW = 4, kGlyphH = 8;
-void MakeFont(SpriteFixture* f)
-{
-    f->Add(kGlyphW, kGlyphH, RGB{255, 0, 255});
-    for (int c = 33; c < 127; ++c)
-        f->Add(kGlyphW, kGlyphH, kWhite);
-}
-
-CUITheme TestTheme()
-{
-    CUITheme t;
-    t.hiliteFirst = QEL_RGB(250, 250, 250);
-    t.hiliteLast = QEL_RGB(0, 0, 200);
-    t.normalFirst = QEL_RGB(180, 180, 180);
-    t.normalLast = QEL_RGB(60, 60, 60);
-    t.faceColor = QEL_RGB(100, 40, 40, 0);
-    t.RepackColor(0);
-    return t;
-}
-
-RGB Of(QEL_RGBA c)
-{
-    return RGB{c.r, c.g, c.b};
-}
-
-// Which look the bevel on (x, y, w, h) shows, by its top-left and top-right
-// pixels (c1 and c2 of the shade); -1 for none.
-int LookOf(SDL_Surface* s, const CUITheme& t, int x, int y, int w)
-{
-    const QEL_RGBA looks[4][2] = {{t.normalFirst, t.normalMiddle},
-                                  {t.hiliteFirst, t.hiliteMiddle},
-                                  {t.hiliteLast, t.hiliteMiddle},
-                                  {t.normalLast, t.normalMiddle}};
-    const int ids[4] = {LOOK_RESTING, LOOK_HOVERED, LOOK_PRESSED, LOOK_SUNKEN};
-    for (int i = 0; i < 4; ++i) {
-        RGB c1 = Of(looks[i][0]), c2 = Of(looks[i][1]);
-        if (RawRGB(s, x, y) == Stored(s, c1.r, c1.g, c1.b) &&
-            RawRGB(s, x + w - 1, y) == Stored(s, c2.r, c2.g, c2.b))
-            return ids[i];
-    }
-    return -1;
-}
-
-// Pixels of the rectangle (x, y, w, h) that differ between a and b.
-int DiffsIn(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h)
-{
-    int n = 0;
-    for (int py = y; py < y + h; ++py)
-        for (int px = x; px < x + w; ++px)
-            if (RawPixel(a, px, py) != RawPixel(b, px, py))
-                ++n;
-    return n;
-}
 
 // Pixels of the rectangle that do not hold colour c.
 int NotColour(SDL_Surface* s, int x, int y, int w, int h, RGB c)
@@ -126,11 +34,6 @@ int NotColour(SDL_Surface* s, int x, int y, int w, int h, RGB c)
             if (RawRGB(s, px, py) != want)
                 ++n;
     return n;
-}
-
-int Pt(int x, int y)
-{
-    return QEL_PackPoint(x, y);
 }
 
 // ---- The looks every push button shares ------------------------------------
@@ -186,8 +89,8 @@ TEST_P(ButtonLooks, FollowThePointerAndTheMouseButton)
     SurfacePtr s = MakeSurface(std::get<0>(GetParam()), 50, 40);
     FillRaw(s.get(), kBackground.r, kBackground.g, kBackground.b);
     CUITheme theme = TestTheme();
-    SpriteFixture font(s.get()), picture(s.get());
-    MakeFont(&font);
+    TestFont font(s.get(), kGlyphW, kGlyphH);
+    SpriteFixture picture(s.get());
     picture.Add(6, 5, kGreen);  // one frame: a press redraws the same picture
     const ButtonKind& kind = std::get<1>(GetParam());
     const int x = 10, y = 10, w = 24, h = 20;
@@ -262,13 +165,14 @@ TEST(FrameLook, UnknownLookOrNoThemeDrawsNothing)
 
 class CaptionButton : public ::testing::Test {
 protected:
-    CaptionButton() : s(MakeSurface(Fmt::XRGB32, 120, 40)), font(s.get()), theme(TestTheme())
+    CaptionButton()
+        : s(MakeSurface(Fmt::XRGB32, 120, 40)), font(s.get(), kGlyphW, kGlyphH),
+          theme(TestTheme())
     {
         FillRaw(s.get(), kBackground.r, kBackground.g, kBackground.b);
-        MakeFont(&font);
     }
     SurfacePtr s;
-    SpriteFixture font;
+    TestFont font;
     CUITheme theme;
 };
 
@@ -583,17 +487,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SignTriangle, ::testing::ValuesIn(kSigns),
 
 class Chooser : public ::testing::Test {
 protected:
-    Chooser() : s(MakeSurface(Fmt::XRGB32, 100, 40)), font(s.get()), theme(TestTheme())
+    Chooser()
+        : s(MakeSurface(Fmt::XRGB32, 100, 40)), font(s.get(), kGlyphW, kGlyphH),
+          theme(TestTheme())
     {
         FillRaw(s.get(), kBackground.r, kBackground.g, kBackground.b);
-        MakeFont(&font);
     }
     // The 20 x 20 box at (10, 10): fill and frame.
     RGB Fill() { return RawRGB(s.get(), 20, 20); }
     int BoxLook() { return LookOf(s.get(), theme, 10, 10, 20); }
 
     SurfacePtr s;
-    SpriteFixture font;
+    TestFont font;
     CUITheme theme;
 };
 

@@ -4,7 +4,7 @@
 // the extension, names too long to show, and a directory with no match.
 #include <qel/ui.h>
 
-#include "qeltest.h"
+#include "qeltest_ui.h"
 
 #include <dirent.h>
 #include <stdlib.h>
@@ -22,75 +22,9 @@ namespace {
 
 const RGB kBackground = {30, 60, 90};
 
-// A font built in memory: the glyph of code c (33 to 126) is a solid 4 x 8
-// block of colour (2c, 7, 99), so drawn text can be read back from the
-// pixels; the space is transparent.
-const int kGlyphW = 4;
-class Font {
-public:
-    explicit Font(SDL_Surface* like)
-    {
-        for (int c = 32; c < 127; ++c) {
-            SDL_PixelFormat* f = like->format;
-            SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, kGlyphW, 8, f->BitsPerPixel,
-                                                  f->Rmask, f->Gmask, f->Bmask, f->Amask);
-            if (c == 32)
-                FillRaw(s, 255, 0, 255);
-            else
-                FillRaw(s, (Uint8)(2 * c), 7, 99);
-            SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 255, 0, 255));
-            sprite.frames = (QEL_SpriteFrame*)realloc(
-                sprite.frames, (sprite.count + 1) * sizeof(QEL_SpriteFrame));
-            QEL_SpriteFrame& fr = sprite.frames[sprite.count++];
-            fr.info = 0;
-            fr.hotX = fr.hotY = 0;
-            fr.surface = s;
-        }
-    }
-    ~Font() { sprite.FreeFrames(); }
-    QEL_Sprite sprite;
-};
-
-// The text drawn with its origin at (x, y), read back glyph by glyph.
-std::string ReadText(SDL_Surface* s, int x, int y)
-{
-    std::string text;
-    for (int px = x + 2; px < s->w; px += kGlyphW) {
-        RGB c = RawRGB(s, px, y + 4);
-        if (c.g != 7 || c.b != 99 || c.r < 66)
-            break;
-        text += (char)(c.r / 2);
-    }
-    return text;
-}
-
-CUITheme TestTheme()
-{
-    CUITheme t;
-    t.hiliteFirst = QEL_RGB(250, 250, 250);
-    t.hiliteLast = QEL_RGB(0, 0, 200);
-    t.normalFirst = QEL_RGB(180, 180, 180);
-    t.normalLast = QEL_RGB(60, 60, 60);
-    t.faceColor = QEL_RGB(100, 40, 40, 0);
-    t.RepackColor(0);
-    return t;
-}
-
-int Pt(int x, int y)
-{
-    return QEL_PackPoint(x, y);
-}
-
-// Pixels of the rectangle (x, y, w, h) that differ between a and b.
-int DiffsIn(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h)
-{
-    int n = 0;
-    for (int py = y; py < y + h; ++py)
-        for (int px = x; px < x + w; ++px)
-            if (RawPixel(a, px, py) != RawPixel(b, px, py))
-                ++n;
-    return n;
-}
+// Names are drawn with a font of 4 x 8 glyphs, each code in a colour of
+// its own (CodeGlyph), so ReadText gives the drawn text back.
+const int kGlyphW = 4, kGlyphH = 8;
 
 // The names a scan must give: the working directory's entries that end with
 // suffix, less "." and "..", in the reverse of the order the stream delivers
@@ -114,14 +48,6 @@ std::vector<std::string> NewestFirst(const std::string& suffix)
     return names;
 }
 
-std::vector<std::string> Names(List& list)
-{
-    std::vector<std::string> names;
-    for (ListNode* n = list.GetHead(); n; n = n->next)
-        names.push_back((const char*)n->element);
-    return names;
-}
-
 // ---------------------------------------------------------------------------
 // File lister
 // ---------------------------------------------------------------------------
@@ -133,8 +59,8 @@ const int kRowsX = kX + kStrip + 1, kRowsY = kY + 1;
 class FileListerTest : public ::testing::Test {
 protected:
     FileListerTest()
-        : s(MakeSurface(Fmt::XRGB32, 200, 140)), font(s.get()), theme(TestTheme()),
-          lister(kX, kY, kW, kH, &theme, kRowH, kStrip, &font.sprite)
+        : s(MakeSurface(Fmt::XRGB32, 200, 140)), font(s.get(), kGlyphW, kGlyphH, CodeGlyph),
+          theme(TestTheme()), lister(kX, kY, kW, kH, &theme, kRowH, kStrip, &font.sprite)
     {
         FillRaw(s.get(), kBackground.r, kBackground.g, kBackground.b);
     }
@@ -152,7 +78,7 @@ protected:
 
     TempDir tmp;
     SurfacePtr s;
-    Font font;
+    TestFont font;
     CUITheme theme;
     CUIFileLister lister;
 };
@@ -321,7 +247,9 @@ const int kDecX = kCX + 8, kIncX = kCX + kCW - 8, kArrowY = kCY + 8;
 
 class FileChooserTest : public ::testing::Test {
 protected:
-    FileChooserTest() : s(MakeSurface(Fmt::XRGB32, 200, 40)), font(s.get()), theme(TestTheme())
+    FileChooserTest()
+        : s(MakeSurface(Fmt::XRGB32, 200, 40)), font(s.get(), kGlyphW, kGlyphH, CodeGlyph),
+          theme(TestTheme())
     {
         FillRaw(s.get(), kBackground.r, kBackground.g, kBackground.b);
         Make(false);
@@ -345,7 +273,7 @@ protected:
 
     TempDir tmp;
     SurfacePtr s;
-    Font font;
+    TestFont font;
     CUITheme theme;
     std::unique_ptr<CUIFileChooser> chooser;
 };

@@ -4,9 +4,7 @@
 // the count reset, and drawing that never leaves the rows area behind.
 #include <qel/ui.h>
 
-#include "qeltest.h"
-
-#include <stdlib.h>
+#include "qeltest_ui.h"
 
 #include <memory>
 #include <string>
@@ -17,72 +15,9 @@ using namespace qeltest;
 namespace {
 
 const RGB kBackground = {30, 60, 90};
-const RGB kFace = {100, 40, 40};
-
-// A font built in memory: the glyph of code c (33 to 126) is a solid block
-// of colour (2c, 7, 99), so a row's text can be read back from its pixels;
-// the space is transparent.
-const int kGlyphW = 4;
-class Font {
-public:
-    Font(SDL_Surface* like, int glyphH = 8)
-    {
-        for (int c = 32; c < 127; ++c) {
-            SDL_PixelFormat* f = like->format;
-            SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, kGlyphW, glyphH,
-                                                  f->BitsPerPixel, f->Rmask, f->Gmask,
-                                                  f->Bmask, f->Amask);
-            if (c == 32)
-                FillRaw(s, 255, 0, 255);
-            else
-                FillRaw(s, (Uint8)(2 * c), 7, 99);
-            SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 255, 0, 255));
-            sprite.frames = (QEL_SpriteFrame*)realloc(
-                sprite.frames, (sprite.count + 1) * sizeof(QEL_SpriteFrame));
-            QEL_SpriteFrame& fr = sprite.frames[sprite.count++];
-            fr.info = 0;
-            fr.hotX = fr.hotY = 0;
-            fr.surface = s;
-        }
-    }
-    ~Font() { sprite.FreeFrames(); }
-    QEL_Sprite sprite;
-};
-
-// The text drawn with its origin at (x, y), read back glyph by glyph.
-std::string ReadText(SDL_Surface* s, int x, int y)
-{
-    std::string text;
-    for (int px = x + 2; px < s->w; px += kGlyphW) {
-        RGB c = RawRGB(s, px, y + 4);
-        if (c.g != 7 || c.b != 99 || c.r < 66)
-            break;
-        text += (char)(c.r / 2);
-    }
-    return text;
-}
-
-CUITheme TestTheme()
-{
-    CUITheme t;
-    t.hiliteFirst = QEL_RGB(250, 250, 250);
-    t.hiliteLast = QEL_RGB(0, 0, 200);
-    t.normalFirst = QEL_RGB(180, 180, 180);
-    t.normalLast = QEL_RGB(60, 60, 60);
-    t.faceColor = QEL_RGB(kFace.r, kFace.g, kFace.b, 0);
-    t.RepackColor(0);
-    return t;
-}
-
-RGB Of(QEL_RGBA c)
-{
-    return RGB{c.r, c.g, c.b};
-}
-
-int Pt(int x, int y)
-{
-    return QEL_PackPoint(x, y);
-}
+// Rows are drawn with a font of 4 x 8 glyphs, each code in a colour of its
+// own (CodeGlyph), so ReadText gives a row's text back.
+const int kGlyphW = 4, kGlyphH = 8;
 
 // The list used throughout: 6 rows of 16 in a height of 100, a strip 21
 // wide with arrows 16 tall. Rows area: x 32 .. 128, y 21 .. 118.
@@ -191,7 +126,9 @@ const char* const kTen[] = {"zero", "one", "two", "three", "four",
 
 class StringListTest : public ::testing::Test {
 protected:
-    StringListTest() : s(MakeSurface(Fmt::XRGB32, 160, 140)), font(s.get()), theme(TestTheme())
+    StringListTest()
+        : s(MakeSurface(Fmt::XRGB32, 160, 140)), font(s.get(), kGlyphW, kGlyphH, CodeGlyph),
+          theme(TestTheme())
     {
         FillRaw(s.get(), kBackground.r, kBackground.g, kBackground.b);
         bare = CopySurface(s.get());
@@ -263,7 +200,7 @@ protected:
     }
 
     SurfacePtr s, bare;
-    Font font;
+    TestFont font;
     CUITheme theme;
     List strings;
     std::unique_ptr<CUIStringList> list;
@@ -536,7 +473,7 @@ TEST(UiGenericListClip, RowsStayInsideTheRowsArea)
     auto s = MakeSurface(Fmt::XRGB32, 160, 140);
     FillRaw(s.get(), kBackground.r, kBackground.g, kBackground.b);
     auto bare = CopySurface(s.get());
-    Font tall(s.get(), 20);
+    TestFont tall(s.get(), kGlyphW, 20, CodeGlyph);
     CUITheme theme = TestTheme();
     List strings;
     for (int i = 9; i >= 0; --i)

@@ -2,7 +2,7 @@
 // message they get, and display updates counted by standing in for SDL_UpdateRect.
 #include <qel/ui.h>
 
-#include "qeltest.h"
+#include "qeltest_ui.h"
 
 #include <set>
 #include <string>
@@ -98,48 +98,6 @@ public:
     bool upResult = true;
 };
 
-int P(int x, int y)
-{
-    return QEL_PackPoint(x, y);
-}
-
-SDL_Event Key(SDLKey sym, Uint16 unicode = 0)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.unicode = unicode;
-    return e;
-}
-
-SDL_Event Motion(int x, int y, Uint8 buttons = 0)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_MOUSEMOTION;
-    e.motion.type = SDL_MOUSEMOTION;
-    e.motion.state = buttons;
-    e.motion.x = (Uint16)x;
-    e.motion.y = (Uint16)y;
-    return e;
-}
-
-SDL_Event Button(bool down, int x, int y, Uint8 which = SDL_BUTTON_LEFT)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.type = e.type;
-    e.button.button = which;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = (Uint16)x;
-    e.button.y = (Uint16)y;
-    return e;
-}
-
 // Three widgets side by side: 0 at x 10..39, 1 at x 50..79, 2 at x 90..119,
 // all at y 10..29; the strict hit test puts their insides at x+1 .. x+w-1.
 class Screen : public ::testing::Test {
@@ -188,7 +146,7 @@ protected:
         int buttons = SDL_GetMouseState(&mx, &my);
         return Log{{from, MSG_KEY_DOWN, SDLK_TAB, 0},
                    {from, MSG_UNFOCUS, 0, 0},
-                   {to, MSG_FOCUS, P(mx, my), buttons & 0xFF},
+                   {to, MSG_FOCUS, Pt(mx, my), buttons & 0xFF},
                    {to, MSG_CHAR, unicode, 0}};
     }
 
@@ -223,14 +181,14 @@ TEST_F(Screen, DrawScreenDrawsEveryWidgetThenFocusesTheFirstWithoutUpdating)
 
 TEST_F(Screen, FirstDrawResetsTheFocusAndLaterDrawsKeepIt)
 {
-    Run(Button(true, 60, 20));  // before any drawing: focuses widget 1
+    Run(ButtonEvent(true, 60, 20));  // before any drawing: focuses widget 1
     EXPECT_EQ(1, screen.focus);
     log.clear();
     screen.DrawScreen(target.get());
     EXPECT_EQ(0, screen.focus);
     EXPECT_EQ((Msg{0, MSG_FOCUS, 0, 0}), log.back());
 
-    Run(Button(true, 100, 20));
+    Run(ButtonEvent(true, 100, 20));
     log.clear();
     screen.DrawScreen(target.get());
     EXPECT_EQ(2, screen.focus);
@@ -240,20 +198,20 @@ TEST_F(Screen, FirstDrawResetsTheFocusAndLaterDrawsKeepIt)
 TEST_F(Screen, TabCyclesForwardAndLeftShiftTabBackward)
 {
     Start();
-    EXPECT_EQ(TabMessages(0, 1), Run(Key(SDLK_TAB, 9)));
-    EXPECT_EQ(TabMessages(1, 2), Run(Key(SDLK_TAB, 9)));
-    EXPECT_EQ(TabMessages(2, 0), Run(Key(SDLK_TAB, 9)));
+    EXPECT_EQ(TabMessages(0, 1), Run(KeyEvent(SDLK_TAB, 9)));
+    EXPECT_EQ(TabMessages(1, 2), Run(KeyEvent(SDLK_TAB, 9)));
+    EXPECT_EQ(TabMessages(2, 0), Run(KeyEvent(SDLK_TAB, 9)));
     EXPECT_EQ(0, screen.focus);
     ExpectUpdates(3);
 
     SDL_GetKeyState(0)[SDLK_LSHIFT] = 1;
-    EXPECT_EQ(TabMessages(0, 2), Run(Key(SDLK_TAB, 9)));
-    EXPECT_EQ(TabMessages(2, 1), Run(Key(SDLK_TAB, 9)));
+    EXPECT_EQ(TabMessages(0, 2), Run(KeyEvent(SDLK_TAB, 9)));
+    EXPECT_EQ(TabMessages(2, 1), Run(KeyEvent(SDLK_TAB, 9)));
     SDL_GetKeyState(0)[SDLK_LSHIFT] = 0;
 
     // Only the left Shift reverses.
     SDL_GetKeyState(0)[SDLK_RSHIFT] = 1;
-    EXPECT_EQ(TabMessages(1, 2), Run(Key(SDLK_TAB, 9)));
+    EXPECT_EQ(TabMessages(1, 2), Run(KeyEvent(SDLK_TAB, 9)));
     SDL_GetKeyState(0)[SDLK_RSHIFT] = 0;
     EXPECT_EQ(2, screen.focus);
     EXPECT_EQ(2, screen.keyWidget);
@@ -264,10 +222,11 @@ TEST_F(Screen, KeyUsedByTheFocusedWidgetStopsTabAndReturn)
 {
     Start();
     w0.usedKeys = {SDLK_TAB, SDLK_RETURN};
-    EXPECT_EQ((Log{{0, MSG_KEY_DOWN, SDLK_TAB, 0}, {0, MSG_CHAR, 9, 0}}), Run(Key(SDLK_TAB, 9)));
+    EXPECT_EQ((Log{{0, MSG_KEY_DOWN, SDLK_TAB, 0}, {0, MSG_CHAR, 9, 0}}),
+              Run(KeyEvent(SDLK_TAB, 9)));
     EXPECT_EQ(0, screen.focus);
     EXPECT_EQ((Log{{0, MSG_KEY_DOWN, SDLK_RETURN, 0}, {0, MSG_CHAR, 13, 0}}),
-              Run(Key(SDLK_RETURN, 13)));
+              Run(KeyEvent(SDLK_RETURN, 13)));
     EXPECT_EQ(-1, screen.GetClicked());
     EXPECT_EQ(0, screen.keyWidget);
     ExpectUpdates(2);
@@ -276,13 +235,13 @@ TEST_F(Screen, KeyUsedByTheFocusedWidgetStopsTabAndReturn)
 TEST_F(Screen, ReturnNotUsedClicksTheFocusedWidget)
 {
     Start();
-    Run(Key(SDLK_TAB));
+    Run(KeyEvent(SDLK_TAB));
     EXPECT_EQ((Log{{1, MSG_KEY_DOWN, SDLK_RETURN, 0}, {1, MSG_CHAR, 13, 0}}),
-              Run(Key(SDLK_RETURN, 13)));
+              Run(KeyEvent(SDLK_RETURN, 13)));
     EXPECT_EQ(1, screen.GetClicked());
     EXPECT_EQ(1, screen.keyWidget);
     // The click lasts until the next event, whatever it is.
-    Run(Key(SDLK_a, 'a'));
+    Run(KeyEvent(SDLK_a, 'a'));
     EXPECT_EQ(-1, screen.GetClicked());
 }
 
@@ -296,7 +255,7 @@ TEST_F(Screen, EveryKeyPressCarriesItsCharacterAsASignedByte)
                  {0x141, 0x41}};
     for (const Case& c : cases) {
         EXPECT_EQ((Log{{0, MSG_KEY_DOWN, SDLK_a, 0}, {0, MSG_CHAR, c.p1, 0}}),
-                  Run(Key(SDLK_a, c.unicode)))
+                  Run(KeyEvent(SDLK_a, c.unicode)))
             << c.unicode;
         EXPECT_EQ(0, screen.keyWidget);
     }
@@ -306,7 +265,7 @@ TEST_F(Screen, EveryKeyPressCarriesItsCharacterAsASignedByte)
 TEST_F(Screen, OtherEventsOnlyClearTheClickAndTheKeyWidget)
 {
     Start();
-    Run(Key(SDLK_RETURN));
+    Run(KeyEvent(SDLK_RETURN));
     ASSERT_EQ(0, screen.GetClicked());
     SDL_Event others[4];
     memset(others, 0, sizeof others);
@@ -329,26 +288,27 @@ TEST_F(Screen, OtherEventsOnlyClearTheClickAndTheKeyWidget)
 TEST_F(Screen, PressAndReleaseOnTheSameWidgetIsAClick)
 {
     Start();
-    EXPECT_EQ((Log{{0, MSG_UNFOCUS, P(60, 20), 1},
-                   {1, MSG_FOCUS, P(60, 20), 1},
-                   {1, MSG_MOUSE_DOWN, P(60, 20), 1}}),
-              Run(Button(true, 60, 20)));
+    EXPECT_EQ((Log{{0, MSG_UNFOCUS, Pt(60, 20), 1},
+                   {1, MSG_FOCUS, Pt(60, 20), 1},
+                   {1, MSG_MOUSE_DOWN, Pt(60, 20), 1}}),
+              Run(ButtonEvent(true, 60, 20)));
     EXPECT_EQ(1, screen.focus);
     EXPECT_EQ(-1, screen.GetClicked());
     ExpectUpdates(1);
-    EXPECT_EQ((Log{{1, MSG_MOUSE_UP, P(62, 21), 0}}), Run(Button(false, 62, 21)));
+    EXPECT_EQ((Log{{1, MSG_MOUSE_UP, Pt(62, 21), 0}}), Run(ButtonEvent(false, 62, 21)));
     EXPECT_EQ(1, screen.GetClicked());
     ExpectUpdates(1);
     // Every mouse button behaves alike.
-    Run(Button(true, 61, 20, SDL_BUTTON_RIGHT));
-    EXPECT_EQ((Log{{1, MSG_MOUSE_UP, P(61, 20), 0}}), Run(Button(false, 61, 20, SDL_BUTTON_RIGHT)));
+    Run(ButtonEvent(true, 61, 20, SDL_BUTTON_RIGHT));
+    EXPECT_EQ((Log{{1, MSG_MOUSE_UP, Pt(61, 20), 0}}),
+              Run(ButtonEvent(false, 61, 20, SDL_BUTTON_RIGHT)));
     EXPECT_EQ(1, screen.GetClicked());
 }
 
 TEST_F(Screen, PressOnTheFocusedWidgetDoesNotRefocusIt)
 {
     Start();
-    EXPECT_EQ((Log{{0, MSG_MOUSE_DOWN, P(20, 20), 1}}), Run(Button(true, 20, 20)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_DOWN, Pt(20, 20), 1}}), Run(ButtonEvent(true, 20, 20)));
     ExpectUpdates(1);
 }
 
@@ -356,16 +316,17 @@ TEST_F(Screen, PressOutsideEveryWidgetSendsNothingButTheReleaseStillCounts)
 {
     Start();
     // The left column of widget 1 is not on it.
-    for (SDL_Event e : {Button(true, 5, 50), Button(true, 50, 20), Button(true, 45, 20)}) {
+    for (SDL_Event e :
+         {ButtonEvent(true, 5, 50), ButtonEvent(true, 50, 20), ButtonEvent(true, 45, 20)}) {
         EXPECT_TRUE(Run(e).empty());
         EXPECT_EQ(0, screen.focus);
         EXPECT_EQ(-1, screen.hitWidget);
     }
     ExpectUpdates(0);
     // The release goes to the focused widget and counts if it is over it.
-    EXPECT_EQ((Log{{0, MSG_MOUSE_UP, P(5, 50), 0}}), Run(Button(false, 5, 50)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_UP, Pt(5, 50), 0}}), Run(ButtonEvent(false, 5, 50)));
     EXPECT_EQ(-1, screen.GetClicked());
-    EXPECT_EQ((Log{{0, MSG_MOUSE_UP, P(15, 15), 0}}), Run(Button(false, 15, 15)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_UP, Pt(15, 15), 0}}), Run(ButtonEvent(false, 15, 15)));
     EXPECT_EQ(0, screen.GetClicked());
     ExpectUpdates(2);
 }
@@ -373,8 +334,8 @@ TEST_F(Screen, PressOutsideEveryWidgetSendsNothingButTheReleaseStillCounts)
 TEST_F(Screen, PressOnAReleaseOnBIsNoClickAndAGetsBsPosition)
 {
     Start();
-    Run(Button(true, 60, 20));
-    EXPECT_EQ((Log{{1, MSG_MOUSE_UP, P(100, 25), 0}}), Run(Button(false, 100, 25)));
+    Run(ButtonEvent(true, 60, 20));
+    EXPECT_EQ((Log{{1, MSG_MOUSE_UP, Pt(100, 25), 0}}), Run(ButtonEvent(false, 100, 25)));
     EXPECT_EQ(-1, screen.GetClicked());
     EXPECT_EQ(1, screen.focus);
 }
@@ -383,7 +344,7 @@ TEST_F(Screen, ReleaseUpdatesTheDisplayOnlyWhenTheWidgetDrew)
 {
     Start();
     w0.upResult = false;
-    Run(Button(false, 20, 20));
+    Run(ButtonEvent(false, 20, 20));
     EXPECT_EQ(0, screen.GetClicked());
     ExpectUpdates(0);
 }
@@ -391,69 +352,69 @@ TEST_F(Screen, ReleaseUpdatesTheDisplayOnlyWhenTheWidgetDrew)
 TEST_F(Screen, MotionSendsLeaveThenEnterThenMoveAndOneUpdate)
 {
     Start();
-    EXPECT_EQ((Log{{0, MSG_MOUSE_ENTER, P(20, 20), 0}, {0, MSG_MOUSE_MOVE, P(20, 20), 0}}),
-              Run(Motion(20, 20)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_ENTER, Pt(20, 20), 0}, {0, MSG_MOUSE_MOVE, Pt(20, 20), 0}}),
+              Run(MotionEvent(20, 20)));
     EXPECT_EQ(0, screen.lastOver);
     ExpectUpdates(1);
 
     // Straight from widget 0 onto widget 2: the mask goes to enter only on the
     // focused widget.
-    EXPECT_EQ((Log{{0, MSG_MOUSE_LEAVE, P(100, 20), 1},
-                   {2, MSG_MOUSE_ENTER, P(100, 20), 0},
-                   {0, MSG_MOUSE_MOVE, P(100, 20), 1}}),
-              Run(Motion(100, 20, 1)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_LEAVE, Pt(100, 20), 1},
+                   {2, MSG_MOUSE_ENTER, Pt(100, 20), 0},
+                   {0, MSG_MOUSE_MOVE, Pt(100, 20), 1}}),
+              Run(MotionEvent(100, 20, 1)));
     EXPECT_EQ(2, screen.lastOver);
     EXPECT_EQ(2, screen.curOver);
     ExpectUpdates(1);
 
-    EXPECT_EQ((Log{{2, MSG_MOUSE_LEAVE, P(45, 5), 1}, {0, MSG_MOUSE_MOVE, P(45, 5), 1}}),
-              Run(Motion(45, 5, 1)));
+    EXPECT_EQ((Log{{2, MSG_MOUSE_LEAVE, Pt(45, 5), 1}, {0, MSG_MOUSE_MOVE, Pt(45, 5), 1}}),
+              Run(MotionEvent(45, 5, 1)));
     EXPECT_EQ(-1, screen.lastOver);
     ExpectUpdates(1);
 
-    EXPECT_EQ((Log{{0, MSG_MOUSE_ENTER, P(11, 11), 1}, {0, MSG_MOUSE_MOVE, P(11, 11), 1}}),
-              Run(Motion(11, 11, 1)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_ENTER, Pt(11, 11), 1}, {0, MSG_MOUSE_MOVE, Pt(11, 11), 1}}),
+              Run(MotionEvent(11, 11, 1)));
     ExpectUpdates(1);
 }
 
 TEST_F(Screen, MotionWithinOneWidgetOnlyMovesAndUpdatesWhenTheFocusedWidgetDrew)
 {
     Start();
-    Run(Motion(60, 20));
+    Run(MotionEvent(60, 20));
     ExpectUpdates(1);
-    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, P(61, 21), 4}}), Run(Motion(61, 21, 4)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, Pt(61, 21), 4}}), Run(MotionEvent(61, 21, 4)));
     ExpectUpdates(0);
     w0.moveResult = true;
-    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, P(62, 21), 0}}), Run(Motion(62, 21)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, Pt(62, 21), 0}}), Run(MotionEvent(62, 21)));
     ExpectUpdates(1);
     // Over no widget at all, staying over none.
-    Run(Motion(140, 50));
-    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, P(141, 50), 0}}), Run(Motion(141, 50)));
+    Run(MotionEvent(140, 50));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, Pt(141, 50), 0}}), Run(MotionEvent(141, 50)));
 }
 
 TEST_F(Screen, TheLeftColumnAndTopRowDoNotCountAsEntering)
 {
     Start();
-    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, P(50, 20), 0}}), Run(Motion(50, 20)));
-    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, P(60, 10), 0}}), Run(Motion(60, 10)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, Pt(50, 20), 0}}), Run(MotionEvent(50, 20)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, Pt(60, 10), 0}}), Run(MotionEvent(60, 10)));
     EXPECT_EQ(-1, screen.lastOver);
-    EXPECT_EQ((Msg{1, MSG_MOUSE_ENTER, P(51, 20), 0}), Run(Motion(51, 20)).front());
+    EXPECT_EQ((Msg{1, MSG_MOUSE_ENTER, Pt(51, 20), 0}), Run(MotionEvent(51, 20)).front());
     // The right column and bottom row are on it: no leave there.
-    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, P(79, 29), 0}}), Run(Motion(79, 29)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_MOVE, Pt(79, 29), 0}}), Run(MotionEvent(79, 29)));
 }
 
 TEST_F(Screen, ButtonEventsDoNotChangeTheHoveredWidget)
 {
     Start();
-    Run(Motion(20, 20));
-    Run(Button(true, 60, 20));
-    Run(Button(false, 60, 20));
+    Run(MotionEvent(20, 20));
+    Run(ButtonEvent(true, 60, 20));
+    Run(ButtonEvent(false, 60, 20));
     EXPECT_EQ(0, screen.lastOver);
     // The next motion over widget 1 is an entry.
-    EXPECT_EQ((Log{{0, MSG_MOUSE_LEAVE, P(61, 20), 0},
-                   {1, MSG_MOUSE_ENTER, P(61, 20), 0},
-                   {1, MSG_MOUSE_MOVE, P(61, 20), 0}}),
-              Run(Motion(61, 20)));
+    EXPECT_EQ((Log{{0, MSG_MOUSE_LEAVE, Pt(61, 20), 0},
+                   {1, MSG_MOUSE_ENTER, Pt(61, 20), 0},
+                   {1, MSG_MOUSE_MOVE, Pt(61, 20), 0}}),
+              Run(MotionEvent(61, 20)));
 }
 
 TEST_F(Screen, OverlappingWidgetsGoToTheLowestIndex)
@@ -470,9 +431,10 @@ TEST_F(Screen, OverlappingWidgetsGoToTheLowestIndex)
 
 std::vector<SDL_Event> EveryKindOfEvent()
 {
-    return {Key(SDLK_TAB), Key(SDLK_RETURN), Key(SDLK_a, 'a'), Motion(20, 20), Motion(60, 20),
-            Motion(100, 20, 1), Button(true, 60, 20), Button(false, 60, 20), Button(true, 5, 5),
-            Button(false, 100, 20)};
+    return {KeyEvent(SDLK_TAB), KeyEvent(SDLK_RETURN), KeyEvent(SDLK_a, 'a'),
+            MotionEvent(20, 20), MotionEvent(60, 20), MotionEvent(100, 20, 1),
+            ButtonEvent(true, 60, 20), ButtonEvent(false, 60, 20), ButtonEvent(true, 5, 5),
+            ButtonEvent(false, 100, 20)};
 }
 
 TEST_F(Screen, NullSlotsAreSkippedByDrawingHitTestsAndFocus)
@@ -485,7 +447,7 @@ TEST_F(Screen, NullSlotsAreSkippedByDrawingHitTestsAndFocus)
     EXPECT_EQ(1, s.focus);
 
     log.clear();
-    SDL_Event tab = Key(SDLK_TAB);
+    SDL_Event tab = KeyEvent(SDLK_TAB);
     s.ProcessDefaultEvent(&tab, target.get());
     EXPECT_EQ(3, s.focus);
     s.ProcessDefaultEvent(&tab, target.get());
@@ -526,7 +488,7 @@ TEST_F(Screen, OneWidgetTabsOntoItself)
     s.widgets[0] = &w1;
     s.DrawScreen(target.get());
     log.clear();
-    SDL_Event tab = Key(SDLK_TAB, 9);
+    SDL_Event tab = KeyEvent(SDLK_TAB, 9);
     s.ProcessDefaultEvent(&tab, target.get());
     EXPECT_EQ(TabMessages(1, 1), log);
 }

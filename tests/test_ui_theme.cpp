@@ -1,29 +1,15 @@
 // CUITheme: the 20-byte theme file, the derived middles and the tiled background.
 #include <qel/ui.h>
 
-#include "qeltest.h"
+#include "qeltest_files.h"
 
 #include <stdio.h>
-#include <sys/wait.h>
 
 #include <string>
 
 using namespace qeltest;
 
 namespace {
-
-std::string ReadFile(const char* path)
-{
-    std::string out;
-    FILE* f = fopen(path, "rb");
-    if (!f)
-        return out;
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        out.push_back((char)c);
-    fclose(f);
-    return out;
-}
 
 void WriteFile(const char* path, const std::string& bytes)
 {
@@ -330,24 +316,6 @@ TEST(ShippedThemes, BackgroundTileLoads)
 
 #ifdef QEL_TOOL
 
-// Runs the qel tool with arguments and returns its exit status; *out gets stdout.
-int RunTool(const std::string& args, std::string* out = 0)
-{
-    std::string cmd = std::string("\"") + QEL_TOOL + "\" " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return -1;
-    std::string text;
-    char buf[256];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        text.append(buf, n);
-    int status = pclose(p);
-    if (out)
-        *out = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string Hex(const std::string& bytes)
 {
     static const char digits[] = "0123456789abcdef";
@@ -363,11 +331,11 @@ TEST(ThemeTool, MakeWritesTheGivenColoursInFileOrder)
 {
     TempDir dir;
     ASSERT_EQ(0, RunTool("theme make t.theme --hilite-first 102030 --hilite-last '#a0b0c0' "
-                         "--normal-first 01020304 --normal-last FFEEDD --face 40506080"));
+                         "--normal-first 01020304 --normal-last FFEEDD --face 40506080").status);
     EXPECT_EQ("10203000a0b0c00001020304ffeedd0040506080", Hex(ReadFile("t.theme")));
 
     // --from keeps what is not given, wherever it stands.
-    ASSERT_EQ(0, RunTool("theme make u.theme --face 000000 --from t.theme"));
+    ASSERT_EQ(0, RunTool("theme make u.theme --face 000000 --from t.theme").status);
     EXPECT_EQ("10203000a0b0c00001020304ffeedd0000000000", Hex(ReadFile("u.theme")));
 
 }
@@ -387,7 +355,7 @@ TEST(ThemeTool, ShippedThemesComeFromTheirCommands)
                        "--normal-last 0e0e12 --face 1c1c22"},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(0, RunTool(std::string("theme make made.theme ") + c.options)) << c.name;
+        ASSERT_EQ(0, RunTool(std::string("theme make made.theme ") + c.options).status) << c.name;
         EXPECT_EQ(ReadFile((std::string(QEL_ASSET_DIR) + "/" + c.name).c_str()),
                   ReadFile("made.theme"))
             << c.name;
@@ -398,9 +366,10 @@ TEST(ThemeTool, ShowPrintsTheStoredColoursAndTheMiddles)
 {
     TempDir dir;
     ASSERT_EQ(0, RunTool("theme make t.theme --hilite-first c86400 --hilite-last 3332ff "
-                         "--normal-first 000000 --normal-last ffffff --face 11223344"));
-    std::string out;
-    ASSERT_EQ(0, RunTool("theme show t.theme", &out));
+                         "--normal-first 000000 --normal-last ffffff --face 11223344").status);
+    ToolRun show = RunTool("theme show t.theme");
+    ASSERT_EQ(0, show.status);
+    const std::string& out = show.out;
     EXPECT_NE(std::string::npos, out.find("hiliteFirst   c8640000\n")) << out;
     EXPECT_NE(std::string::npos, out.find("hiliteMiddle  7d4b7f")) << out;
     EXPECT_NE(std::string::npos, out.find("hiliteLast    3332ff00\n")) << out;
@@ -435,15 +404,15 @@ TEST(ThemeTool, BadArgumentsAndFilesFail)
         {"theme background no-dir/b.bmp", 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.status, RunTool(c.args)) << c.args;
+        EXPECT_EQ(c.status, RunTool(c.args).status) << c.args;
     EXPECT_TRUE(ReadFile("t.theme").empty());
-    EXPECT_EQ(0, RunTool("theme --help"));
+    EXPECT_EQ(0, RunTool("theme --help").status);
 }
 
 TEST(ThemeTool, BackgroundWritesATileOfTheAskedSize)
 {
     TempDir dir;
-    ASSERT_EQ(0, RunTool("theme background b.bmp --size 32 --base 808080"));
+    ASSERT_EQ(0, RunTool("theme background b.bmp --size 32 --base 808080").status);
     SDL_Surface* tile = SDL_LoadBMP("b.bmp");
     ASSERT_TRUE(tile != 0);
     EXPECT_EQ(32, tile->w);
@@ -451,7 +420,7 @@ TEST(ThemeTool, BackgroundWritesATileOfTheAskedSize)
     SDL_FreeSurface(tile);
 
     // The shipped tile is what the default command makes.
-    ASSERT_EQ(0, RunTool("theme background default.bmp"));
+    ASSERT_EQ(0, RunTool("theme background default.bmp").status);
     EXPECT_EQ(ReadFile((std::string(QEL_ASSET_DIR) + "/background.bmp").c_str()),
               ReadFile("default.bmp"));
 }

@@ -4,7 +4,7 @@
 // along and across the bar's axis.
 #include <qel/ui.h>
 
-#include "qeltest.h"
+#include "qeltest_ui.h"
 
 #include <memory>
 #include <string>
@@ -60,40 +60,6 @@ private:
 
 typedef Recorder<CUIGenericHorzIntBar> HorzRecorder;
 typedef Recorder<CUIGenericVertIntBar> VertRecorder;
-
-CUITheme TestTheme()
-{
-    CUITheme t;
-    t.hiliteFirst = QEL_RGB(250, 250, 250);
-    t.hiliteLast = QEL_RGB(0, 0, 200);
-    t.normalFirst = QEL_RGB(180, 180, 180);
-    t.normalLast = QEL_RGB(60, 60, 60);
-    t.faceColor = QEL_RGB(100, 40, 40, 0);
-    t.RepackColor(0);
-    return t;
-}
-
-RGB Of(QEL_RGBA c)
-{
-    return RGB{c.r, c.g, c.b};
-}
-
-// Which look the bevel on (x, y, w, .) shows, by its top-left and top-right
-// pixels; -1 for none.
-int LookOf(SDL_Surface* s, const CUITheme& t, int x, int y, int w)
-{
-    const QEL_RGBA looks[3][2] = {{t.normalFirst, t.normalMiddle},
-                                  {t.hiliteFirst, t.hiliteMiddle},
-                                  {t.hiliteLast, t.hiliteMiddle}};
-    const int ids[3] = {LOOK_RESTING, LOOK_HOVERED, LOOK_PRESSED};
-    for (int i = 0; i < 3; ++i) {
-        RGB c1 = Of(looks[i][0]), c2 = Of(looks[i][1]);
-        if (RawRGB(s, x, y) == Stored(s, c1.r, c1.g, c1.b) &&
-            RawRGB(s, x + w - 1, y) == Stored(s, c2.r, c2.g, c2.b))
-            return ids[i];
-    }
-    return -1;
-}
 
 // A bar of either axis, kLen along its axis and kThick across, placed at
 // (kX, kY) with square buttons, and positions given along and across it.

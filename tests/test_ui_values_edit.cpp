@@ -5,9 +5,8 @@
 // their own, the underscore a single white bottom row.
 #include <qel/ui.h>
 
-#include "qeltest.h"
+#include "qeltest_ui.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 #include <random>
@@ -27,66 +26,28 @@ RGB GlyphColour(int c)
     return RGB{(Uint8)c, 200, (Uint8)(255 - c)};
 }
 
-// Glyphs for codes 32 to 126 in the pixel format of `like`: the space is
+// The glyph of code c on its kGlyphW x kGlyphH surface: the space stays
 // transparent, '_' is a white bottom row, every other glyph fills its top 8
 // rows with its colour.
-class TestFont {
-public:
-    explicit TestFont(SDL_Surface* like)
-    {
-        SDL_PixelFormat* f = like->format;
-        sprite.count = 127 - 32;
-        sprite.frames = (QEL_SpriteFrame*)calloc(sprite.count, sizeof(QEL_SpriteFrame));
-        for (int c = 32; c < 127; ++c) {
-            SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, kGlyphW, kGlyphH, f->BitsPerPixel,
-                                                  f->Rmask, f->Gmask, f->Bmask, f->Amask);
-            const Uint32 key = SDL_MapRGB(s->format, 255, 0, 255);
-            SDL_FillRect(s, 0, key);
-            SDL_Rect r = {0, 0, kGlyphW, 8};
-            Uint32 ink = SDL_MapRGB(s->format, GlyphColour(c).r, GlyphColour(c).g,
-                                    GlyphColour(c).b);
-            if (c == '_') {
-                r.y = kGlyphH - 1;
-                r.h = 1;
-                ink = SDL_MapRGB(s->format, 255, 255, 255);
-            }
-            if (c != ' ')
-                SDL_FillRect(s, &r, ink);
-            SDL_SetColorKey(s, SDL_SRCCOLORKEY, key);
-            sprite.frames[c - 32].surface = s;
-        }
+void PaintGlyph(SDL_Surface* s, int c)
+{
+    SDL_Rect r = {0, 0, kGlyphW, 8};
+    Uint32 ink = SDL_MapRGB(s->format, GlyphColour(c).r, GlyphColour(c).g, GlyphColour(c).b);
+    if (c == '_') {
+        r.y = kGlyphH - 1;
+        r.h = 1;
+        ink = SDL_MapRGB(s->format, 255, 255, 255);
     }
-    ~TestFont() { sprite.FreeFrames(); }
-    QEL_Sprite sprite;
-};
-
-CUITheme TestTheme()
-{
-    CUITheme t;
-    t.hiliteFirst = QEL_RGB(250, 250, 250);
-    t.hiliteLast = QEL_RGB(0, 0, 200);
-    t.normalFirst = QEL_RGB(180, 180, 180);
-    t.normalLast = QEL_RGB(60, 60, 60);
-    t.faceColor = QEL_RGB(10, 20, 30, 0);
-    t.RepackColor(0);
-    return t;
-}
-
-int DiffsIn(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h)
-{
-    int n = 0;
-    for (int py = y; py < y + h; ++py)
-        for (int px = x; px < x + w; ++px)
-            if (RawPixel(a, px, py) != RawPixel(b, px, py))
-                ++n;
-    return n;
+    if (c != ' ')
+        SDL_FillRect(s, &r, ink);
 }
 
 // A field on its own surface, with the helpers that read back what it shows.
 class Field {
 public:
     Field(int w, const char* text, bool readOnly, int x = 4, int y = 4, int h = 16)
-        : s(MakeSurface(Fmt::XRGB32, w + 12, h + 8)), font(s.get()), theme(TestTheme()),
+        : s(MakeSurface(Fmt::XRGB32, w + 12, h + 8)), font(s.get(), kGlyphW, kGlyphH, PaintGlyph),
+          theme(TestTheme(QEL_RGB(10, 20, 30, 0))),
           edit(x, y, w, h, &theme, &font.sprite, text, readOnly)
     {
         FillRaw(s.get(), kBackground.r, kBackground.g, kBackground.b);

@@ -3,7 +3,7 @@
 // window, and the tracks and ranges that show no thumb.
 #include <qel/ui.h>
 
-#include "qeltest.h"
+#include "qeltest_ui.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,28 +13,6 @@ using namespace qeltest;
 namespace {
 
 const RGB kBackground = {30, 60, 90};
-
-CUITheme TestTheme()
-{
-    CUITheme t;
-    t.hiliteFirst = QEL_RGB(250, 250, 250);
-    t.hiliteLast = QEL_RGB(0, 0, 200);
-    t.normalFirst = QEL_RGB(180, 180, 180);
-    t.normalLast = QEL_RGB(60, 60, 60);
-    t.faceColor = QEL_RGB(100, 40, 40, 0);
-    t.RepackColor(0);
-    return t;
-}
-
-int DiffsIn(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h)
-{
-    int n = 0;
-    for (int py = y; py < y + h; ++py)
-        for (int px = x; px < x + w; ++px)
-            if (RawPixel(a, px, py) != RawPixel(b, px, py))
-                ++n;
-    return n;
-}
 
 // The worked example: range 0 .. 99, 10 visible, 200 tall with 16-pixel
 // arrows, so a track of 168 rows (26 .. 193 here) and a thumb of 16.

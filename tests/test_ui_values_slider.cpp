@@ -3,7 +3,7 @@
 // ranges and tracks that must not divide by zero.
 #include <qel/ui.h>
 
-#include "qeltest.h"
+#include "qeltest_ui.h"
 
 #include <climits>
 
@@ -12,19 +12,7 @@ using namespace qeltest;
 namespace {
 
 const RGB kBackground = {30, 60, 90};
-const RGB kFace = {100, 40, 40};
-
-CUITheme TestTheme()
-{
-    CUITheme t;
-    t.hiliteFirst = QEL_RGB(250, 250, 250);
-    t.hiliteLast = QEL_RGB(0, 0, 200);
-    t.normalFirst = QEL_RGB(180, 180, 180);
-    t.normalLast = QEL_RGB(60, 60, 60);
-    t.faceColor = QEL_RGB(kFace.r, kFace.g, kFace.b, 0);
-    t.RepackColor(0);
-    return t;
-}
+const RGB kFace = Of(TestTheme().faceColor);  // what the fill is drawn in
 
 // The opaque face colour as the translucent fill leaves it over the background.
 RGB FaceOnBackground(SDL_Surface* s)
@@ -32,22 +20,6 @@ RGB FaceOnBackground(SDL_Surface* s)
     return Stored(s, qel_pixel::Blend(kFace.r, kBackground.r, 0),
                   qel_pixel::Blend(kFace.g, kBackground.g, 0),
                   qel_pixel::Blend(kFace.b, kBackground.b, 0));
-}
-
-int Pt(int x, int y)
-{
-    return QEL_PackPoint(x, y);
-}
-
-// Pixels of the rectangle that differ between a and b.
-int DiffsIn(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h)
-{
-    int n = 0;
-    for (int py = y; py < y + h; ++py)
-        for (int px = x; px < x + w; ++px)
-            if (RawPixel(a, px, py) != RawPixel(b, px, py))
-                ++n;
-    return n;
 }
 
 // The worked example: x 0, w 120, h 10, buttons 10 wide, range 0 .. 50,
