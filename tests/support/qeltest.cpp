@@ -97,7 +97,7 @@ SurfacePtr MakeSurface(Fmt f, int w, int h)
             colors[k] = PaletteColor(k);
         SDL_SetColors(s, colors, 0, 256);
     }
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; s->pixels && y < h; ++y)
         memset((Uint8*)s->pixels + y * s->pitch, 0, s->pitch);
     return SurfacePtr(s);
 }

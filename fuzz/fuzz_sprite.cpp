@@ -1,0 +1,98 @@
+// Sprite loader: the input is a sprite file. It is loaded into every pixel
+// size; each frame it yields is drawn whole, cut and translucent at a few
+// places (inside, across the edges and far outside the target), then used as
+// a font for text holding every byte value, and the frames are freed.
+#include "fuzz_support.h"
+
+#include <string.h>
+
+using namespace qel_fuzz;
+
+namespace {
+
+const int kTargetW = 48;
+const int kTargetH = 32;
+
+// Places a frame is drawn at: ordinary, at the edges, and at the 16-bit limits
+// where x - hotX wraps.
+const short kPlaces[][2] = {
+    {0, 0}, {20, 12}, {-5, -7}, {kTargetW - 1, kTargetH - 1}, {32767, 32767}, {-32768, -32768},
+};
+
+char g_allBytes[256];
+
+void DrawFrames(QEL_Sprite* sprite, SDL_Surface* target)
+{
+    Uint32 n = sprite->count;
+    for (Uint32 f = 0; f < n; ++f) {
+        for (size_t p = 0; p < sizeof kPlaces / sizeof kPlaces[0]; ++p) {
+            short x = kPlaces[p][0], y = kPlaces[p][1];
+            sprite->Display(target, x, y, f);
+            sprite->DisplayClipped(target, x, y, 5, 3, f);
+            sprite->DisplayClipped(target, x, y, 0xFFFF, 0xFFFF, f);
+            sprite->DisplayAlpha(target, x, y, f, 128);
+        }
+        // Every frame's accessors agree with the table.
+        SDL_Surface* s = sprite->GetFrameSurface((int)f);
+        QEL_FUZZ_CHECK(s != 0);
+        QEL_FUZZ_CHECK(sprite->GetW((int)f) == s->w);
+    }
+    // Frame numbers the sprite does not have are refused.
+    QEL_FUZZ_CHECK(!sprite->Display(target, 0, 0, n));
+    QEL_FUZZ_CHECK(!sprite->DisplayClipped(target, 0, 0, 4, 4, n));
+    QEL_FUZZ_CHECK(!sprite->DisplayAlpha(target, 0, 0, 0xFFFFFFFFu, 128));
+}
+
+void DrawText(QEL_Sprite* font, SDL_Surface* target)
+{
+    QEL_DisplayText(target, font, 0, 10, g_allBytes);
+    QEL_DisplayText(target, font, -40, 0, g_allBytes + 64);
+    QEL_DisplayText(target, font, kTargetW - 1, kTargetH - 1, "AB");
+    QEL_DisplayTextCenter(target, font, 0, 4, kTargetW, "Ok \x7f\x80\xff");
+    QEL_DisplayTextCenter(target, font, 10, 4, 3, g_allBytes + 96);
+    QEL_DisplayText(target, font, 0, 0, "");
+    QEL_GetTextWidth(font, g_allBytes);
+}
+
+void LoadAndDraw(const char* path, Fmt fmt)
+{
+    SDL_Surface* target = MakeSurface(fmt, kTargetW, kTargetH);
+    QEL_Sprite sprite;
+    if (sprite.Load(path, target->format)) {
+        QEL_FUZZ_CHECK(sprite.GetNbFrames() == (int)sprite.count);
+        QEL_FUZZ_CHECK(sprite.count == 0 || sprite.frames != 0);
+        for (Uint32 f = 0; f < sprite.count; ++f) {
+            SDL_Surface* s = sprite.frames[f].surface;
+            QEL_FUZZ_CHECK(s != 0);
+            QEL_FUZZ_CHECK(s->format->BitsPerPixel == target->format->BitsPerPixel);
+        }
+        DrawFrames(&sprite, target);
+        DrawText(&sprite, target);
+        sprite.FreeFrames();
+        QEL_FUZZ_CHECK(sprite.count == 0 && sprite.frames == 0);
+        sprite.FreeFrames();  // a second call on an empty sprite is harmless
+    } else {
+        // A refused file leaves the sprite as it was.
+        QEL_FUZZ_CHECK(sprite.count == 0 && sprite.frames == 0);
+    }
+    SDL_FreeSurface(target);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Init();
+    for (int i = 1; i < 256; ++i)
+        g_allBytes[i - 1] = (char)i;
+    g_allBytes[255] = 0;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const char* path = InputFile(data, size);
+    for (int fmt = 0; fmt < kFmtCount; ++fmt)
+        LoadAndDraw(path, (Fmt)fmt);
+    return 0;
+}
