@@ -19,7 +19,7 @@ packages=(
 for profile in "$@"; do
   case "$profile" in
     bench) packages+=(libbenchmark-dev libsdl-gfx1.2-dev) ;;
-    ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 libbenchmark-dev libsdl-gfx1.2-dev) ;;
+    ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 valgrind libbenchmark-dev libsdl-gfx1.2-dev) ;;
     *) echo "setup: unknown profile '$profile' (known: bench, ci)" >&2; exit 2 ;;
   esac
 done
