@@ -2,6 +2,8 @@
 // page steps in the track and drags of a proportional thumb.
 #include <qel/ui.h>
 
+#include <limits.h>
+
 namespace {
 
 long long Clamp(long long v, long long lo, long long hi)
@@ -21,10 +23,12 @@ CUIVertScrollBar::CUIVertScrollBar(int x_, int y_, int w_, int h_, CUITheme* the
 }
 
 // The largest first value: the window then ends on maxVal. 64 bits, so
-// extreme bounds cannot overflow.
+// extreme bounds cannot overflow; a page size of 0 or less would put it past
+// INT_MAX, which baseVal cannot hold, so it stops there.
 static long long LastBase(const CUIVertScrollBar* b)
 {
-    return (long long)b->maxVal - b->nbVisible + 1;
+    const long long last = (long long)b->maxVal - b->nbVisible + 1;
+    return last < INT_MAX ? last : INT_MAX;
 }
 
 void CUIVertScrollBar::SetBaseVal(int v)

@@ -1,0 +1,644 @@
+// Widget storm: the input is a setup and a stream of SDL events (see
+// storm_events.h). The events go through CUIScreen::ProcessDefaultEvent to a
+// screen holding every widget of the library and an empty slot, or through
+// their event-taking SendMessage to an open-file box or a save-file box
+// listing a scratch directory, or to all three in turn, as the first byte
+// says. After every event the focus must name a filled slot and every value
+// must lie within its bounds. Everything is built and destroyed per input.
+#include "fuzz_support.h"
+#include "storm_events.h"
+
+#include <limits.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace qel_fuzz;
+using namespace storm;
+
+namespace {
+
+const int kTargetW = 320;
+const int kTargetH = 240;
+
+SDL_Surface* g_targets[kFmtCount];
+QEL_Sprite g_noFrames;  // what a sprite file with a frame count of 0 loads as
+CUITheme g_theme;
+char g_dir[64];  // the scratch directory the lists and boxes read
+
+// Strings of the string list: short rows, a row wider than any list, bytes
+// the font has no glyph for.
+char g_rows[40][300];
+
+// A text longer than a text edit holds.
+char g_longText[TEXT_EDIT_MAX + 40];
+
+// Entries of the scratch directory: enough matching names to scroll, a
+// directory, names without the extension, a hidden one, a name with bytes
+// of 128 and above and one of the longest length a file system allows.
+const char* const kFiles[] = {"alpha.spr", "beta.spr",   "gamma.txt",  "noext",     ".hidden.spr",
+                              "x.spr.bak", "f00.spr",    "f01.spr",    "f02.spr",   "f03.spr",
+                              "f04.spr",   "f05.spr",    "f06.spr",    "f07.spr",   "f08.spr",
+                              "f09.spr",   "caf\xe9.spr", "\x80\xff.txt", "r",        "a.r"};
+
+void RemoveDir()
+{
+    char path[400];
+    for (size_t i = 0; i < sizeof kFiles / sizeof kFiles[0]; ++i) {
+        snprintf(path, sizeof path, "%s/%s", g_dir, kFiles[i]);
+        unlink(path);
+    }
+    char longName[256];
+    memset(longName, 'n', 251);
+    memcpy(longName + 251, ".spr", 5);
+    snprintf(path, sizeof path, "%s/%s", g_dir, longName);
+    unlink(path);
+    snprintf(path, sizeof path, "%s/sub.spr", g_dir);
+    rmdir(path);
+    rmdir(g_dir);
+}
+
+void MakeDir()
+{
+    const char* tmp = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    snprintf(g_dir, sizeof g_dir, "%s/qel-storm-XXXXXX", tmp);
+    if (!mkdtemp(g_dir)) {
+        perror("storm: mkdtemp");
+        abort();
+    }
+    char path[400];
+    for (size_t i = 0; i < sizeof kFiles / sizeof kFiles[0]; ++i) {
+        snprintf(path, sizeof path, "%s/%s", g_dir, kFiles[i]);
+        FILE* f = fopen(path, "wb");
+        if (f)
+            fclose(f);
+    }
+    char longName[256];
+    memset(longName, 'n', 251);
+    memcpy(longName + 251, ".spr", 5);  // 255 characters
+    snprintf(path, sizeof path, "%s/%s", g_dir, longName);
+    if (FILE* f = fopen(path, "wb"))
+        fclose(f);
+    snprintf(path, sizeof path, "%s/sub.spr", g_dir);
+    mkdir(path, 0700);
+    atexit(RemoveDir);
+}
+
+// Runs the directory scans inside the scratch directory without leaving
+// libFuzzer's relative paths (corpus, artifacts) pointing elsewhere.
+class InScratchDir {
+public:
+    InScratchDir()
+    {
+        if (!getcwd(old_, sizeof old_) || chdir(g_dir) != 0) {
+            perror("storm: chdir");
+            abort();
+        }
+    }
+    ~InScratchDir()
+    {
+        if (chdir(old_) != 0)
+            abort();
+    }
+
+private:
+    char old_[PATH_MAX];
+};
+
+// ---------------------------------------------------------------------------
+// Invariants
+// ---------------------------------------------------------------------------
+
+void CheckScreen(CUIScreen* s)
+{
+    const int n = s->nbWidgets;
+    QEL_FUZZ_CHECK(n > 0 && s->widgets);
+    QEL_FUZZ_CHECK(s->focus >= 0 && s->focus < n && s->widgets[s->focus]);
+    QEL_FUZZ_CHECK(s->lastOver >= -1 && s->lastOver < n);
+    QEL_FUZZ_CHECK(s->lastOver < 0 || s->widgets[s->lastOver]);
+    QEL_FUZZ_CHECK(s->clicked == -1 || (s->clicked >= 0 && s->clicked < n &&
+                                        s->widgets[s->clicked]));
+    QEL_FUZZ_CHECK(s->keyWidget == -1 || s->keyWidget == s->focus);
+}
+
+bool ValidBool(const bool* b)
+{
+    unsigned char raw;
+    memcpy(&raw, b, 1);
+    return raw <= 1;
+}
+
+// A bar that never wraps keeps its value within its bounds, or at minVal
+// when the bounds are reversed (every value is refused then).
+void CheckBarValue(CUIGenericIntBar* b)
+{
+    QEL_FUZZ_CHECK(b->decButton && b->incButton);
+    if (b->minVal <= b->maxVal)
+        QEL_FUZZ_CHECK(b->val >= b->minVal && b->val <= b->maxVal);
+    else
+        QEL_FUZZ_CHECK(b->val == b->minVal);
+}
+
+void CheckScrollBar(CUIVertScrollBar* sb)
+{
+    const long long lo = sb->minVal;
+    const long long last = (long long)sb->maxVal - sb->nbVisible + 1;
+    const long long hi = last > lo ? last : lo;
+    QEL_FUZZ_CHECK(sb->baseVal >= lo && sb->baseVal <= hi);
+    QEL_FUZZ_CHECK(sb->thumbLen >= -1);
+    if (sb->thumbLen >= 0 && sb->trackLen >= sb->thumbLen)
+        QEL_FUZZ_CHECK(sb->thumbPos >= 0 && sb->thumbPos <= sb->trackLen - sb->thumbLen);
+    QEL_FUZZ_CHECK(sb->grabOffset >= -1);
+}
+
+void CheckValueBar(CUIHorzValueBar* b)
+{
+    CheckBarValue(b);
+    QEL_FUZZ_CHECK(b->fillLen >= 0 && b->fillLen <= (b->trackLen > 0 ? b->trackLen : 0));
+}
+
+// Length, terminator and insertion point agree; with printableOnly every
+// character is one the field accepts from the keyboard.
+void CheckTextEdit(CUITextEdit* e, bool printableOnly)
+{
+    QEL_FUZZ_CHECK(e->length <= TEXT_EDIT_MAX);
+    QEL_FUZZ_CHECK(strnlen(e->text, sizeof e->text) == e->length);
+    QEL_FUZZ_CHECK(e->cursor <= e->length);
+    if (printableOnly)
+        for (int i = 0; i < e->length; ++i)
+            QEL_FUZZ_CHECK(e->text[i] >= 32 && e->text[i] < 127);
+}
+
+void CheckList(CUIGenericList* l, int nbEl)
+{
+    QEL_FUZZ_CHECK(l->scrollBar);
+    const int n = nbEl > 0 ? nbEl : 0;
+    QEL_FUZZ_CHECK(l->GetNbEl() == n);
+    const int sel = l->GetSelectedElement();
+    QEL_FUZZ_CHECK(sel >= 0 && sel <= (n > 0 ? n - 1 : 0));
+    QEL_FUZZ_CHECK(l->elHeight >= 1 && l->nbVisibleEl == l->h / l->elHeight);
+    CheckScrollBar(l->scrollBar);
+}
+
+void CheckFileLister(CUIFileLister* l)
+{
+    CheckList(l, l->names.GetNbElement());
+    QEL_FUZZ_CHECK(strlen(l->extension) <= (size_t)FILE_LISTER_EXT_MAX);
+    char* name = l->GetSelectedName();
+    QEL_FUZZ_CHECK((name != 0) == (l->names.GetNbElement() > 0));
+}
+
+void CheckFileChooser(CUIFileChooser* c)
+{
+    const int n = c->names.GetNbElement();
+    QEL_FUZZ_CHECK(c->nameWidget);
+    QEL_FUZZ_CHECK(strlen(c->extension) <= (size_t)FILE_CHOOSER_EXT_MAX);
+    if (n > 0) {
+        QEL_FUZZ_CHECK(c->minVal == 0 && c->maxVal == n - 1);
+        QEL_FUZZ_CHECK(c->val >= 0 && c->val < n);
+        QEL_FUZZ_CHECK(c->GetChosenName() != 0);
+    } else {
+        QEL_FUZZ_CHECK(c->GetChosenName() == 0);
+    }
+    QEL_FUZZ_CHECK(c->decButton && c->incButton);
+    CheckTextEdit(c->nameWidget, false);
+    QEL_FUZZ_CHECK(c->nameWidget->readOnly);
+}
+
+// ---------------------------------------------------------------------------
+// Setup
+// ---------------------------------------------------------------------------
+
+struct Rect {
+    int x, y, w, h;
+};
+
+// Default rectangles on the 320 x 240 target, in widget order.
+enum {
+    W_CAPTION, W_PICTURE, W_CYCLER, W_SIGN, W_SWITCH, W_VALUE_BAR, W_SCROLL_BAR, W_EDIT,
+    W_STRINGS, W_FILES, W_CHOOSER, W_COUNT
+};
+// Small widgets keep the pixel work of every input low; rectangles read
+// from the input cover the large and the odd sizes.
+const Rect kDefaults[W_COUNT] = {
+    {4, 4, 30, 14},   {36, 4, 14, 14},   {52, 4, 14, 14},  {68, 4, 10, 10},
+    {80, 2, 40, 20},  {4, 20, 60, 10},   {150, 4, 8, 60},  {4, 32, 60, 14},
+    {4, 48, 50, 36},  {60, 48, 50, 36},  {4, 88, 80, 12},
+};
+const Rect kDefaultBox = {170, 20, 100, 130};
+
+Rect ReadRect(Bytes& in)
+{
+    Rect r;
+    r.x = in.Range(-40, kTargetW + 40);
+    r.y = in.Range(-40, kTargetH + 40);
+    r.w = in.Range(0, 260);
+    r.h = in.Range(0, 200);
+    return r;
+}
+
+// Who gets the events of an input.
+enum { kScreenOnly, kOpenBoxOnly, kSaveBoxOnly, kAll };
+
+struct Setup {
+    Fmt fmt;
+    int receivers;  // kAll ... kSaveBoxOnly
+    int emptySlot;
+    int sign;
+    bool pictureDouble, cyclerDouble, cyclerNoFrames, hideExt, readOnly, wrap, switchOn;
+    int frame;
+    int vbMin, vbMax, vbVal;
+    int sbMin, sbMax, sbVisible;
+    int nbEl, nbStrings, rowHeight, stripWidth;
+    int filesRowHeight, filesStripWidth;
+    const char* listerExt;
+    const char* chooserExt;
+    const char* boxExt;
+    Rect rects[W_COUNT];
+    Rect box;
+};
+
+void ReadSetup(Bytes& in, Setup* s)
+{
+    // Mostly 32-bit: blending on 8-bit surfaces searches the palette for
+    // every pixel and would take most of the run.
+    const Uint8 f = in.U8();
+    const int depth = f & 15;
+    s->fmt = depth < 12 ? kARGB32 : depth < 14 ? kRGB565 : depth == 14 ? kRGB24 : kP8;
+    s->receivers = (f >> 4) & 3;
+    const Uint8 layout = in.U8();
+    s->emptySlot = layout % kSlots;
+    s->sign = 1 + (layout / kSlots) % 6;  // 5 and 6 are no sign at all
+    const Uint8 flags = in.U8();
+    s->pictureDouble = flags & 1;
+    s->cyclerDouble = flags & 2;
+    s->cyclerNoFrames = flags & 4;
+    s->hideExt = flags & 8;
+    s->readOnly = (flags & 0x30) == 0x30;
+    s->wrap = flags & 0x40;
+    s->switchOn = flags & 0x80;
+    s->frame = in.Range(-2, 300);
+    s->vbMin = kInts[in.U8() % 16];
+    s->vbMax = kInts[in.U8() % 16];
+    s->vbVal = kInts[in.U8() % 16];
+    s->sbMin = kInts[in.U8() % 16];
+    s->sbMax = kInts[in.U8() % 16];
+    s->sbVisible = (signed char)in.U8();
+    s->nbEl = in.U8() % 40;
+    s->nbStrings = in.U8() % 40;
+    s->rowHeight = in.U8() % 24;
+    s->stripWidth = in.U8() % 40;
+    s->filesRowHeight = in.U8() % 24;
+    s->filesStripWidth = in.U8() % 40;
+    const Uint8 e1 = in.U8(), e2 = in.U8();
+    s->listerExt = kExts[e1 & 7];
+    s->chooserExt = kExts[(e1 >> 3) & 7];
+    s->boxExt = kExts[e2 & 7];
+    for (int i = 0; i < W_COUNT; ++i)
+        s->rects[i] = kDefaults[i];
+    s->box = kDefaultBox;
+    if (layout & 0x80) {
+        for (int i = 0; i < W_COUNT; ++i)
+            s->rects[i] = ReadRect(in);
+        s->box = ReadRect(in);
+    }
+}
+
+// Feeds one step to a receiver: events with the Shift keys held as the step
+// says, a redraw, a rescan or a long text. Check runs after every event.
+template <class Receiver>
+void Play(const Step& st, Receiver& r)
+{
+    switch (st.action) {
+    case kRedraw:
+        r.Redraw();
+        break;
+    case kRescan:
+        r.Rescan();
+        break;
+    case kLongText:
+        r.LongText();
+        break;
+    case kEvent: {
+        Uint8* keys = SDL_GetKeyState(0);
+        for (int i = 0; i < st.count; ++i) {
+            keys[SDLK_LSHIFT] = st.leftShift;
+            keys[SDLK_RSHIFT] = st.rightShift;
+            SDL_Event e = st.events[i];
+            r.Feed(&e);
+            keys[SDLK_LSHIFT] = 0;
+            keys[SDLK_RSHIFT] = 0;
+            r.Check();
+        }
+        break;
+    }
+    }
+    r.Check();
+}
+
+template <class Receiver>
+void PlayAll(const uint8_t* data, size_t size, Receiver& r)
+{
+    Bytes in(data, size);
+    Step st;
+    int redraws = 0;
+    for (int made = 0; made < kMaxEvents && NextStep(in, &st); made += st.count ? st.count : 1) {
+        // Redrawing costs as much as the setup: a few per input are enough.
+        if (st.action != kEvent && ++redraws > kMaxRedraws)
+            continue;
+        Play(st, r);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The screen of every widget
+// ---------------------------------------------------------------------------
+
+class WidgetScreen {
+public:
+    WidgetScreen(const Setup& s, SDL_Surface* target, QEL_Sprite* font)
+        : s_(s), target_(target),
+          caption_(R(W_CAPTION).x, R(W_CAPTION).y, R(W_CAPTION).w, R(W_CAPTION).h, &g_theme,
+                   font, "Open", true),
+          picture_(R(W_PICTURE).x, R(W_PICTURE).y, R(W_PICTURE).w, R(W_PICTURE).h, &g_theme,
+                   font, s.frame, s.pictureDouble),
+          cycler_(R(W_CYCLER).x, R(W_CYCLER).y, R(W_CYCLER).w, R(W_CYCLER).h, &g_theme,
+                  s.cyclerNoFrames ? &g_noFrames : font, s.cyclerDouble),
+          sign_(R(W_SIGN).x, R(W_SIGN).y, R(W_SIGN).w, R(W_SIGN).h, &g_theme, s.sign),
+          switch_(R(W_SWITCH).x, R(W_SWITCH).y, R(W_SWITCH).w, R(W_SWITCH).h, &g_theme, font,
+                  "Sound", s.switchOn),
+          valueBar_(R(W_VALUE_BAR).x, R(W_VALUE_BAR).y, R(W_VALUE_BAR).w, R(W_VALUE_BAR).h,
+                    &g_theme, s.vbMin, s.vbMax, s.vbVal),
+          scrollBar_(R(W_SCROLL_BAR).x, R(W_SCROLL_BAR).y, R(W_SCROLL_BAR).w,
+                     R(W_SCROLL_BAR).h, &g_theme, s.sbMin, s.sbMax, s.sbMin, s.sbVisible, 8),
+          edit_(R(W_EDIT).x, R(W_EDIT).y, R(W_EDIT).w, R(W_EDIT).h, &g_theme, font, "name.spr",
+                s.readOnly),
+          strings_(R(W_STRINGS).x, R(W_STRINGS).y, R(W_STRINGS).w, R(W_STRINGS).h, &g_theme,
+                   s.nbEl, s.rowHeight, s.stripWidth),
+          files_(R(W_FILES).x, R(W_FILES).y, R(W_FILES).w, R(W_FILES).h, &g_theme,
+                 s.filesRowHeight, s.filesStripWidth, font),
+          chooser_(R(W_CHOOSER).x, R(W_CHOOSER).y, R(W_CHOOSER).w, R(W_CHOOSER).h, &g_theme,
+                   font, s.hideExt),
+          screen_(kSlots)
+    {
+        // The first nbStrings rows of the table, row 0 first.
+        for (int i = s.nbStrings - 1; i >= 0; --i)
+            rows_.AddElement(g_rows[i]);
+        strings_.SetFont(font);
+        strings_.SetStringList(&rows_);
+        chooser_.wrap = s.wrap;
+        {
+            InScratchDir in;
+            files_.Scan(s.listerExt);
+            chooser_.Scan(s.chooserExt);
+        }
+        CUIObject* all[W_COUNT] = {&caption_,  &picture_,   &cycler_, &sign_,    &switch_,
+                                   &valueBar_, &scrollBar_, &edit_,   &strings_, &files_,
+                                   &chooser_};
+        for (int i = 0; i < W_COUNT; ++i)
+            screen_.widgets[i < s.emptySlot ? i : i + 1] = all[i];
+        screen_.DrawScreen(target_);
+        Check();
+    }
+
+    void Feed(SDL_Event* e) { screen_.ProcessDefaultEvent(e, target_); }
+    void Redraw() { screen_.DrawScreen(target_); }
+    void Rescan()
+    {
+        {
+            InScratchDir in;
+            files_.Scan(s_.listerExt);
+            chooser_.Scan(s_.chooserExt);
+        }
+        strings_.ResetNbEl(s_.nbEl);
+        screen_.DrawScreen(target_);
+    }
+    void LongText()
+    {
+        edit_.SetText(g_longText);
+        screen_.DrawScreen(target_);
+    }
+
+    void Check()
+    {
+        CheckScreen(&screen_);
+        QEL_FUZZ_CHECK(screen_.widgets[s_.emptySlot] == 0);
+        QEL_FUZZ_CHECK(picture_.frame == s_.frame && sign_.sign == s_.sign);
+        const int frames = cycler_.sprite ? cycler_.sprite->GetNbFrames() : 0;
+        QEL_FUZZ_CHECK(frames == 0 ? cycler_.frame == 0
+                                   : cycler_.frame >= 0 && cycler_.frame < frames);
+        QEL_FUZZ_CHECK(ValidBool(&switch_.value));
+        CheckValueBar(&valueBar_);
+        CheckScrollBar(&scrollBar_);
+        // A scroll bar of its own: nothing but its window moves.
+        QEL_FUZZ_CHECK(scrollBar_.val == s_.sbMin);
+        CheckTextEdit(&edit_, true);
+        CheckList(&strings_, s_.nbEl);
+        CheckFileLister(&files_);
+        CheckFileChooser(&chooser_);
+    }
+
+private:
+    const Rect& R(int i) const { return s_.rects[i]; }
+
+    const Setup& s_;
+    SDL_Surface* target_;
+    CUINormalButton caption_;
+    CUIGfxButton picture_;
+    CUIMultiGfxButton cycler_;
+    CUISignButton sign_;
+    CUIBoolChooser switch_;
+    CUIHorzValueBar valueBar_;
+    CUIVertScrollBar scrollBar_;
+    CUITextEdit edit_;
+    CUIStringList strings_;
+    CUIFileLister files_;
+    CUIFileChooser chooser_;
+    CUIScreen screen_;
+    List rows_;
+};
+
+// ---------------------------------------------------------------------------
+// The dialog boxes
+// ---------------------------------------------------------------------------
+
+void CheckBoxList(CUISDBTemplate* box, List* names)
+{
+    CheckScreen(box->screen);
+    CUIStringList* list = static_cast<CUIStringList*>(box->screen->widgets[0]);
+    QEL_FUZZ_CHECK(list != 0);
+    CheckList(list, names->GetNbElement());
+    QEL_FUZZ_CHECK(list->stringList == names);
+}
+
+class OpenBox {
+public:
+    OpenBox(const Setup& s, SDL_Surface* target, QEL_Sprite* font)
+        : s_(s), target_(target),
+          box_(s.box.x, s.box.y, s.box.w, s.box.h, &g_theme, font, "Open a sprite", "Open",
+               "Cancel")
+    {
+        {
+            InScratchDir in;
+            box_.ScanDir(s.boxExt);
+        }
+        box_.FullDraw(target_);
+        Check();
+    }
+
+    void Feed(SDL_Event* e)
+    {
+        if (box_.SendMessage(*e, target_)) {
+            // Finished: a confirmed name is one of the listed ones.
+            char* name = box_.GetFileName();
+            if (name)
+                QEL_FUZZ_CHECK(box_.names->IsElementInList(name));
+        }
+    }
+    void Redraw() { box_.FullDraw(target_); }
+    void Rescan()
+    {
+        {
+            InScratchDir in;
+            box_.ScanDir(s_.boxExt);
+        }
+        box_.FullDraw(target_);
+    }
+    void LongText() { box_.FullDraw(target_); }
+
+    void Check()
+    {
+        CheckBoxList(&box_, box_.names);
+        const int n = box_.names->GetNbElement();
+        // -1, or the list's selection when confirmed (0 for an empty list).
+        QEL_FUZZ_CHECK(box_.selected >= -1 && box_.selected < (n > 0 ? n : 1));
+        char* name = box_.GetFileName();
+        QEL_FUZZ_CHECK((name != 0) == (box_.selected >= 0 && box_.selected < n));
+        if (name)
+            QEL_FUZZ_CHECK(strlen(name) <= (size_t)QEL_FILE_NAME_MAX);
+    }
+
+private:
+    const Setup& s_;
+    SDL_Surface* target_;
+    CUISDBOpenFile box_;
+};
+
+class SaveBox {
+public:
+    SaveBox(const Setup& s, SDL_Surface* target, QEL_Sprite* font)
+        : s_(s), target_(target),
+          box_(s.box.x, s.box.y, s.box.w, s.box.h, &g_theme, font, "Save the sprite", "Save",
+               "Cancel")
+    {
+        {
+            InScratchDir in;
+            box_.ScanDir(s.boxExt);
+        }
+        box_.FullDraw(target_);
+        Check();
+    }
+
+    void Feed(SDL_Event* e)
+    {
+        if (box_.SendMessage(*e, target_))
+            QEL_FUZZ_CHECK(ValidBool(&box_.state));
+    }
+    void Redraw() { box_.FullDraw(target_); }
+    void Rescan()
+    {
+        {
+            InScratchDir in;
+            box_.ScanDir(s_.boxExt);
+        }
+        box_.FullDraw(target_);
+    }
+    void LongText()
+    {
+        static_cast<CUITextEdit*>(box_.screen->widgets[1])->SetText(g_longText);
+        box_.FullDraw(target_);
+    }
+
+    void Check()
+    {
+        CheckBoxList(&box_, box_.names);
+        CUITextEdit* edit = static_cast<CUITextEdit*>(box_.screen->widgets[1]);
+        QEL_FUZZ_CHECK(edit != 0);
+        // Names picked from the list may hold any byte.
+        CheckTextEdit(edit, false);
+        const char* name = box_.GetFileName();
+        QEL_FUZZ_CHECK(name == edit->text);
+        QEL_FUZZ_CHECK(strlen(name) <= (size_t)QEL_FILE_NAME_MAX);
+    }
+
+private:
+    const Setup& s_;
+    SDL_Surface* target_;
+    CUISDBSaveFile box_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Init();
+    for (int f = 0; f < kFmtCount; ++f)
+        g_targets[f] = MakeSurface((Fmt)f, kTargetW, kTargetH);
+    // SDL_MapRGB searches the whole palette for every translucent pixel the
+    // library blends on an 8-bit surface; a 16-colour palette (2-2-1 levels
+    // of the 3-3-2 one) keeps that search short and the code paths the same.
+    SDL_Palette* pal = g_targets[kP8]->format->palette;
+    for (int i = 0; i < 16; ++i) {
+        SDL_Color& c = pal->colors[i];
+        c.r = (Uint8)(((i >> 3) & 1) * 255);
+        c.g = (Uint8)(((i >> 1) & 3) * 85);
+        c.b = (Uint8)((i & 1) * 255);
+    }
+    pal->ncolors = 16;
+    g_theme.hiliteFirst = QEL_RGB(250, 240, 200, 0);
+    g_theme.hiliteLast = QEL_RGB(90, 80, 40, 0);
+    g_theme.normalFirst = QEL_RGB(180, 180, 180, 0);
+    g_theme.normalLast = QEL_RGB(40, 40, 40, 0);
+    g_theme.faceColor = QEL_RGB(30, 60, 120, 100);
+    g_theme.RepackColor();
+    for (int i = 0; i < 40; ++i)
+        snprintf(g_rows[i], sizeof g_rows[i], "row %d", i);
+    memset(g_rows[7], 'W', 290);
+    g_rows[7][290] = 0;
+    strcpy(g_rows[13], "\x80\xff caf\xe9 \x7f\x01");
+    g_rows[21][0] = 0;
+    memset(g_longText, 'x', sizeof g_longText - 1);
+    g_longText[sizeof g_longText - 1] = 0;
+    MakeDir();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Bytes in(data, size);
+    Setup setup;
+    ReadSetup(in, &setup);
+    const size_t used = size - in.Left();
+    const uint8_t* events = data + used;
+    const size_t nEvents = size - used;
+
+    SDL_Surface* target = g_targets[setup.fmt];
+    SDL_FillRect(target, 0, SDL_MapRGB(target->format, 20, 90, 40));
+    QEL_Sprite* font = DefaultFont(setup.fmt);
+
+    if (setup.receivers == kAll || setup.receivers == kScreenOnly) {
+        WidgetScreen screen(setup, target, font);
+        PlayAll(events, nEvents, screen);
+    }
+    if (setup.receivers == kAll || setup.receivers == kOpenBoxOnly) {
+        OpenBox box(setup, target, font);
+        PlayAll(events, nEvents, box);
+    }
+    if (setup.receivers == kAll || setup.receivers == kSaveBoxOnly) {
+        SaveBox box(setup, target, font);
+        PlayAll(events, nEvents, box);
+    }
+    return 0;
+}

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of fuzz_storm (fuzz/corpus/storm/) in the event
+language described in fuzz/storm_events.h: clicks on every widget, Tab
+cycling, typing, drags, and the two dialog boxes worked to their end.
+
+    python3 fuzz/storm_seeds.py [OUTDIR]     (default: fuzz/corpus/storm)
+"""
+import os
+import sys
+
+# Indexes into kInts of storm_events.h.
+I0, I1, I10, I100, IM1, IMAX, IMIN = 0, 1, 6, 8, 9, 12, 13
+# Indexes into kKeys.
+TAB, RET, UP, DOWN, LEFT, RIGHT, BKSP, DEL, ESC = range(9)
+
+
+def setup(fmt=0, receivers=0, empty=11, sign=0, flags=0, frame=3,
+          vb=(I0, I100, I10), sb=(I0, I100, 10), lists=(30, 30, 10, 12),
+          files=(10, 12), exts=(0, 0), rects=None):
+    out = bytes([fmt | (receivers << 4), (empty + 12 * sign) | (0x80 if rects else 0),
+                 flags, (frame + 2) & 255, (frame + 2) >> 8,
+                 vb[0], vb[1], vb[2], sb[0], sb[1], sb[2] & 255]) + bytes(lists) + bytes(files)
+    out += bytes([exts[0] | (exts[0] << 3), exts[1]])
+    if rects:
+        for x, y, w, h in rects:
+            out += rng(x, -40) + rng(y, -40) + rng(w, 0) + rng(h, 0)
+    return out
+
+
+def rng(v, lo):
+    # Bytes.Range(lo, hi) = lo + U16 % span: the offset alone fits every span here.
+    return (v - lo).to_bytes(2, "little")
+
+
+def coord(v):
+    if v < 0 or v >= 512:
+        v &= 0xFFFF
+        return bytes([v & 255, (v >> 8) | 0x80])
+    return bytes([v & 255, v >> 8])
+
+
+def motion(x, y, mask=0):
+    return bytes([0]) + coord(x) + coord(y) + bytes([mask])
+
+
+def press(x, y, b=1):
+    return bytes([1, b - 1]) + coord(x) + coord(y)
+
+
+def release(x, y, b=1):
+    return bytes([2, b - 1]) + coord(x) + coord(y)
+
+
+def key(k, unicode=0, lshift=False, rshift=False):
+    return bytes([3 | (8 if lshift else 0) | (16 if rshift else 0), k, unicode])
+
+
+def typed(text):
+    return b"".join(bytes([4, c]) for c in text)
+
+
+def click(x, y, b=1):
+    return bytes([5, b - 1]) + coord(x) + coord(y)
+
+
+def drag(x0, y0, x1, y1, b=1):
+    return bytes([6, b - 1]) + coord(x0) + coord(y0) + coord(x1) + coord(y1)
+
+
+def other(kind, *rest):
+    return bytes([7 | (kind << 3)]) + bytes(rest)
+
+
+# Centres of the default rectangles of fuzz_storm.cpp.
+CAPTION, PICTURE, CYCLER, SIGN, SWITCH = (19, 11), (43, 11), (59, 11), (73, 9), (90, 12)
+VB_DEC, VB_INC, VB_EDGE = (9, 25), (59, 25), (18, 25)
+SB_THUMB, SB_DOWN, SB_TRACK = (154, 13), (154, 60), (154, 50)
+EDIT = (34, 39)
+STR_ROW, STR_STRIP_DOWN, FILE_ROW = (30, 65), (9, 80), (90, 60)
+CH_DEC, CH_INC, CH_MID = (10, 94), (78, 94), (44, 94)
+# The default box (170, 20, 100, 130).
+OK, CANCEL = (192, 132), (242, 132)
+OPEN_ROW, OPEN_STRIP_DOWN, SAVE_ROW, SAVE_EDIT = (230, 70), (182, 75), (230, 58), (220, 94)
+
+
+def clicks_everywhere():
+    ev = b""
+    for p in (CAPTION, PICTURE, CYCLER, CYCLER, SIGN, SWITCH, VB_DEC, VB_INC, SB_DOWN, SB_TRACK,
+              EDIT, STR_ROW, STR_STRIP_DOWN, FILE_ROW, CH_INC, CH_INC, CH_DEC, CH_MID):
+        ev += motion(*p) + click(*p)
+    return setup() + ev + key(RET) + other(2)
+
+
+def tab_cycle():
+    ev = key(TAB) * 13 + key(TAB, lshift=True) * 13 + key(TAB, rshift=True) * 3
+    ev += key(DOWN) + key(UP) + key(RIGHT) + key(LEFT) + key(RET)
+    return setup(empty=0, flags=0x40) + ev
+
+
+def typing():
+    ev = click(*EDIT) + typed(b"hello world") + key(LEFT) * 3 + key(BKSP) + key(DEL)
+    ev += typed(b"\x80\xe9\xff\x7f\x01\t\r") + key(RIGHT) * 5 + key(DEL) * 2
+    ev += other(4) + typed(b"zz") + key(BKSP) * 3 + other(6, 0x08, 0x00, 0x41, 0x01)
+    return setup(fmt=12) + ev
+
+
+def drags():
+    ev = drag(*VB_EDGE, 50, 25) + drag(50, 25, 600, 25) + drag(*SB_THUMB, 154, 40)
+    ev += drag(154, 40, 154, 2000) + drag(*STR_STRIP_DOWN, 9, 52) + drag(*CH_MID, 44, -5)
+    ev += motion(330, 250, 1) + motion(-3, -3, 3) + press(*STR_ROW, b=3) + release(900, 900, b=3)
+    ev += other(3) + drag(*FILE_ROW, 90, 50, b=2) + click(*SB_TRACK, b=4) + click(*SB_TRACK, b=5)
+    return setup(fmt=14, sb=(I0, I100, 8)) + ev
+
+
+def open_box(confirm):
+    ev = other(2) + click(*OPEN_ROW) + key(DOWN) * 3 + click(*OPEN_STRIP_DOWN) * 2
+    ev += key(TAB) + key(TAB) + key(TAB) + click(*(OK if confirm else CANCEL))
+    return setup(receivers=1) + ev
+
+
+def save_box():
+    ev = click(*SAVE_ROW) + key(DOWN) + key(RET) + click(*SAVE_EDIT) + typed(b"new") + key(BKSP)
+    ev += other(4) + click(*SAVE_ROW) + click(*OK) + click(*CANCEL)
+    return setup(receivers=2, exts=(1, 1)) + ev
+
+
+def everything_moved():
+    rects = [(10, 10, 60, 30), (-10, 100, 30, 30), (300, 200, 40, 60), (150, 120, 0, 0),
+             (200, 40, 30, 5), (20, 180, 30, 20), (250, 60, 20, 200), (40, 200, 300, 10),
+             (60, 60, 120, 3), (100, 120, 15, 100), (0, 220, 40, 20), (-20, -20, 200, 200)]
+    ev = b""
+    for x, y in ((40, 25), (15, 110), (320, 230), (210, 45), (35, 190), (260, 100), (190, 205),
+                 (100, 61), (105, 150), (10, 230)):
+        ev += click(x, y) + key(DOWN) + typed(b"q")
+    ev += key(TAB) * 12 + click(20, 20) + click(60, 100)
+    return setup(fmt=15, receivers=3, flags=0x0F, frame=300, vb=(IMAX, IMIN, I1),
+                 sb=(IMIN, IMAX, -3), lists=(3, 0, 0, 0), files=(0, 39), exts=(7, 3),
+                 rects=rects) + ev
+
+
+SEEDS = {
+    "clicks": clicks_everywhere(),
+    "tabs": tab_cycle(),
+    "typing": typing(),
+    "drags": drags(),
+    "open-confirm": open_box(True),
+    "open-cancel": open_box(False),
+    "save": save_box(),
+    "moved-8bit": everything_moved(),
+}
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__),
+                                                             "corpus", "storm")
+    os.makedirs(out, exist_ok=True)
+    for name, data in SEEDS.items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(data)
+
+
+if __name__ == "__main__":
+    main()

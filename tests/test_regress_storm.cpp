@@ -1,0 +1,221 @@
+// Regressions found by driving every widget with random event streams, and
+// the picture-button crash paths: each case once crashed, overflowed or read
+// outside a table.
+#include <qel/ui.h>
+
+#include "qeltest.h"
+
+#include <limits.h>
+#include <stdio.h>
+
+#include <ostream>
+#include <string>
+
+using namespace qeltest;
+
+namespace {
+
+CUITheme Theme()
+{
+    CUITheme t;
+    t.hiliteFirst = QEL_RGB(250, 240, 200, 0);
+    t.hiliteLast = QEL_RGB(90, 80, 40, 0);
+    t.normalFirst = QEL_RGB(180, 180, 180, 0);
+    t.normalLast = QEL_RGB(40, 40, 40, 0);
+    t.faceColor = QEL_RGB(30, 60, 120, 0);
+    t.RepackColor();
+    return t;
+}
+
+void WriteFile(const char* name, const std::string& bytes)
+{
+    FILE* f = fopen(name, "wb");
+    ASSERT_TRUE(f != 0);
+    ASSERT_EQ(bytes.size(), fwrite(bytes.data(), 1, bytes.size(), f));
+    fclose(f);
+}
+
+// A sprite file of one 4 x 4 white frame.
+std::string OneFrameFile()
+{
+    std::string f;
+    PutLE32(f, 1);                      // frame count
+    PutLE32(f, 24 + 4 * 4 + 4 * 5 * 4);  // buffer size: the block's own
+    PutLE32(f, 4);                      // width
+    PutLE32(f, 4);                      // height
+    PutLE32(f, 0);                      // info
+    PutLE32(f, 0);                      // hot spot
+    PutLE32(f, 0);
+    for (int row = 0; row < 4; ++row) {
+        PutLE32(f, 5);  // words: a literal run of 4 and its pixels
+        PutLE32(f, 4);
+        for (int i = 0; i < 4; ++i)
+            PutLE32(f, 0x00FFFFFF);
+    }
+    return f;
+}
+
+// True when every pixel of the rectangle holds the same raw value: a button
+// face with no picture on it.
+bool Uniform(SDL_Surface* s, int x, int y, int w, int h)
+{
+    const Uint32 first = RawPixel(s, x, y);
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i)
+            if (RawPixel(s, i, j) != first)
+                return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Picture buttons
+// ---------------------------------------------------------------------------
+
+class PictureButtons : public ::testing::TestWithParam<Fmt> {
+protected:
+    void SetUp() override
+    {
+        target = MakeSurface(GetParam(), 64, 48);
+        FillRaw(target.get(), 10, 200, 10);
+        theme = Theme();
+    }
+
+    // Loads a sprite file written into the test's own directory.
+    bool Load(const std::string& bytes)
+    {
+        WriteFile("pictures.spr", bytes);
+        return sprite.Load("pictures.spr", target->format);
+    }
+
+    void TearDown() override { sprite.FreeFrames(); }
+
+    TempDir dir;
+    SurfacePtr target;
+    CUITheme theme;
+    QEL_Sprite sprite;
+};
+
+// Button interior at (8, 8, 24, 20): one pixel in from the frame.
+const int kX = 8, kY = 8, kW = 24, kH = 20;
+
+TEST_P(PictureButtons, FramePastTheLastDrawsNoPictureAtEitherSize)
+{
+    ASSERT_TRUE(Load(OneFrameFile()));
+    ASSERT_EQ(1, sprite.GetNbFrames());
+    const int frames[] = {1, 2, 100, INT_MAX, -1, INT_MIN};
+    for (bool doubleSize : {true, false}) {
+        for (int frame : frames) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << " double " << doubleSize);
+            SurfacePtr before = CopySurface(target.get());
+            CUIGfxButton b(kX, kY, kW, kH, &theme, &sprite, frame, doubleSize);
+            EXPECT_TRUE(b.SendMessage(MSG_DRAW, 0, 0, target.get()));
+            EXPECT_TRUE(Uniform(target.get(), kX + 1, kY + 1, kW - 2, kH - 2));
+            EXPECT_EQ(0, CountDiffs(before.get(), target.get(), kX, kY, kW, kH));
+        }
+    }
+    // The oracle sees a picture when there is one.
+    CUIGfxButton shown(kX, kY, kW, kH, &theme, &sprite, 0, true);
+    shown.SendMessage(MSG_DRAW, 0, 0, target.get());
+    EXPECT_FALSE(Uniform(target.get(), kX + 1, kY + 1, kW - 2, kH - 2));
+}
+
+TEST_P(PictureButtons, CyclerOnASpriteWithoutFramesNeitherStepsNorDraws)
+{
+    std::string noFrames;
+    PutLE32(noFrames, 0);
+    ASSERT_TRUE(Load(noFrames));
+    ASSERT_EQ(0, sprite.GetNbFrames());
+    for (bool doubleSize : {false, true}) {
+        SCOPED_TRACE(doubleSize ? "double size" : "own size");
+        CUIMultiGfxButton b(kX, kY, kW, kH, &theme, &sprite, doubleSize);
+        b.SendMessage(MSG_DRAW, 0, 0, target.get());
+        EXPECT_TRUE(Uniform(target.get(), kX + 1, kY + 1, kW - 2, kH - 2));
+        const int inside = QEL_PackPoint(kX + kW / 2, kY + kH / 2);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(b.SendMessage(MSG_MOUSE_DOWN, inside, 1, target.get()));
+            EXPECT_TRUE(b.SendMessage(MSG_MOUSE_UP, inside, 0, target.get()));
+            EXPECT_TRUE(b.SendMessage(MSG_KEY_DOWN, SDLK_RETURN, 0, target.get()));
+            EXPECT_EQ(0, b.frame);
+        }
+        EXPECT_TRUE(b.SendMessage(MSG_UPDATE, 0, 0, target.get()));
+        EXPECT_TRUE(Uniform(target.get(), kX + 1, kY + 1, kW - 2, kH - 2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PictureButtons, ::testing::ValuesIn(MainFormats()),
+                         FormatName);
+
+// ---------------------------------------------------------------------------
+// Scroll bar window at the top of int
+// ---------------------------------------------------------------------------
+
+// A page size of 0 or less puts the last first value past maxVal; at the top
+// of int that used to overflow on the next step down and wrap page steps and
+// drags to negative values.
+struct TopCase {
+    int min, max, nbVisible;
+};
+
+void PrintTo(const TopCase& c, std::ostream* os)
+{
+    *os << "[" << c.min << ", " << c.max << "] page " << c.nbVisible;
+}
+
+class ScrollBarAtIntMax : public ::testing::TestWithParam<TopCase> {};
+
+TEST_P(ScrollBarAtIntMax, StepsStopAtIntMax)
+{
+    const TopCase c = GetParam();
+    SurfacePtr s = MakeSurface(Fmt::XRGB32, 40, 120);
+    CUITheme theme = Theme();
+    CUIVertScrollBar bar(4, 4, 12, 100, &theme, c.min, c.max, c.min, c.nbVisible, 10);
+    bar.SendMessage(MSG_DRAW, 0, 0, s.get());
+
+    bar.SetBaseVal(INT_MAX);
+    EXPECT_EQ(INT_MAX, bar.GetBaseVal());
+    // Down key, the lower arrow, presses in the track above, on and below
+    // the thumb, and a drag far down: the window never leaves [min, INT_MAX].
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(bar.SendMessage(MSG_KEY_DOWN, SDLK_DOWN, 0, s.get()));
+        EXPECT_EQ(INT_MAX, bar.GetBaseVal());
+    }
+    EXPECT_TRUE(bar.SendMessage(MSG_MOUSE_DOWN, QEL_PackPoint(9, 100), 1, s.get()));
+    EXPECT_EQ(INT_MAX, bar.GetBaseVal());
+    for (int y = 15; y < 94; y += 6) {
+        bar.SendMessage(MSG_MOUSE_DOWN, QEL_PackPoint(9, y), 1, s.get());
+        bar.SendMessage(MSG_MOUSE_MOVE, QEL_PackPoint(9, 2000), 1, s.get());
+        bar.SendMessage(MSG_MOUSE_UP, QEL_PackPoint(9, 2000), 0, s.get());
+        EXPECT_GE(bar.GetBaseVal(), c.min);
+    }
+    bar.SetBaseVal(INT_MAX);
+    bar.Inc();
+    EXPECT_EQ(INT_MAX, bar.GetBaseVal());
+    bar.Dec();
+    EXPECT_EQ(c.min < INT_MAX ? INT_MAX - 1 : INT_MAX, bar.GetBaseVal());
+    EXPECT_EQ(c.min, bar.GetVal());  // the owner's value is never moved
+}
+
+INSTANTIATE_TEST_SUITE_P(PageSizes, ScrollBarAtIntMax,
+                         ::testing::Values(TopCase{INT_MAX - 3, INT_MAX, 0},
+                                           TopCase{INT_MAX - 3, INT_MAX, -1},
+                                           TopCase{INT_MAX - 100, INT_MAX, -100},
+                                           TopCase{0, INT_MAX, -5},
+                                           TopCase{INT_MAX, INT_MAX, -128}));
+
+TEST(ScrollBarLastBase, OrdinaryWindowEndsOnMaxVal)
+{
+    CUITheme theme = Theme();
+    CUIVertScrollBar bar(0, 0, 12, 100, &theme, 0, 99, 0, 10, 10);
+    bar.SetBaseVal(90);
+    EXPECT_EQ(90, bar.GetBaseVal());
+    bar.SetBaseVal(91);
+    EXPECT_EQ(90, bar.GetBaseVal());
+    bar.Inc();
+    EXPECT_EQ(90, bar.GetBaseVal());
+    // An empty window may start one past maxVal, as before.
+    CUIVertScrollBar empty(0, 0, 12, 100, &theme, 0, 99, 0, 0, 10);
+    empty.SetBaseVal(100);
+    EXPECT_EQ(100, empty.GetBaseVal());
+}
+
+} // namespace
