@@ -473,18 +473,44 @@ void CheckBoxList(CUISDBTemplate* box, List* names)
     QEL_FUZZ_CHECK(list->stringList == names);
 }
 
-class OpenBox {
+// What both boxes share: built on the setup's rectangle over a scan of the
+// scratch directory, drawn whole on a redraw.
+template <class Box>
+class BoxReceiver {
+public:
+    BoxReceiver(const Setup& s, SDL_Surface* target, QEL_Sprite* font, const char* title,
+                const char* ok)
+        : s_(s), target_(target),
+          box_(s.box.x, s.box.y, s.box.w, s.box.h, &g_theme, font, title, ok, "Cancel")
+    {
+        Scan();
+        box_.FullDraw(target_);
+    }
+
+    void Redraw() { box_.FullDraw(target_); }
+    void Rescan()
+    {
+        Scan();
+        box_.FullDraw(target_);
+    }
+
+protected:
+    void Scan()
+    {
+        InScratchDir in;
+        box_.ScanDir(s_.boxExt);
+    }
+
+    const Setup& s_;
+    SDL_Surface* target_;
+    Box box_;
+};
+
+class OpenBox : public BoxReceiver<CUISDBOpenFile> {
 public:
     OpenBox(const Setup& s, SDL_Surface* target, QEL_Sprite* font)
-        : s_(s), target_(target),
-          box_(s.box.x, s.box.y, s.box.w, s.box.h, &g_theme, font, "Open a sprite", "Open",
-               "Cancel")
+        : BoxReceiver(s, target, font, "Open a sprite", "Open")
     {
-        {
-            InScratchDir in;
-            box_.ScanDir(s.boxExt);
-        }
-        box_.FullDraw(target_);
         Check();
     }
 
@@ -496,15 +522,6 @@ public:
             if (name)
                 QEL_FUZZ_CHECK(box_.names->IsElementInList(name));
         }
-    }
-    void Redraw() { box_.FullDraw(target_); }
-    void Rescan()
-    {
-        {
-            InScratchDir in;
-            box_.ScanDir(s_.boxExt);
-        }
-        box_.FullDraw(target_);
     }
     void LongText() { box_.FullDraw(target_); }
 
@@ -519,25 +536,13 @@ public:
         if (name)
             QEL_FUZZ_CHECK(strlen(name) <= (size_t)QEL_FILE_NAME_MAX);
     }
-
-private:
-    const Setup& s_;
-    SDL_Surface* target_;
-    CUISDBOpenFile box_;
 };
 
-class SaveBox {
+class SaveBox : public BoxReceiver<CUISDBSaveFile> {
 public:
     SaveBox(const Setup& s, SDL_Surface* target, QEL_Sprite* font)
-        : s_(s), target_(target),
-          box_(s.box.x, s.box.y, s.box.w, s.box.h, &g_theme, font, "Save the sprite", "Save",
-               "Cancel")
+        : BoxReceiver(s, target, font, "Save the sprite", "Save")
     {
-        {
-            InScratchDir in;
-            box_.ScanDir(s.boxExt);
-        }
-        box_.FullDraw(target_);
         Check();
     }
 
@@ -546,25 +551,16 @@ public:
         if (box_.SendMessage(*e, target_))
             QEL_FUZZ_CHECK(ValidBool(&box_.state));
     }
-    void Redraw() { box_.FullDraw(target_); }
-    void Rescan()
-    {
-        {
-            InScratchDir in;
-            box_.ScanDir(s_.boxExt);
-        }
-        box_.FullDraw(target_);
-    }
     void LongText()
     {
-        static_cast<CUITextEdit*>(box_.screen->widgets[1])->SetText(g_longText);
+        Edit()->SetText(g_longText);
         box_.FullDraw(target_);
     }
 
     void Check()
     {
         CheckBoxList(&box_, box_.names);
-        CUITextEdit* edit = static_cast<CUITextEdit*>(box_.screen->widgets[1]);
+        CUITextEdit* edit = Edit();
         QEL_FUZZ_CHECK(edit != 0);
         // Names picked from the list may hold any byte.
         CheckTextEdit(edit, false);
@@ -574,9 +570,7 @@ public:
     }
 
 private:
-    const Setup& s_;
-    SDL_Surface* target_;
-    CUISDBSaveFile box_;
+    CUITextEdit* Edit() { return static_cast<CUITextEdit*>(box_.screen->widgets[1]); }
 };
 
 } // namespace

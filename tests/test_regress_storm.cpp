@@ -4,9 +4,10 @@
 #include <qel/ui.h>
 
 #include "qeltest.h"
+#include "qeltest_files.h"
+#include "qeltest_ui.h"
 
 #include <limits.h>
-#include <stdio.h>
 
 #include <ostream>
 #include <string>
@@ -15,44 +16,12 @@ using namespace qeltest;
 
 namespace {
 
-CUITheme Theme()
-{
-    CUITheme t;
-    t.hiliteFirst = QEL_RGB(250, 240, 200, 0);
-    t.hiliteLast = QEL_RGB(90, 80, 40, 0);
-    t.normalFirst = QEL_RGB(180, 180, 180, 0);
-    t.normalLast = QEL_RGB(40, 40, 40, 0);
-    t.faceColor = QEL_RGB(30, 60, 120, 0);
-    t.RepackColor();
-    return t;
-}
-
-void WriteFile(const char* name, const std::string& bytes)
-{
-    FILE* f = fopen(name, "wb");
-    ASSERT_TRUE(f != 0);
-    ASSERT_EQ(bytes.size(), fwrite(bytes.data(), 1, bytes.size(), f));
-    fclose(f);
-}
-
 // A sprite file of one 4 x 4 white frame.
 std::string OneFrameFile()
 {
-    std::string f;
-    PutLE32(f, 1);                      // frame count
-    PutLE32(f, 24 + 4 * 4 + 4 * 5 * 4);  // buffer size: the block's own
-    PutLE32(f, 4);                      // width
-    PutLE32(f, 4);                      // height
-    PutLE32(f, 0);                      // info
-    PutLE32(f, 0);                      // hot spot
-    PutLE32(f, 0);
-    for (int row = 0; row < 4; ++row) {
-        PutLE32(f, 5);  // words: a literal run of 4 and its pixels
-        PutLE32(f, 4);
-        for (int i = 0; i < 4; ++i)
-            PutLE32(f, 0x00FFFFFF);
-    }
-    return f;
+    const Uint32 white = Px(255, 255, 255);
+    const Words row = {4, white, white, white, white};  // a literal run of 4
+    return SpriteFile({SpriteBlock(4, 4, {row, row, row, row})});
 }
 
 // True when every pixel of the rectangle holds the same raw value: a button
@@ -77,13 +46,13 @@ protected:
     {
         target = MakeSurface(GetParam(), 64, 48);
         FillRaw(target.get(), 10, 200, 10);
-        theme = Theme();
+        theme = TestTheme(QEL_RGB(30, 60, 120, 0));
     }
 
     // Loads a sprite file written into the test's own directory.
     bool Load(const std::string& bytes)
     {
-        WriteFile("pictures.spr", bytes);
+        dir.File("pictures.spr", bytes);
         return sprite.Load("pictures.spr", target->format);
     }
 
@@ -167,7 +136,7 @@ TEST_P(ScrollBarAtIntMax, StepsStopAtIntMax)
 {
     const TopCase c = GetParam();
     SurfacePtr s = MakeSurface(Fmt::XRGB32, 40, 120);
-    CUITheme theme = Theme();
+    CUITheme theme = TestTheme(QEL_RGB(30, 60, 120, 0));
     CUIVertScrollBar bar(4, 4, 12, 100, &theme, c.min, c.max, c.min, c.nbVisible, 10);
     bar.SendMessage(MSG_DRAW, 0, 0, s.get());
 
@@ -204,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(PageSizes, ScrollBarAtIntMax,
 
 TEST(ScrollBarLastBase, OrdinaryWindowEndsOnMaxVal)
 {
-    CUITheme theme = Theme();
+    CUITheme theme = TestTheme(QEL_RGB(30, 60, 120, 0));
     CUIVertScrollBar bar(0, 0, 12, 100, &theme, 0, 99, 0, 10, 10);
     bar.SetBaseVal(90);
     EXPECT_EQ(90, bar.GetBaseVal());
