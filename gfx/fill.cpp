@@ -142,13 +142,15 @@ void BlendEach(SDL_Surface* s, int left, int top, int width, int height, QEL_RGB
     }
 }
 
-// Number of levels of a format's widest component.
+// Number of levels of a format's widest component. SDL records a field
+// wider than 8 bits as a loss that wrapped past 8; such a field counts as
+// 256 levels (the tables do not take it anyway).
 int Levels(const SDL_PixelFormat* f)
 {
     int loss = f->Rloss < f->Gloss ? f->Rloss : f->Gloss;
     if (f->Bloss < loss)
         loss = f->Bloss;
-    return 256 >> loss;
+    return loss > 8 ? 256 : 256 >> loss;
 }
 
 } // namespace

@@ -123,10 +123,10 @@ bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
 
 void QEL_Sprite::FreeFrames()
 {
+    // A sprite with no frames frees nothing: its table, if a caller set
+    // one, is not ours.
     if (count)
         FreeTable(frames, count);
-    else
-        free(frames);
     frames = 0;
     count = 0;
 }

@@ -36,6 +36,8 @@ std::vector<Layout> Layouts()
         {"ARGB4444", false, Fmt::P8, 16, 0x0F00, 0x00F0, 0x000F, 0xF000},
         {"GRB24", false, Fmt::P8, 24, 0x00FF00, 0xFF0000, 0x0000FF, 0},
         {"RGB332", false, Fmt::P8, 8, 0xE0, 0x1C, 0x03, 0},
+        // Fields wider than 8 bits: SDL's losses wrap past 8.
+        {"XRGB2101010", false, Fmt::P8, 32, 0x3FF00000, 0x000FFC00, 0x000003FF, 0},
     };
     for (const Layout& l : extra)
         all.push_back(l);

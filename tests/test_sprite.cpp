@@ -176,6 +176,19 @@ TEST(SpriteLoad, EmptySpriteLifecycle)
     sprite.FreeFrames();
 }
 
+TEST(SpriteLoad, FreeingNoFramesLeavesACallersTableAlone)
+{
+    // A table the sprite does not own (here on the stack) with a count of 0:
+    // freeing it would abort.
+    QEL_SpriteFrame table[1] = {};
+    QEL_Sprite sprite;
+    sprite.frames = table;
+    sprite.count = 0;
+    sprite.FreeFrames();
+    EXPECT_TRUE(sprite.frames == 0);
+    EXPECT_EQ(0u, sprite.count);
+}
+
 TEST(SpriteLoad, AcceptedLimits)
 {
     TempDir dir;

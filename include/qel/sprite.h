@@ -26,10 +26,10 @@ struct QEL_SpriteFrame {
 // A numbered set of frames. Also the bitmap font of all text drawing.
 class QEL_Sprite {
 public:
-    QEL_SpriteFrame* frames;  // frame table (malloc), null when empty
-    Uint32 count;             // number of frames
-
-    QEL_Sprite() : frames(0), count(0) {}
+    // A new sprite is empty. No constructor of its own: from C++14 on it is
+    // still an aggregate, so `QEL_Sprite s = {0, 0};` compiles too.
+    QEL_SpriteFrame* frames = 0;  // frame table (malloc), null when empty
+    Uint32 count = 0;             // number of frames
 
     // Decodes the sprite file into frames of the given pixel format (colour
     // key magenta; 8-bit frames get the format's palette). Returns false when

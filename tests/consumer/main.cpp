@@ -18,6 +18,9 @@ int main()
     int ok = r == 255 && g == 255 && b == 255;
     QEL_GetPixel(s, 9, 9, &r, &g, &b);
     ok = ok && r == 254 && g == 254 && b == 254;
+    // A sprite spelled as an aggregate, as C code around SDL often does.
+    QEL_Sprite none = {0, 0};
+    ok = ok && none.GetNbFrames() == 0;
     SDL_FreeSurface(s);
     SDL_Quit();
     printf("consumer: %s\n", ok ? "ok" : "wrong pixels");
