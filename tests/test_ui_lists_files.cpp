@@ -263,6 +263,16 @@ protected:
         return chooser->SendMessage(msg, p1, p2, s.get());
     }
     bool Press(int x) { return Send(MSG_MOUSE_DOWN, Pt(x, kArrowY), 1); }
+    // Lists a.dat and b.dat, drawn, with the second one chosen.
+    void OnTheSecondOfTwo()
+    {
+        for (const char* f : {"a.dat", "b.dat"})
+            tmp.File(f);
+        chooser->Scan(".dat");
+        Send(MSG_DRAW);
+        Press(kIncX);
+        ASSERT_EQ(1, chooser->GetVal());
+    }
     // The text of the name field, and what its pixels show.
     std::string Shown()
     {
@@ -346,12 +356,7 @@ TEST_F(FileChooserTest, ArrowsStepThroughTheNames)
 
 TEST_F(FileChooserTest, RescanGoesBackToTheFirstName)
 {
-    for (const char* f : {"a.dat", "b.dat"})
-        tmp.File(f);
-    chooser->Scan(".dat");
-    Send(MSG_DRAW);
-    Press(kIncX);
-    ASSERT_EQ(1, chooser->GetVal());
+    ASSERT_NO_FATAL_FAILURE(OnTheSecondOfTwo());
     tmp.File("c.dat");
     chooser->Scan(".dat");
     EXPECT_EQ(0, chooser->GetVal());
@@ -419,12 +424,7 @@ TEST_F(FileChooserTest, NamesLongerThanTheFieldAreCut)
 
 TEST_F(FileChooserTest, NoMatchingEntryShowsAnEmptyText)
 {
-    for (const char* f : {"a.dat", "b.dat"})
-        tmp.File(f);
-    chooser->Scan(".dat");
-    Send(MSG_DRAW);
-    Press(kIncX);
-    ASSERT_EQ(1, chooser->GetVal());
+    ASSERT_NO_FATAL_FAILURE(OnTheSecondOfTwo());
 
     chooser->Scan(".none");
     EXPECT_EQ(0, chooser->names.GetNbElement());
