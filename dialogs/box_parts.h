@@ -6,6 +6,8 @@
 
 #include <qel/dialogs.h>
 
+#include "../ui/clip.h"
+
 namespace qel_dialogs {
 
 // Width of each of the two buttons: they share the width left by the side
@@ -46,19 +48,8 @@ void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s);
 // Hands one event to the box's screen and gives the clicked slot (-1 none).
 int ProcessEvent(CUISDBTemplate* b, SDL_Event* event, SDL_Surface* s);
 
-// Narrows the clipping rectangle of a surface to a rectangle for its
-// lifetime, so that whatever goes through SDL's blits stays inside it.
-class ScopedClip {
-public:
-    ScopedClip(SDL_Surface* s, int x, int y, int w, int h);
-    ~ScopedClip();
-
-private:
-    SDL_Surface* s_;
-    SDL_Rect old_;
-    ScopedClip(const ScopedClip&);
-    ScopedClip& operator=(const ScopedClip&);
-};
+// Drawing a box narrows the clip rectangle to it.
+using qel_ui::ScopedClip;
 
 } // namespace qel_dialogs
 

@@ -2,27 +2,14 @@
 // and the top row (its base value).
 #include <qel/ui.h>
 
+#include "clip.h"
+
 namespace {
 
 // Height of each arrow button of a strip scrollBarWidth wide.
 int ArrowSize(int scrollBarWidth)
 {
     return scrollBarWidth * 4 / 5;
-}
-
-// The intersection of two rectangles; an empty one when they do not meet.
-SDL_Rect Intersect(const SDL_Rect& a, int x, int y, int w, int h)
-{
-    const int left = a.x > x ? a.x : x;
-    const int top = a.y > y ? a.y : y;
-    const int right = a.x + a.w < x + w ? a.x + a.w : x + w;
-    const int bottom = a.y + a.h < y + h ? a.y + a.h : y + h;
-    SDL_Rect r;
-    r.x = (Sint16)left;
-    r.y = (Sint16)top;
-    r.w = (Uint16)(right > left ? right - left : 0);
-    r.h = (Uint16)(bottom > top ? bottom - top : 0);
-    return r;
 }
 
 } // namespace
@@ -79,13 +66,11 @@ void CUIGenericList::DrawRows(SDL_Surface* s)
 
     // Rows draw only inside the rows area: the restore above wipes nothing
     // else, so a glyph or a highlight reaching past it would stay behind.
-    SDL_Rect oldClip;
-    SDL_GetClipRect(s, &oldClip);
-    SDL_Rect clip = Intersect(oldClip, left, top, width, height);
-    SDL_SetClipRect(s, &clip);
-    for (int i = 0; i < nbVisibleEl && i < n && base + i < n; ++i)
-        DisplayListElement(base + i, left, top + i * elHeight, s);
-    SDL_SetClipRect(s, &oldClip);
+    {
+        qel_ui::ScopedClip rows(s, left, top, width, height);
+        for (int i = 0; i < nbVisibleEl && i < n && base + i < n; ++i)
+            DisplayListElement(base + i, left, top + i * elHeight, s);
+    }
 
     // Shown even for an empty list, whose selection is 0. The bevel writes its
     // pixels itself, so it is cut to the rows area by hand.

@@ -1,6 +1,8 @@
 // CUITextEdit: the one-line text entry field.
 #include <qel/ui.h>
 
+#include "clip.h"
+
 #include <string.h>
 
 namespace {
@@ -16,22 +18,6 @@ int CharWidth(QEL_Sprite* font, char c)
 {
     const char one[2] = {c, 0};
     return QEL_GetTextWidth(font, one);
-}
-
-// The part of the clipping rectangle c inside (x, y, w, h); empty when they
-// do not meet.
-SDL_Rect Intersect(const SDL_Rect& c, int x, int y, int w, int h)
-{
-    int left = x > c.x ? x : c.x;
-    int top = y > c.y ? y : c.y;
-    int right = x + w < c.x + c.w ? x + w : c.x + c.w;
-    int bottom = y + h < c.y + c.h ? y + h : c.y + c.h;
-    SDL_Rect r;
-    r.x = (Sint16)left;
-    r.y = (Sint16)top;
-    r.w = (Uint16)(right > left ? right - left : 0);
-    r.h = (Uint16)(bottom > top ? bottom - top : 0);
-    return r;
 }
 
 // Copies at most TEXT_EDIT_MAX characters of s (null: none) into the field.
@@ -78,12 +64,8 @@ void DrawText(CUITextEdit* e, SDL_Surface* target)
     e->text[e->length] = 0;
     // Text and underscore stay inside the interior, which the next redraw
     // wipes: a box too small for them must not leave traces around it.
-    SDL_Rect oldClip;
-    SDL_GetClipRect(target, &oldClip);
-    SDL_Rect clip = Intersect(oldClip, e->x + 1, e->y + 1, e->w - 2, e->h - 2);
-    SDL_SetClipRect(target, &clip);
+    qel_ui::ScopedClip inside(target, e->x + 1, e->y + 1, e->w - 2, e->h - 2);
     DrawVisibleText(e, target);
-    SDL_SetClipRect(target, &oldClip);
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+// Private to the library: narrowing a surface's clipping rectangle while a
+// widget or a box draws, for the widgets and the dialog boxes.
+#ifndef QEL_UI_CLIP_H
+#define QEL_UI_CLIP_H
+
+#include <SDL/SDL.h>
+
+namespace qel_ui {
+
+// Narrows the clipping rectangle of a surface to its intersection with
+// (x, y, w, h) for the object's lifetime, then puts the old one back, so
+// that whatever goes through SDL's blits stays inside. A null surface is
+// left alone.
+class ScopedClip {
+public:
+    ScopedClip(SDL_Surface* s, int x, int y, int w, int h);
+    ~ScopedClip();
+
+private:
+    SDL_Surface* s_;
+    SDL_Rect old_;
+    ScopedClip(const ScopedClip&);
+    ScopedClip& operator=(const ScopedClip&);
+};
+
+} // namespace qel_ui
+
+#endif
