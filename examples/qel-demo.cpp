@@ -19,6 +19,8 @@
 // every SDL event to the screen and act on the clicks it reports.
 #include <qel/qel.h>
 
+#include "asset_dir.h"
+
 #include "pictures.h"
 #include "tour.h"
 
@@ -113,12 +115,6 @@ struct Gallery {
     int chooserVal;               // the chooser's value as last seen
     std::string shown;            // the status as last drawn
 };
-
-bool IsDir(const std::string& path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 bool IsFile(const std::string& path)
 {
@@ -396,7 +392,7 @@ int main(int argc, char** argv)
             return Usage();
     }
     if (assets.empty())
-        assets = IsDir(QEL_ASSET_DIR) ? QEL_ASSET_DIR : QEL_INSTALLED_ASSET_DIR;
+        assets = qel_example::FindAssets();
 
     // Headless: the dummy driver, a watchdog against a hang, and a fresh
     // directory with known files, so that the lists always show the same.

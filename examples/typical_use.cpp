@@ -10,7 +10,8 @@
 // runs on SDL's dummy video driver and plays a short script of pushed events
 // (a click on each button, Tab and Return) that ends the program.
 #include <qel/qel.h>
-#include <qel/ui.h>
+
+#include "asset_dir.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -28,12 +29,6 @@ const char* const kCaptions[] = {"Hello", "Theme", "Quit"};
 const int kHello = 0, kTheme = 1, kQuit = 2, kButtons = 3;
 const char* const kThemes[] = {"default.theme", "light.theme", "dark.theme"};
 const int kThemeCount = 3;
-
-bool IsDir(const std::string& path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // The events a user could make: the pointer onto a button and a click on it.
 void PushClick(int button)
@@ -99,7 +94,7 @@ int main(int argc, char** argv)
         }
     }
     if (assets.empty())
-        assets = IsDir(QEL_ASSET_DIR) ? QEL_ASSET_DIR : QEL_INSTALLED_ASSET_DIR;
+        assets = qel_example::FindAssets();
     if (headless)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
 
@@ -114,6 +109,9 @@ int main(int argc, char** argv)
         return 1;
     }
     SDL_WM_SetCaption("qel typical use", 0);
+    // Key events carry the typed character only with this on; a text edit
+    // needs it (these buttons would work without it).
+    SDL_EnableUNICODE(1);
 
     // 1. The theme, its background tile and the font.
     int themeIndex = 0;

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs the built library into a fresh prefix, then builds and runs a
-# program outside the tree against it, once with pkg-config and once with
-# find_package.
+# Installs the built project into a fresh prefix that is not a system
+# directory, then, with no library path set:
+#   - runs the installed programs (qel --version, qel-demo --headless);
+#   - builds a program outside the tree against the prefix, once with
+#     pkg-config and once with find_package, each loading the default font
+#     and theme from the data directory that the package reports;
+#   - builds the same program with a wrong data directory and expects it to
+#     fail, so that the check above cannot pass by accident.
 #   install_consume.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -9,25 +14,60 @@ src=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
+unset LD_LIBRARY_PATH
+fail() { echo "install and consume: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 libdir=$(dirname "$(find "$prefix" -name 'libqel.so' | head -n 1)")
-export LD_LIBRARY_PATH=$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 
 # The shared library carries its major version in its SONAME.
 soname=$(objdump -p "$libdir/libqel.so" | awk '/SONAME/ {print $2}')
 case "$soname" in
   libqel.so.[0-9]*) ;;
-  *) echo "unexpected SONAME: $soname"; exit 1 ;;
+  *) fail "unexpected SONAME: $soname" ;;
 esac
 
-# pkg-config
+# The licence and the font's licence are installed with the documentation.
+for f in LICENSE README-font.txt CHANGELOG.md; do
+  [ -f "$prefix/share/doc/qel/$f" ] || fail "share/doc/qel/$f is not installed"
+done
+
 export PKG_CONFIG_PATH=$libdir/pkgconfig
-c++ -o "$work/pc-consumer" "$src/tests/consumer/main.cpp" $(pkg-config --cflags --libs qel)
+version=$(pkg-config --modversion qel)
+[ -n "$version" ] || fail "qel.pc gives no version"
+
+# Installed programs run from the prefix as they are.
+if [ -x "$prefix/bin/qel" ]; then
+  out=$("$prefix/bin/qel" --version) || fail "installed qel --version failed"
+  case "$out" in
+    "qel $version (library $version)") ;;
+    *) fail "qel --version printed '$out', wanted version $version" ;;
+  esac
+fi
+if [ -x "$prefix/bin/qel-demo" ]; then
+  "$prefix/bin/qel-demo" --headless --screenshots "$work/shots" >"$work/demo.log" 2>&1 ||
+    { cat "$work/demo.log"; fail "installed qel-demo --headless failed"; }
+fi
+
+# pkg-config: the data directory is the installed share/qel.
+datadir=$(pkg-config --variable=datadir qel)
+[ "$(cd "$datadir" && pwd -P)" = "$(cd "$prefix/share/qel" && pwd -P)" ] ||
+  fail "pkg-config datadir '$datadir' is not $prefix/share/qel"
+c++ -o "$work/pc-consumer" "$src/tests/consumer/main.cpp" -DQEL_DATADIR="\"$datadir\"" \
+  $(pkg-config --cflags --libs qel) -Wl,-rpath,"$libdir"
 "$work/pc-consumer"
 
-# find_package
-cmake -S "$src/tests/consumer" -B "$work/cm" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+# The same program given an empty directory must fail.
+mkdir "$work/empty"
+c++ -o "$work/wrong-consumer" "$src/tests/consumer/main.cpp" -DQEL_DATADIR="\"$work/empty\"" \
+  $(pkg-config --cflags --libs qel) -Wl,-rpath,"$libdir"
+if "$work/wrong-consumer" >/dev/null; then
+  fail "the consumer found a font in an empty directory"
+fi
+
+# find_package: qel_DATADIR, and the version file accepts the installed version.
+cmake -S "$src/tests/consumer" -B "$work/cm" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DQEL_WANT_VERSION="$version" >/dev/null
 cmake --build "$work/cm" >/dev/null
 "$work/cm/consumer"
 echo "install and consume: ok"

@@ -2,6 +2,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <qel/version.h>
+
 #include "commands.h"
 
 namespace {
@@ -15,7 +17,11 @@ const char kHelp[] =
     "  font OUT.spr --ttf F --size N make a sprite font from a TrueType font\n"
     "  theme ...                     make and inspect theme files\n"
     "\n"
-    "Run 'qel COMMAND --help' for the details of a command.\n";
+    "Run 'qel COMMAND --help' for the details of a command.\n"
+    "\n"
+    "options:\n"
+    "  --help       this text\n"
+    "  --version    the versions of this tool and of the library it runs with\n";
 
 } // namespace
 
@@ -28,6 +34,11 @@ int main(int argc, char** argv)
     const char* cmd = argv[1];
     if (!strcmp(cmd, "--help") || !strcmp(cmd, "-h") || !strcmp(cmd, "help")) {
         fputs(kHelp, stdout);
+        return kExitOk;
+    }
+    if (!strcmp(cmd, "--version")) {
+        QEL_Version lib = QEL_LinkedVersion();
+        printf("qel %s (library %d.%d.%d)\n", QEL_VERSION, lib.major, lib.minor, lib.patch);
         return kExitOk;
     }
     if (!strcmp(cmd, "sprite"))

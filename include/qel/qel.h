@@ -1,8 +1,10 @@
 // qel: a lightweight themed user interface for SDL 1.2 programs.
-// Including this header gives every public part of the library.
+// Including this header gives every public part of the library, and its
+// version (<qel/version.h>).
 #ifndef QEL_H
 #define QEL_H
 
+#include <qel/version.h>
 #include <qel/gfx.h>
 #include <qel/sprite.h>
 #include <qel/util.h>
