@@ -35,10 +35,17 @@
 // the value of the scroll bar they own and their top row in its base value;
 // the file lister and chooser own a malloc'ed copy of every name they list.
 //
-// Widgets are driven only through SendMessage; setters never redraw. Widgets
-// keep pointers to the theme, fonts, sprites and captions they are given and
-// never copy or free them. The base destructor is not virtual: destroy every
-// widget through its own class.
+// Widgets are driven only through SendMessage; setters never redraw: send
+// MSG_DRAW afterwards (an integer bar whose value was set with SetVal, too:
+// the bars answer MSG_UPDATE only through SendChildMessage). Widgets keep
+// pointers to the theme, fonts, sprites and captions they are given and never
+// copy or free them. The base destructor is not virtual: destroy every widget
+// through its own class (delete a CUINormalButton* as a CUINormalButton*,
+// never through a CUIObject*).
+//
+// Typed characters reach a text edit only when the application has called
+// SDL_EnableUNICODE(1): SDL fills a key event's unicode field only then, and
+// the screen sends MSG_CHAR from it.
 #ifndef QEL_UI_H
 #define QEL_UI_H
 
@@ -336,7 +343,8 @@ public:
 
     // The current value.
     int GetVal() { return val; }
-    // Stores v when minVal <= v <= maxVal; otherwise nothing changes.
+    // Stores v when minVal <= v <= maxVal; otherwise nothing changes. Draws
+    // nothing: send MSG_DRAW to show the new value.
     void SetVal(int v);
     // New bounds; the value becomes min unless min > max (then it stays).
     void ResetInterval(int min, int max);
@@ -469,7 +477,8 @@ const int TEXT_EDIT_MAX = 255;
 // wider than the box its beginning is hidden; nothing is drawn outside the
 // box's interior. Control characters, DEL and bytes 128 to 255 are dropped,
 // as is any character past the limit. MSG_SET_TEXT carries its string as
-// QEL_PackPointer splits it (null: empty).
+// QEL_PackPointer splits it (null: empty). The screen sends MSG_CHAR only
+// for key events whose unicode SDL filled in: call SDL_EnableUNICODE(1).
 class CUITextEdit final : public CUIObject {
 public:
     char text[TEXT_EDIT_MAX + 1];  // the text, NUL-terminated at length

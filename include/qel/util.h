@@ -31,7 +31,8 @@ struct ListNode {
     ListNode* next;  // node nearer the tail, null on the last node
 };
 
-// Doubly linked list of untyped pointers; position 0 is the element added last.
+// Doubly linked list of untyped pointers, newest first: AddElement puts an
+// element at the head, so position 0 is the element added last.
 class List {
 public:
     ListNode* head;  // first node, null when empty
