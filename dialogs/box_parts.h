@@ -45,7 +45,12 @@ void DeleteNameList(CUISDBTemplate* b);
 
 // Frame in the highlight shade, the title, then every widget.
 void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s);
-// Hands one event to the box's screen and gives the clicked slot (-1 none).
+
+// What ProcessEvent gives for Escape or a quit request: the box is cancelled,
+// as by its cancelling button.
+const int CANCEL_REQUEST = -2;
+// Hands one event to the box's screen and gives the clicked slot (-1 none),
+// or CANCEL_REQUEST without handing it on.
 int ProcessEvent(CUISDBTemplate* b, SDL_Event* event, SDL_Surface* s);
 
 // Drawing a box narrows the clip rectangle to it.

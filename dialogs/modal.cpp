@@ -12,10 +12,29 @@ bool EndsWith(const char* s, const char* suffix)
     return n >= k && memcmp(s + n - k, suffix, k) == 0;
 }
 
+// More events than SDL's queue can hold at once.
+const int kQueueRoom = 128;
+
+// Puts an event back at the head of SDL's queue, ahead of those that came
+// after it, so that the application reads them in the order they arrived.
+void PutBackFirst(SDL_Event event)
+{
+    SDL_Event later[kQueueRoom];
+    int n = SDL_PeepEvents(later, kQueueRoom, SDL_GETEVENT, SDL_ALLEVENTS);
+    // The dialog's own read freed a place, so everything fits again, unless
+    // another thread filled the queue meanwhile: then the push (or the newest
+    // events after it) fails, and nothing more can be done.
+    SDL_PushEvent(&event);
+    if (n > 0)
+        SDL_PeepEvents(later, n, SDL_ADDEVENT, 0);
+}
+
 // Saves the area, paints the theme's background there, builds and draws the
 // box, and feeds it events until it finishes; takeResult then reads the box
 // (which owns the strings it hands out) before the area is put back and the
-// box destroyed. A failed wait gives false without calling takeResult.
+// box destroyed. A failed wait gives false without calling takeResult. A quit
+// request ends the box as cancelled and goes back to the queue for the
+// application; the events after the one that ended the box stay queued.
 template <class Box, class TakeResult>
 bool RunBox(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
             QEL_Sprite* font, const char* title, const char* okCaption,
@@ -43,6 +62,9 @@ bool RunBox(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
             finished = box.SendMessage(event, surface);
         if (finished)
             result = takeResult(box);
+        // Only now that the loop reads no more events, or it would read it again.
+        if (finished && event.type == SDL_QUIT)
+            PutBackFirst(event);
 
         saver.RestaurRegion(surface);
         SDL_UpdateRect(surface, 0, 0, 0, 0);

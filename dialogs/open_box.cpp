@@ -59,6 +59,7 @@ bool CUISDBOpenFile::SendMessage(SDL_Event event, SDL_Surface* s)
         return true;
     }
     case SLOT_CANCEL:
+    case CANCEL_REQUEST:  // Escape or a quit request
         selected = -1;
         return true;
     default:  // nothing, or the list: a click on a row only selects it

@@ -72,6 +72,7 @@ bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
         state = true;
         return true;
     case SLOT_CANCEL:
+    case CANCEL_REQUEST:  // Escape or a quit request
         state = false;
         return true;
     case SLOT_LIST: {

@@ -92,6 +92,11 @@ void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
 
 int ProcessEvent(CUISDBTemplate* b, SDL_Event* event, SDL_Surface* s)
 {
+    // Taken before any widget sees it, so that Escape cancels whichever
+    // widget has the focus, even one that would use the key.
+    if (event->type == SDL_QUIT ||
+        (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE))
+        return CANCEL_REQUEST;
     ScopedClip box(s, b->x, b->y, b->w, b->h);
     b->screen->ProcessDefaultEvent(event, s);
     return b->screen->GetClicked();

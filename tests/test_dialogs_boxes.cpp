@@ -391,4 +391,67 @@ TEST_F(DialogBoxes, SaveBoxStateTellsWhichButtonEndedIt)
     EXPECT_STREQ("x", box.GetFileName());
 }
 
+// --- Escape and quit requests ---------------------------------------------
+
+SDL_Event QuitEvent()
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_QUIT;
+    return e;
+}
+
+struct CancelCase {
+    const char* name;
+    SDL_Event (*event)();
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DialogBoxCancel : public DialogBoxes, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(DialogBoxCancel, OpenBoxEndsWithNoName)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    CUISDBOpenFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    box.ScanDir("dat");
+    box.FullDraw(s.get());
+    EXPECT_TRUE(Click(box, 170, 230));  // confirmed once: a name is there
+    ASSERT_TRUE(box.GetFileName() != 0);
+    EXPECT_FALSE(Click(box, 150, 80 + 1 + 16 + 8));  // row 1, the list focused
+    EXPECT_TRUE(box.SendMessage(GetParam().event(), s.get()));
+    EXPECT_EQ(-1, box.selected);
+    EXPECT_TRUE(box.GetFileName() == 0);
+}
+
+TEST_P(DialogBoxCancel, SaveBoxEndsCancelledWithTheTypedTextKept)
+{
+    CUISDBSaveFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    box.ScanDir("dat");
+    box.FullDraw(s.get());
+    EXPECT_TRUE(Click(box, 170, 230));  // confirmed once: state true
+    ASSERT_TRUE(box.GetState());
+    EXPECT_FALSE(Click(box, 150, 190));  // the name field takes the focus
+    EXPECT_FALSE(Type(box, "typed"));
+    EXPECT_TRUE(box.SendMessage(GetParam().event(), s.get()));
+    EXPECT_FALSE(box.GetState());
+    EXPECT_STREQ("typed", box.GetFileName());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, DialogBoxCancel,
+    ::testing::Values(CancelCase{"Escape", [] { return KeyEvent(SDLK_ESCAPE, 27); }},
+                      CancelCase{"ShiftEscape",
+                                 [] {
+                                     SDL_Event e = KeyEvent(SDLK_ESCAPE, 27);
+                                     e.key.keysym.mod = KMOD_LSHIFT;
+                                     return e;
+                                 }},
+                      CancelCase{"Quit", QuitEvent}),
+    [](const ::testing::TestParamInfo<CancelCase>& i) { return std::string(i.param.name); });
+
 } // namespace

@@ -123,23 +123,47 @@ void Type(const std::string& text)
         Key((SDLKey)c, (Uint16)(unsigned char)c);
 }
 
-// Events the dialog has no use for: they must be swallowed, not end it.
-void Noise()
+void Quit()
 {
     SDL_Event e;
     memset(&e, 0, sizeof e);
     e.type = SDL_QUIT;
     Push(e);
+}
+
+// Events the dialog has no use for: they must be swallowed, not end it. The
+// release of Escape is not a cancel; only its press is.
+void Noise()
+{
+    SDL_Event e;
+    for (SDLKey sym : {SDLK_RETURN, SDLK_ESCAPE}) {
+        memset(&e, 0, sizeof e);
+        e.type = SDL_KEYUP;
+        e.key.keysym.sym = sym;
+        Push(e);
+    }
     memset(&e, 0, sizeof e);
-    e.type = SDL_KEYUP;
-    e.key.keysym.sym = SDLK_RETURN;
+    e.type = SDL_ACTIVEEVENT;
+    e.active.gain = 0;
+    e.active.state = SDL_APPINPUTFOCUS;
+    Push(e);
+    memset(&e, 0, sizeof e);
+    e.type = SDL_VIDEOEXPOSE;
+    Push(e);
+    memset(&e, 0, sizeof e);
+    e.type = SDL_USEREVENT;
+    e.user.code = 7;
     Push(e);
 }
 
-int Pending()
+// Every event still queued, read as the application's own loop reads them.
+std::vector<SDL_Event> TakeQueue()
 {
+    std::vector<SDL_Event> left;
     SDL_Event e;
-    return SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_ALLEVENTS);
+    while (SDL_PollEvent(&e))
+        left.push_back(e);
+    return left;
 }
 
 // The listed names in row order: the matching entries, "." and ".." left
@@ -206,8 +230,9 @@ protected:
     virtual int Depth() { return 32; }
 
     // Runs a dialog over the script already pushed and checks what it did to
-    // the display: drew inside the box and nowhere else, consumed the whole
-    // script, and left every pixel as it found it.
+    // the display: drew inside the box and nowhere else, consumed the script
+    // up to its last expectLeft events (kept in `left`), and left every pixel
+    // as it found it.
     bool Run(bool save, char* fileName, const char* extension)
     {
         Updates& u = gUpdates;
@@ -225,7 +250,8 @@ protected:
                                                "Open", "Open", cancelCaption, fileName,
                                                extension);
         }
-        EXPECT_EQ(0, Pending()) << "the dialog ended before the end of its script";
+        left = TakeQueue();
+        EXPECT_EQ(expectLeft, left.size()) << "the dialog did not end where the script ends";
         EXPECT_GE(u.calls, 2);
         EXPECT_TRUE(u.firstFrame != nullptr);
         if (u.firstFrame) {
@@ -250,6 +276,8 @@ protected:
 
     TempDir dir;
     const char* cancelCaption = "Cancel";
+    size_t expectLeft = 0;        // events of the script the dialog leaves queued
+    std::vector<SDL_Event> left;  // those it left, in queue order
     SDL_Surface* display = 0;
     std::unique_ptr<TestFont> font;
     SurfacePtr tile;
@@ -484,6 +512,85 @@ TEST_F(SaveFileDialog, TextsWiderThanTheBoxDrawNothingOutsideIt)
     EXPECT_FALSE(Save(name));
 }
 
+// --- Escape and quit requests ---------------------------------------------
+
+enum class Ender { Escape, Quit };
+
+struct LeaveCase {
+    const char* name;
+    bool save;
+    bool typeFirst;  // type into the save box's field (which then has the focus)
+    Ender ender;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FileDialogLeft : public DialogTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// The dialog ends on the Escape or quit as on its cancelling button. What
+// follows in the queue is not the dialog's: a confirming click and a key stay
+// there, in order, behind the quit request when that ended the dialog.
+TEST_P(FileDialogLeft, EndsAsCancelledAndLeavesTheRestQueued)
+{
+    const LeaveCase& c = GetParam();
+    dir.File("a.dat");
+    dir.File("b.dat");
+    Click(kRowX, RowY(1));
+    if (c.typeFirst) {
+        Click(kEditX, kEditY);
+        Type("draft");
+    }
+    Noise();
+    if (c.ender == Ender::Escape)
+        Key(SDLK_ESCAPE, 27);
+    else
+        Quit();
+    Click(kOkX, kButtonY);
+    Key(SDLK_a, 'a');
+    expectLeft = c.ender == Ender::Quit ? 4 : 3;
+
+    char name[300] = "previous";
+    EXPECT_FALSE(c.save ? Save(name) : Open(name));
+    EXPECT_STREQ(c.save ? "previous" : "", name);
+
+    std::vector<Uint8> types;
+    for (const SDL_Event& e : left)
+        types.push_back(e.type);
+    std::vector<Uint8> want = {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_KEYDOWN};
+    if (c.ender == Ender::Quit)
+        want.insert(want.begin(), SDL_QUIT);
+    EXPECT_EQ(want, types);
+    if (left.size() == want.size()) {
+        const SDL_Event& up = left[want.size() - 2];
+        EXPECT_EQ(kOkX, up.button.x);
+        EXPECT_EQ(kButtonY, up.button.y);
+        EXPECT_EQ(SDLK_a, left.back().key.keysym.sym);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FileDialogLeft,
+    ::testing::Values(LeaveCase{"OpenEscape", false, false, Ender::Escape},
+                      LeaveCase{"OpenQuit", false, false, Ender::Quit},
+                      LeaveCase{"SaveEscapeOnTheList", true, false, Ender::Escape},
+                      LeaveCase{"SaveEscapeInTheField", true, true, Ender::Escape},
+                      LeaveCase{"SaveQuitAfterTyping", true, true, Ender::Quit}),
+    [](const ::testing::TestParamInfo<LeaveCase>& i) { return std::string(i.param.name); });
+
+TEST_F(SaveFileDialog, QuitAloneIsPutBackOnce)
+{
+    Quit();
+    expectLeft = 1;
+    char name[300] = "previous";
+    EXPECT_FALSE(Save(name));
+    EXPECT_STREQ("previous", name);
+    ASSERT_EQ(1u, left.size());
+    EXPECT_EQ(SDL_QUIT, left[0].type);
+}
+
 // --- every depth, every way out --------------------------------------------
 
 TEST_P(FileDialog, OpenPutsEveryPixelBack)
@@ -499,6 +606,8 @@ TEST_P(FileDialog, OpenPutsEveryPixelBack)
     EXPECT_FALSE(Open(name));
     Click(kOkX, kButtonY);
     EXPECT_TRUE(Open(name));
+    Key(SDLK_ESCAPE, 27);
+    EXPECT_FALSE(Open(name));
 }
 
 TEST_P(FileDialog, SavePutsEveryPixelBack)
@@ -513,6 +622,11 @@ TEST_P(FileDialog, SavePutsEveryPixelBack)
     Click(kCancelX, kButtonY);
     EXPECT_FALSE(Save(name));
     Click(kOkX, kButtonY);
+    EXPECT_FALSE(Save(name));
+    Click(kEditX, kEditY);
+    Type("x");
+    Quit();
+    expectLeft = 1;  // the quit request, put back
     EXPECT_FALSE(Save(name));
 }
 

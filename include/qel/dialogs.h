@@ -12,10 +12,13 @@
 //   QEL_SaveFileDialog ........... modal save dialog
 //
 // A box is not a widget: it owns a CUIScreen and its widgets, draws its frame
-// and title around them and turns SDL events into "finished or not". The
-// modal functions build a box, run their own SDL_WaitEvent loop and put back
-// every pixel they covered. Boxes list the entries of the current working
-// directory whose names end with an extension; "." and ".." are never listed.
+// and title around them and turns SDL events into "finished or not". Escape
+// and a quit request (SDL_QUIT) cancel a box as its cancelling button does;
+// neither reaches the widgets, so Escape cancels even while the name field or
+// the list has the focus. The modal functions build a box, run their own
+// SDL_WaitEvent loop and put back every pixel they covered. Boxes list the
+// entries of the current working directory whose names end with an
+// extension; "." and ".." are never listed.
 // A box's texts are clipped to its rectangle, so long names, titles and
 // captions never spill over pixels the box does not cover.
 #ifndef QEL_DIALOGS_H
@@ -114,8 +117,9 @@ public:
     void ScanDir(const char* extension);
     // Frame, title and widgets; the list gets the focus on the first draw.
     void FullDraw(SDL_Surface* s) override;
-    // True on the confirming button (selected = the list's selection) or
-    // the cancelling one (selected = -1); a click on the list only selects.
+    // True on the confirming button (selected = the list's selection), or
+    // on the cancelling one, Escape or SDL_QUIT (selected = -1); a click on
+    // the list only selects.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     // The confirmed name, owned by the box; null after a cancel or when the
     // selection names no entry (an empty list).
@@ -145,8 +149,9 @@ public:
     void ScanDir(const char* extension);
     // Frame, title and widgets; the list gets the focus on the first draw.
     void FullDraw(SDL_Surface* s) override;
-    // True on either button (state tells which). A click on the list copies
-    // the selected name into the field and refreshes the box's area.
+    // True on either button (state tells which); Escape and SDL_QUIT end it
+    // as the cancelling button does, the field's text kept. A click on the
+    // list copies the selected name into the field and refreshes the box's area.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     // The field's text, owned by the field; never null, "" when empty.
     char* GetFileName();
@@ -160,9 +165,13 @@ public:
 // ---------------------------------------------------------------------------
 //
 // Both run their own SDL_WaitEvent loop over `surface` (the display) until
-// the user presses one of the buttons, consuming every event meanwhile, then
-// put back the pixels of (x, y, w, h) and update the display. theme->background
-// is tiled behind the box; `extension` is given without its dot (null: "").
+// the user presses one of the buttons or Escape, or a quit request arrives,
+// consuming every event meanwhile, then put back the pixels of (x, y, w, h)
+// and update the display. Escape and SDL_QUIT end a dialog as its cancelling
+// button does; the quit request is then put back at the head of the queue,
+// so the application's own loop still sees it. Events queued after the one
+// that ended a dialog are left for the application. theme->background is
+// tiled behind the box; `extension` is given without its dot (null: "").
 // A surface, theme or font that is null gives false at once.
 
 // Asks for an existing entry. True with the name in fileName, which needs
