@@ -1,14 +1,24 @@
-// The qel tool, run as a program: pack, unpack, info, font, help and errors.
+// The qel tool, run as a program: pack, unpack, info, font, theme files,
+// help and errors, and output files that a failure leaves as they were.
 #include <qel/sprite.h>
+#include <qel/ui.h>
 
+#include <dirent.h>
+#include <errno.h>
+#include <limits.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "qeltest_files.h"
+#include "qeltest_ui.h"
 
 using namespace qeltest;
 
@@ -30,6 +40,24 @@ SurfacePtr SaveBMP(const char* name, int w, int h, F f)
         }
     EXPECT_EQ(0, SDL_SaveBMP(s.get(), name)) << name;
     return s;
+}
+
+// A 24-bit BMP file that declares w x h and holds no pixel rows: the two
+// headers only, as a picture without pixels would be stored.
+std::string EmptyBMP(Sint32 w, Sint32 h)
+{
+    std::string info;
+    PutLE32(info, 40);
+    PutLE32(info, (Uint32)w);
+    PutLE32(info, (Uint32)h);
+    PutLE32(info, 1 | (24 << 16));  // planes, bits per pixel
+    for (int k = 0; k < 6; ++k)      // no compression, sizes, resolutions, palette
+        PutLE32(info, 0);
+    std::string file = "BM";
+    PutLE32(file, 14 + (Uint32)info.size());
+    PutLE32(file, 0);
+    PutLE32(file, 14 + (Uint32)info.size());
+    return file + info;
 }
 
 // Every pixel of a frame equals the picture it was packed from, magenta
@@ -60,7 +88,7 @@ TEST(Tool, PackInfoUnpackGiveBackThePictures)
         return x < 4 ? 0xFF00FFu : (Uint32)((x * 15) << 16 | (y * 28) << 8 | 0x7F);
     }));
 
-    ToolRun r = RunTool("sprite pack s.spr a.bmp --hot 2,1 --info 7 b.bmp --hot -1,65535 c.bmp");
+    ToolRun r = RunTool("sprite pack s.spr a.bmp --hot 2,1 --info 7 b.bmp --hot 65535,65535 c.bmp");
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_EQ("", r.err);
 
@@ -91,8 +119,11 @@ TEST(Tool, PackInfoUnpackGiveBackThePictures)
     r = RunTool("sprite unpack s.spr out");
     ASSERT_EQ(0, r.status) << r.err;
     const char* names[] = {"out/frame-000.bmp", "out/frame-001.bmp", "out/frame-002.bmp"};
+    const char* packed[] = {"a.bmp", "b.bmp", "c.bmp"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(names[i]);
+        // Byte for byte what SDL_SaveBMP writes for the same 24-bit picture.
+        EXPECT_EQ(ReadFile(packed[i]), ReadFile(names[i]));
         SDL_Surface* back = SDL_LoadBMP(names[i]);
         ASSERT_TRUE(back != 0);
         ASSERT_EQ(pics[i]->w, back->w);
@@ -145,6 +176,10 @@ TEST(Tool, BadArgumentsAndFilesGiveOneLineErrors)
 {
     TempDir dir;
     dir.File("notbmp.bmp", "this is not a picture");
+    dir.File("w0.bmp", EmptyBMP(0, 1));
+    dir.File("h0.bmp", EmptyBMP(1, 0));
+    dir.File("hmin.bmp", EmptyBMP(1, INT_MIN));
+    dir.Dir("somedir");
     SaveBMP("ok.bmp", 2, 2, [](int, int) { return 0x123456u; });
     struct Case {
         const char* args;
@@ -159,15 +194,23 @@ TEST(Tool, BadArgumentsAndFilesGiveOneLineErrors)
         {"sprite pack", 2, "qel sprite pack: missing output file"},
         {"sprite pack out.spr", 2, "qel sprite pack: no images given"},
         {"sprite pack out.spr --hot 1 ok.bmp", 2, "qel sprite pack: bad value for --hot"},
+        {"sprite pack out.spr --hot -5,0 ok.bmp", 2, "qel sprite pack: bad value for --hot"},
+        {"sprite pack out.spr --hot 0,-5 ok.bmp", 2, "qel sprite pack: bad value for --hot"},
+        {"sprite pack out.spr --hot 65536,0 ok.bmp", 2, "qel sprite pack: bad value for --hot"},
         {"sprite pack out.spr --info 65536 ok.bmp", 2, "qel sprite pack: bad value for --info"},
         {"sprite pack out.spr --info", 2, "qel sprite pack: --info needs a value"},
         {"sprite pack out.spr --frames 3 ok.bmp", 2, "qel sprite pack: unknown option"},
         {"sprite pack out.spr missing.bmp", 1, "qel sprite pack: cannot open 'missing.bmp'"},
         {"sprite pack out.spr notbmp.bmp", 1, "qel sprite pack: cannot read"},
+        {"sprite pack out.spr w0.bmp", 1, "qel sprite pack: cannot "},
+        {"sprite pack out.spr h0.bmp", 1, "qel sprite pack: cannot "},
+        {"sprite pack out.spr ok.bmp hmin.bmp", 1, "qel sprite pack: cannot "},
         {"sprite pack nodir/out.spr ok.bmp", 1, "qel sprite pack: cannot create 'nodir/out.spr'"},
         {"sprite info", 2, "qel sprite info: needs IN.spr"},
         {"sprite info a b", 2, "qel sprite info: too many arguments"},
         {"sprite info missing.spr", 1, "qel sprite info: cannot open 'missing.spr'"},
+        {"sprite info somedir", 1, "qel sprite info: 'somedir' is a directory"},
+        {"sprite unpack somedir out", 1, "qel sprite unpack: 'somedir' is a directory"},
         {"sprite unpack missing.spr out", 1, "qel sprite unpack: cannot open 'missing.spr'"},
         {"sprite unpack ok.bmp", 2, "qel sprite unpack: needs IN.spr and OUTDIR"},
         {"font out.spr --size 12", 2, "qel font: missing --ttf"},
@@ -237,6 +280,294 @@ TEST(Tool, FontRendersNinetyFiveGlyphsOnOneBaseline)
     EXPECT_GT(bottomOfA, h / 2);
     EXPECT_EQ(bottomOfA, bottomOfX);  // both sit on the baseline
     font.FreeFrames();
+}
+
+// ---- Output files: replaced whole or not at all ------------------------------
+
+// Everything under a directory, path by path: the bytes of regular files,
+// the kind of everything else (and a device's number). Two equal snapshots
+// mean no file was changed, added (a temporary) or removed.
+typedef std::map<std::string, std::string> Snapshot;
+
+void AddToSnapshot(const std::string& path, Snapshot* out)
+{
+    DIR* d = opendir(path.c_str());
+    ASSERT_TRUE(d != 0) << path;
+    while (struct dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        std::string p = path == "." ? name : path + "/" + name;
+        struct stat st;
+        if (lstat(p.c_str(), &st) != 0) {
+            ADD_FAILURE() << p;
+            continue;
+        }
+        if (S_ISREG(st.st_mode)) {
+            (*out)[p] = "file " + ReadFile(p);
+        } else if (S_ISDIR(st.st_mode)) {
+            (*out)[p] = "directory";
+            AddToSnapshot(p, out);
+        } else if (S_ISFIFO(st.st_mode)) {
+            (*out)[p] = "fifo";
+        } else if (S_ISCHR(st.st_mode)) {
+            (*out)[p] = "character device " + std::to_string((unsigned long long)st.st_rdev);
+        } else {
+            (*out)[p] = "other";
+        }
+    }
+    closedir(d);
+}
+
+Snapshot TakeSnapshot()
+{
+    Snapshot s;
+    AddToSnapshot(".", &s);
+    return s;
+}
+
+// The tool under timeout(1), for runs that would hang on a FIFO were the
+// tool to open it.
+ToolRun RunToolGuarded(const std::string& args)
+{
+    return RunProgram("timeout", std::string("20 '") + QEL_TOOL + "' " + args);
+}
+
+// A command that writes one file, the target: OUT in args stands for it.
+struct Writer {
+    const char* args;
+    const char* target;
+
+    std::string Args(const std::string& target) const
+    {
+        std::string a = args;
+        return a.replace(a.find("OUT"), 3, target);
+    }
+};
+
+// Every command that writes files, each with the inputs made by SetUp.
+const Writer kWriters[] = {
+    {"sprite pack OUT big.bmp", "out.spr"},
+    {"font OUT --ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --size 12", "out.spr"},
+    {"theme make OUT --face 11223344", "out.theme"},
+    {"theme background OUT --size 16", "out.bmp"},
+    {"sprite unpack big.spr OUT", "frames/frame-000.bmp"},
+};
+
+// What stands for OUT: the target itself, or for unpack the OUTDIR that
+// holds it.
+std::string OutArgument(const Writer& w, const std::string& target)
+{
+    if (strncmp(w.args, "sprite unpack", 13) != 0)
+        return target;
+    return target.substr(0, target.rfind('/'));
+}
+
+class ToolOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // big.bmp: 64 x 64 pixels that are all different, so every output
+        // is far larger than the few bytes a write may be cut to.
+        SaveBMP("big.bmp", 64, 64, [](int x, int y) { return (Uint32)(x * 3 + y * 4096 + 1); });
+        ASSERT_EQ(0, RunTool("sprite pack big.spr big.bmp").status);
+        dir.Dir("frames");
+    }
+
+    // Runs the writer on target (for unpack, into target's directory) and
+    // expects a one-line failure, saying why, that changed nothing at all.
+    void ExpectFailureThatChangesNothing(const Writer& w, const std::string& target,
+                                         const char* why, long maxFileBytes = 0)
+    {
+        std::string args = w.Args(OutArgument(w, target));
+        SCOPED_TRACE(args + " (target " + target + ")");
+        Snapshot before = TakeSnapshot();
+        ToolRun r = maxFileBytes ? RunTool(args, maxFileBytes) : RunToolGuarded(args);
+        EXPECT_EQ(1, r.status) << r.err;
+        EXPECT_EQ(0u, r.err.find("qel ")) << r.err;
+        EXPECT_NE(std::string::npos, r.err.find(why)) << r.err;
+        EXPECT_EQ(1, Lines(r.err)) << r.err;
+        EXPECT_EQ(before, TakeSnapshot());
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ToolOutput, AWriteCutShortLeavesTheOldFileAndNoTemporary)
+{
+    for (const Writer& w : kWriters) {
+        // Over an existing file, and where there was none.
+        dir.File(w.target, "the old contents\n");
+        ExpectFailureThatChangesNothing(w, w.target, "File too large", 10);
+        ASSERT_EQ(0, unlink(w.target));
+        ExpectFailureThatChangesNothing(w, w.target, "File too large", 10);
+    }
+}
+
+TEST_F(ToolOutput, DirectoryAndFifoTargetsAreRefusedAndKept)
+{
+    for (const Writer& w : kWriters) {
+        dir.Dir(w.target);
+        dir.File(std::string(w.target) + "/inside", "kept");
+        ExpectFailureThatChangesNothing(w, w.target, "is a directory");
+        ASSERT_EQ(0, unlink((std::string(w.target) + "/inside").c_str()));
+        ASSERT_EQ(0, rmdir(w.target));
+
+        ASSERT_EQ(0, mkfifo(w.target, 0600));
+        ExpectFailureThatChangesNothing(w, w.target, "is not a regular file");
+        ASSERT_EQ(0, unlink(w.target));
+    }
+}
+
+TEST_F(ToolOutput, DeviceTargetStaysADevice)
+{
+    // The numbers of /dev/null, made in the private directory.
+    if (mknod("probe", S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "mknod is not permitted here: " << strerror(errno);
+    ASSERT_EQ(0, unlink("probe"));
+    for (const Writer& w : kWriters) {
+        ASSERT_EQ(0, mknod(w.target, S_IFCHR | 0666, makedev(1, 3)));
+        ExpectFailureThatChangesNothing(w, w.target, "is not a regular file");
+        ASSERT_EQ(0, unlink(w.target));
+    }
+}
+
+TEST_F(ToolOutput, ReplacedFilesKeepTheirPermissionsAndNewOnesFollowTheUmask)
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    for (const Writer& w : kWriters) {
+        SCOPED_TRACE(w.args);
+        std::string args = w.Args(OutArgument(w, w.target));
+        Snapshot before = TakeSnapshot();
+        ToolRun r = RunTool(args);
+        ASSERT_EQ(0, r.status) << r.err;
+        struct stat st;
+        ASSERT_EQ(0, stat(w.target, &st));
+        EXPECT_EQ(0666u & ~mask, st.st_mode & 0777u);
+        // Nothing but the target was added.
+        Snapshot after = TakeSnapshot();
+        after.erase(w.target);
+        EXPECT_EQ(before, after);
+
+        std::string made = ReadFile(w.target);
+        dir.File(w.target, "the old contents\n");
+        ASSERT_EQ(0, chmod(w.target, 0640));
+        ASSERT_EQ(0, RunTool(args).status);
+        EXPECT_EQ(made, ReadFile(w.target));
+        ASSERT_EQ(0, stat(w.target, &st));
+        EXPECT_EQ(0640u, st.st_mode & 0777u);
+        ASSERT_EQ(0, unlink(w.target));
+    }
+}
+
+// unpack writes all its frames or none: frames 0 and 1 fit under the file
+// size limit, frame 2 does not.
+TEST_F(ToolOutput, UnpackWritesAllFramesOrNone)
+{
+    SaveBMP("small.bmp", 2, 2, [](int x, int y) { return (Uint32)(x + 2 * y + 1); });
+    ASSERT_EQ(0, RunTool("sprite pack three.spr small.bmp small.bmp big.bmp").status);
+    const long limit = 1000;
+    ASSERT_LT((long)ReadFile("small.bmp").size(), limit);
+    const Writer unpack = {"sprite unpack three.spr OUT", ""};
+
+    // Into a directory that holds an old frame 0: it keeps it, and gets no
+    // frame 1 and no temporary.
+    dir.File("frames/frame-000.bmp", "old frame");
+    ExpectFailureThatChangesNothing(unpack, "frames/frame-002.bmp", "File too large", limit);
+
+    // Into a directory that did not exist: it does not exist afterwards.
+    ExpectFailureThatChangesNothing(unpack, "new/frame-002.bmp", "File too large", limit);
+    EXPECT_NE(0, access("new", F_OK));
+
+    // A frame whose name is taken by a directory stops them all.
+    dir.Dir("frames/frame-001.bmp");
+    ExpectFailureThatChangesNothing(unpack, "frames/frame-001.bmp", "is a directory");
+    ASSERT_EQ(0, rmdir("frames/frame-001.bmp"));
+
+    // Without the limit every frame is written, the old one replaced.
+    ASSERT_EQ(0, RunTool("sprite unpack three.spr frames").status);
+    EXPECT_EQ(ReadFile("small.bmp"), ReadFile("frames/frame-000.bmp"));
+    EXPECT_EQ(ReadFile("small.bmp"), ReadFile("frames/frame-001.bmp"));
+    EXPECT_EQ(ReadFile("big.bmp"), ReadFile("frames/frame-002.bmp"));
+}
+
+// ---- Theme files read by show and make --from ---------------------------------
+
+TEST(ToolTheme, MakeWritesWhatTheLibrarySaves)
+{
+    TempDir dir;
+    CUITheme theme = TestTheme(QEL_RGB(17, 18, 19, 20));
+    theme.hiliteLast.a = 5;  // a translucency where the shades have none
+    ASSERT_TRUE(theme.Save("saved.theme"));
+    std::string args = "theme make made.theme";
+    const struct {
+        const char* option;
+        QEL_RGBA colour;
+    } given[] = {{"--hilite-first", theme.hiliteFirst}, {"--hilite-last", theme.hiliteLast},
+                 {"--normal-first", theme.normalFirst}, {"--normal-last", theme.normalLast},
+                 {"--face", theme.faceColor}};
+    for (const auto& g : given) {
+        char hex[16];
+        snprintf(hex, sizeof hex, "%02x%02x%02x%02x", g.colour.r, g.colour.g, g.colour.b,
+                 g.colour.a);
+        args += std::string(" ") + g.option + " " + hex;
+    }
+    ToolRun r = RunTool(args);
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(ReadFile("saved.theme"), ReadFile("made.theme"));
+}
+
+TEST(ToolTheme, ShowAndFromRefuseWhatIsNotAThemeFile)
+{
+    TempDir dir;
+    dir.Dir("adir");
+    ASSERT_EQ(0, mkfifo("fifo", 0600));
+    dir.File("empty", "");
+    dir.File("short", std::string(19, 'a'));
+    dir.File("long", std::string(21, 'a'));
+    ASSERT_EQ(0, symlink("missing", "dangling"));
+    struct Case {
+        const char* file;
+        const char* why;
+    } cases[] = {
+        {"adir", "'adir' is a directory"},
+        {"fifo", "'fifo' is not a regular file"},
+        {"empty", "'empty' holds 0 bytes"},
+        {"short", "'short' holds 19 bytes"},
+        {"long", "'long' holds 21 bytes"},
+        {"missing", "cannot read 'missing'"},
+        {"dangling", "cannot read 'dangling'"},
+    };
+    for (const Case& c : cases) {
+        for (std::string args : {std::string("theme show ") + c.file,
+                                 std::string("theme make out.theme --from ") + c.file}) {
+            SCOPED_TRACE(args);
+            ToolRun r = RunToolGuarded(args);
+            EXPECT_EQ(1, r.status);
+            EXPECT_EQ("", r.out);
+            EXPECT_EQ(0u, r.err.find(std::string("qel theme: ") + c.why)) << r.err;
+            EXPECT_EQ(1, Lines(r.err)) << r.err;
+        }
+    }
+    EXPECT_NE(0, access("out.theme", F_OK));
+}
+
+TEST(ToolTheme, UnreadableFileIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its permissions";
+    TempDir dir;
+    dir.File("locked.theme", std::string(20, 'a'));
+    ASSERT_EQ(0, chmod("locked.theme", 0));
+    for (const char* args :
+         {"theme show locked.theme", "theme make out.theme --from locked.theme"}) {
+        SCOPED_TRACE(args);
+        ToolRun r = RunTool(args);
+        EXPECT_EQ(1, r.status);
+        EXPECT_EQ(0u, r.err.find("qel theme: cannot read 'locked.theme': ")) << r.err;
+        EXPECT_EQ(1, Lines(r.err)) << r.err;
+    }
 }
 
 #else

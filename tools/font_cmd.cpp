@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "safe_write.h"
 #include "sprite_codec.h"
 
 using qel_tool::Frame;
@@ -38,7 +39,10 @@ const char kFontHelp[] =
     "                   ((255, 0, 255) is the transparent colour and not allowed)\n"
     "  --hinting H      normal, light, mono or none; default mono, which keeps\n"
     "                   the spacing of solid glyphs even at small sizes\n"
-    "  --help           this text\n";
+    "  --help           this text\n"
+    "\n"
+    "OUT.spr is replaced only once it is written in full, so a failure leaves\n"
+    "it as it was; a directory, device or FIFO of that name is refused.\n";
 
 int Usage(const std::string& message)
 {

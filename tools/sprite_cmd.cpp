@@ -3,11 +3,13 @@
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "commands.h"
+#include "safe_write.h"
 #include "sprite_codec.h"
 
 using qel_tool::Frame;
@@ -33,17 +35,23 @@ const char kPackHelp[] =
     "become transparent.\n"
     "\n"
     "options (each applies to the images after it, until given again):\n"
-    "  --hot X,Y   hot spot of the frames: drawing a frame at (x, y) puts its\n"
-    "              top-left corner at (x - X, y - Y); default 0,0\n"
+    "  --hot X,Y   hot spot of the frames, X and Y 0 to 65535: drawing a frame\n"
+    "              at (x, y) puts its top-left corner at (x - X, y - Y);\n"
+    "              default 0,0\n"
     "  --info N    the frames' info value, 0 to 65535; default 0\n"
-    "  --help      this text\n";
+    "  --help      this text\n"
+    "\n"
+    "OUT.spr is replaced only once it is written in full, so a failure leaves\n"
+    "it as it was; a directory, device or FIFO of that name is refused.\n";
 
 const char kUnpackHelp[] =
     "usage: qel sprite unpack IN.spr OUTDIR\n"
     "Writes each frame of IN.spr as OUTDIR/frame-NNN.bmp (NNN the frame number,\n"
     "from 000), a 24-bit BMP with colour (255, 0, 255) where the frame is\n"
     "transparent. OUTDIR is created when it does not exist. Frames with no\n"
-    "pixels (width or height 0) get no file.\n";
+    "pixels (width or height 0) get no file. The frames are written all or\n"
+    "none: on a failure no file in OUTDIR is changed, and an OUTDIR that this\n"
+    "command created is removed again.\n";
 
 const char kInfoHelp[] =
     "usage: qel sprite info IN.spr\n"
@@ -86,7 +94,7 @@ int Pack(int argc, char** argv)
             if (i + 1 >= argc)
                 return Usage("pack", std::string(a) + " needs a value");
             const char* v = argv[++i];
-            if (!strcmp(a, "--hot") ? !qel_tool::ParsePair(v, -32768, 65535, &hotX, &hotY)
+            if (!strcmp(a, "--hot") ? !qel_tool::ParsePair(v, 0, 65535, &hotX, &hotY)
                                     : !qel_tool::ParseInt(v, 0, 65535, &info))
                 return Usage("pack", std::string("bad value for ") + a + ": '" + v + "'");
         } else if (a[0] == '-' && a[1] == '-') {
@@ -114,6 +122,23 @@ int Pack(int argc, char** argv)
     return kExitOk;
 }
 
+// Writes the frames' BMP files into dir, all of them or, on a failure, none.
+bool WriteFrames(const std::vector<Frame>& frames, const std::string& dir, std::string* error)
+{
+    qel_tool::OutputFiles out;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].w == 0 || frames[i].h == 0)
+            continue;
+        char name[32];
+        snprintf(name, sizeof name, "/frame-%03u.bmp", (unsigned)i);
+        std::string path = dir + name, bytes;
+        if (!qel_tool::FrameToBMP(frames[i], path.c_str(), &bytes, error) ||
+            !out.Add(path, bytes, error))
+            return false;
+    }
+    return out.Commit(error);
+}
+
 int Unpack(int argc, char** argv)
 {
     if (WantsHelp(argc, argv)) {
@@ -128,19 +153,18 @@ int Unpack(int argc, char** argv)
         return Fail("unpack", error);
     std::string dir = argv[2];
     struct stat st;
+    bool made = false;
     if (stat(dir.c_str(), &st) != 0) {
         if (mkdir(dir.c_str(), 0777) != 0)
             return Fail("unpack", "cannot create '" + dir + "': " + strerror(errno));
+        made = true;
     } else if (!S_ISDIR(st.st_mode)) {
         return Fail("unpack", "'" + dir + "' is not a directory");
     }
-    for (size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].w == 0 || frames[i].h == 0)
-            continue;
-        char name[32];
-        snprintf(name, sizeof name, "/frame-%03u.bmp", (unsigned)i);
-        if (!qel_tool::SaveBMP(frames[i], (dir + name).c_str(), &error))
-            return Fail("unpack", error);
+    if (!WriteFrames(frames, dir, &error)) {
+        if (made)
+            rmdir(dir.c_str());
+        return Fail("unpack", error);
     }
     return kExitOk;
 }

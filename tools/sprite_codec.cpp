@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #ifdef QEL_HAVE_SDL_IMAGE
 #include <SDL/SDL_image.h>
@@ -89,6 +90,11 @@ std::string EncodeSprite(const std::vector<Frame>& frames)
 bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error, long* trailing)
 {
     frames->clear();
+    struct stat st;
+    if (stat(path, &st) == 0 && S_ISDIR(st.st_mode)) {
+        *error = std::string("'") + path + "' is a directory";
+        return false;
+    }
     qel_sprite::Reader reader;
     qel_sprite::Error e = reader.Open(path);
     if (e != qel_sprite::kOk) {
@@ -155,6 +161,16 @@ bool LoadImage(const char* path, Frame* frame, std::string* error)
         *error = SdlError("cannot read image", path);
         return false;
     }
+    // SDL 1.2 gives a BMP that declares a height of INT_MIN (top-down rows,
+    // whose count -INT_MIN does not exist) that height.
+    if (s->w <= 0 || s->h <= 0) {
+        char size[64];
+        snprintf(size, sizeof size, "%d x %d", s->w, s->h);
+        *error = std::string("cannot use '") + path + "': size " + size +
+                 " (width and height must be 1 or more)";
+        SDL_FreeSurface(s);
+        return false;
+    }
     if (s->format->BytesPerPixel < 1 || s->format->BytesPerPixel > 4 ||
         s->w > qel_sprite::kMaxSide || s->h > qel_sprite::kMaxSide) {
         *error = std::string("cannot use '") + path + "': unsupported pixel size or too large";
@@ -181,7 +197,30 @@ bool LoadImage(const char* path, Frame* frame, std::string* error)
     return true;
 }
 
-bool SaveBMP(const Frame& f, const char* path, std::string* error)
+bool EncodeBMP(SDL_Surface* s, const char* path, std::string* bytes, std::string* error)
+{
+    // SDL writes into a buffer that holds any header and palette and rows of
+    // up to 4 bytes per pixel; the file ends where its writing stopped.
+    const size_t headerRoom = 2048;
+    size_t capacity = headerRoom + (((size_t)s->w * 4 + 3) & ~(size_t)3) * (size_t)s->h;
+    std::vector<char> buffer(capacity);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), (int)capacity);
+    if (!rw) {
+        *error = SdlError("cannot make a picture for", path);
+        return false;
+    }
+    bool ok = SDL_SaveBMP_RW(s, rw, 0) == 0;
+    int end = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    if (!ok || end <= 0 || (size_t)end >= capacity) {
+        *error = SdlError("cannot make a picture for", path);
+        return false;
+    }
+    bytes->assign(buffer.data(), (size_t)end);
+    return true;
+}
+
+bool FrameToBMP(const Frame& f, const char* path, std::string* bytes, std::string* error)
 {
     SDL_Surface* s =
         SDL_CreateRGBSurface(SDL_SWSURFACE, f.w, f.h, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
@@ -194,30 +233,8 @@ bool SaveBMP(const Frame& f, const char* path, std::string* error)
             Uint32 c = f.At(x, y);
             QEL_SetPixel(s, x, y, (Uint8)(c >> 16), (Uint8)(c >> 8), (Uint8)c);
         }
-    bool ok = SDL_SaveBMP(s, path) == 0;
-    if (!ok)
-        *error = SdlError("cannot write", path);
+    bool ok = EncodeBMP(s, path, bytes, error);
     SDL_FreeSurface(s);
-    return ok;
-}
-
-bool WriteFile(const char* path, const std::string& bytes, std::string* error)
-{
-    FILE* f = fopen(path, "wb");
-    if (!f) {
-        *error = std::string("cannot create '") + path + "': " + strerror(errno);
-        return false;
-    }
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    int err = errno;
-    if (fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        *error = std::string("cannot write '") + path + "': " + strerror(err);
-        remove(path);
-    }
     return ok;
 }
 

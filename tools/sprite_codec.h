@@ -28,19 +28,21 @@ struct Frame {
 std::string EncodeSprite(const std::vector<Frame>& frames);
 
 // Reads a sprite file back into frames (what the library loads, before any
-// pixel-format mapping). On failure *error says what is wrong and where;
+// pixel-format mapping). On failure (a directory, a file that cannot be
+// opened or is malformed) *error says what is wrong and where;
 // *trailing gets the count of ignored bytes after the last frame.
 bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error,
                 long* trailing = 0);
 
 // Reads a BMP (always) or a PNG (when built with SDL_image). Magenta pixels,
 // colour-keyed pixels and pixels with alpha below 128 become transparent.
+// A picture without pixels (width or height 0 or less) is refused.
 bool LoadImage(const char* path, Frame* frame, std::string* error);
-// Writes the frame as a 24-bit BMP, magenta where transparent.
-bool SaveBMP(const Frame& frame, const char* path, std::string* error);
-
-// Writes bytes to a file; a file left half-written is removed.
-bool WriteFile(const char* path, const std::string& bytes, std::string* error);
+// The bytes SDL_SaveBMP would write for the surface; path is the file they
+// are meant for, named in *error on failure.
+bool EncodeBMP(SDL_Surface* s, const char* path, std::string* bytes, std::string* error);
+// The frame as a 24-bit BMP, magenta where transparent.
+bool FrameToBMP(const Frame& frame, const char* path, std::string* bytes, std::string* error);
 
 // Parses a decimal integer within [lo, hi]; false for anything else.
 bool ParseInt(const char* text, long lo, long hi, long* out);

@@ -18,13 +18,19 @@
 //   qel theme background assets/background.bmp
 #include <qel/ui.h>
 
+#include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "commands.h"
+#include "safe_write.h"
+#include "sprite_codec.h"
 
 namespace {
 
@@ -43,6 +49,7 @@ const char kThemeHelp[] =
     "  --face C            face colour of the widgets, with its translucency\n"
     "\n"
     "show: prints the five stored colours and the two derived middle colours.\n"
+    "FILE (and the FILE of --from) must be a theme file of exactly 20 bytes.\n"
     "\n"
     "background: writes a seamless background tile as a 24-bit BMP, for\n"
     "CUITheme::background: bevelled squares with a fine grain.\n"
@@ -52,7 +59,11 @@ const char kThemeHelp[] =
     "  --dark C            colour of their shadowed edges; default 161e2c\n"
     "\n"
     "C is a hex colour RRGGBB or RRGGBBAA (AA: translucency, 00 opaque to ff\n"
-    "invisible; only the face uses it). A leading '#' is allowed.\n";
+    "invisible; only the face uses it). A leading '#' is allowed.\n"
+    "\n"
+    "OUT.theme and OUT.bmp are replaced only once they are written in full, so\n"
+    "a failure leaves them as they were; a directory, device or FIFO of that\n"
+    "name is refused.\n";
 
 int Usage(const std::string& message)
 {
@@ -120,6 +131,84 @@ void DefaultColours(CUITheme* t)
     t->RepackColor(0);
 }
 
+// The theme file: the five stored colours in this order, each as its r, g,
+// b and a bytes, as CUITheme::Save writes them.
+QEL_RGBA CUITheme::*const kFileColours[] = {&CUITheme::hiliteFirst, &CUITheme::hiliteLast,
+                                            &CUITheme::normalFirst, &CUITheme::normalLast,
+                                            &CUITheme::faceColor};
+const long kThemeFileBytes = sizeof kFileColours / sizeof kFileColours[0] * 4;
+
+std::string ThemeFileBytes(const CUITheme& t)
+{
+    std::string bytes;
+    for (QEL_RGBA CUITheme::*field : kFileColours) {
+        const QEL_RGBA& c = t.*field;
+        bytes += {(char)c.r, (char)c.g, (char)c.b, (char)c.a};
+    }
+    return bytes;
+}
+
+// Why st is not that of a theme file, or "" when it can be one.
+std::string NotAThemeFile(const struct stat& st, const std::string& name)
+{
+    if (S_ISDIR(st.st_mode))
+        return name + " is a directory, not a theme file";
+    if (!S_ISREG(st.st_mode))
+        return name + " is not a regular file";
+    if (st.st_size != kThemeFileBytes)
+        return name + " holds " + std::to_string((long long)st.st_size) +
+               " bytes; a theme file holds 20";
+    return std::string();
+}
+
+// Reads a theme file into t. Only a regular file of exactly 20 bytes is
+// read; anything else is refused before it is opened, so that a FIFO never
+// blocks the tool, and checked again once open, should the path have changed.
+bool ReadTheme(const char* path, CUITheme* t, std::string* error)
+{
+    const std::string name = std::string("'") + path + "'";
+    struct stat st;
+    if (stat(path, &st) != 0) {
+        *error = "cannot read " + name + ": " + strerror(errno);
+        return false;
+    }
+    if (!(*error = NotAThemeFile(st, name)).empty())
+        return false;
+    int fd = open(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        *error = "cannot read " + name + ": " + strerror(errno);
+        if (fd >= 0)
+            close(fd);
+        return false;
+    }
+    if (!(*error = NotAThemeFile(st, name)).empty()) {
+        close(fd);
+        return false;
+    }
+    unsigned char bytes[kThemeFileBytes];
+    long got = 0;
+    while (got < kThemeFileBytes) {
+        ssize_t n = read(fd, bytes + got, (size_t)(kThemeFileBytes - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = "cannot read " + name + ": " +
+                     (n < 0 ? strerror(errno) : "the file ended early");
+            close(fd);
+            return false;
+        }
+        got += n;
+    }
+    close(fd);
+    const unsigned char* b = bytes;
+    for (QEL_RGBA CUITheme::*field : kFileColours) {
+        t->*field = QEL_RGB(b[0], b[1], b[2], b[3]);
+        b += 4;
+    }
+    t->RepackColor(0);
+    return true;
+}
+
 int Make(int argc, char** argv)
 {
     if (argc < 2)
@@ -141,8 +230,9 @@ int Make(int argc, char** argv)
         if (!strcmp(argv[i], "--from")) {
             if (i + 1 >= argc)
                 return Usage("--from needs a file");
-            if (!theme.Load(argv[i + 1], 0))
-                return Fail(std::string("cannot read ") + argv[i + 1]);
+            std::string error;
+            if (!ReadTheme(argv[i + 1], &theme, &error))
+                return Fail(error);
         }
     }
     for (int i = 2; i < argc; i += 2) {
@@ -162,20 +252,10 @@ int Make(int argc, char** argv)
         if (!known)
             return Usage(std::string("unknown option '") + argv[i] + "'");
     }
-    if (!theme.Save(out, 0))
-        return Fail(std::string("cannot write ") + out);
+    std::string error;
+    if (!qel_tool::WriteFile(out, ThemeFileBytes(theme), &error))
+        return Fail(error);
     return kExitOk;
-}
-
-long FileSize(const char* path)
-{
-    FILE* f = fopen(path, "rb");
-    if (!f)
-        return -1;
-    fseek(f, 0, SEEK_END);
-    long n = ftell(f);
-    fclose(f);
-    return n;
 }
 
 int Show(int argc, char** argv)
@@ -183,12 +263,9 @@ int Show(int argc, char** argv)
     if (argc != 2)
         return Usage("show needs exactly one theme file");
     CUITheme theme;
-    if (!theme.Load(argv[1], 0))
-        return Fail(std::string("cannot read ") + argv[1]);
-    long size = FileSize(argv[1]);
-    if (size < 20)
-        fprintf(stderr, "qel theme: warning: %s holds %ld bytes, not 20; missing colours show as 000000\n",
-                argv[1], size);
+    std::string error;
+    if (!ReadTheme(argv[1], &theme, &error))
+        return Fail(error);
     printf("hiliteFirst   %s\n", Hex(theme.hiliteFirst, true).c_str());
     printf("hiliteMiddle  %s    (derived)\n", Hex(theme.hiliteMiddle, false).c_str());
     printf("hiliteLast    %s\n", Hex(theme.hiliteLast, true).c_str());
@@ -273,11 +350,11 @@ int Background(int argc, char** argv)
     SDL_Surface* tile = MakeTile(size, base, light, dark);
     if (!tile)
         return Fail("cannot create the tile surface");
-    int rc = SDL_SaveBMP(tile, out);
+    std::string bytes, error;
+    bool ok = qel_tool::EncodeBMP(tile, out, &bytes, &error) &&
+              qel_tool::WriteFile(out, bytes, &error);
     SDL_FreeSurface(tile);
-    if (rc != 0)
-        return Fail(std::string("cannot write ") + out);
-    return kExitOk;
+    return ok ? kExitOk : Fail(error);
 }
 
 } // namespace

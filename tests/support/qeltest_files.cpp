@@ -1,7 +1,10 @@
 #include "qeltest_files.h"
 
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
 #include <stdio.h>
-#include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,40 +61,71 @@ std::string ReadFile(const std::string& path)
     return out;
 }
 
-namespace {
-
-// A new empty file in the temporary directory; its path, or "" on failure.
-std::string TempFile(const char* what)
-{
-    const char* base = getenv("TMPDIR");
-    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/qeltest-" + what + ".XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    int fd = mkstemp(buf.data());
-    if (fd < 0) {
-        ADD_FAILURE() << "cannot create a temporary file";
-        return std::string();
-    }
-    close(fd);
-    return buf.data();
-}
-
-} // namespace
-
-ToolRun RunProgram(const std::string& program, const std::string& args)
+ToolRun RunProgram(const std::string& program, const std::string& args, long maxFileBytes)
 {
     ToolRun r;
     r.status = -1;
-    const std::string outPath = TempFile("out"), errPath = TempFile("err");
-    if (outPath.empty() || errPath.empty())
+    int outPipe[2], errPipe[2];
+    if (pipe(outPipe) != 0) {
+        ADD_FAILURE() << "cannot create a pipe";
         return r;
-    const std::string cmd = "'" + program + "' " + args + " >'" + outPath + "' 2>'" + errPath + "'";
-    int status = system(cmd.c_str());
-    r.status = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadFile(outPath);
-    r.err = ReadFile(errPath);
-    unlink(outPath.c_str());
-    unlink(errPath.c_str());
+    }
+    if (pipe(errPipe) != 0) {
+        ADD_FAILURE() << "cannot create a pipe";
+        close(outPipe[0]);
+        close(outPipe[1]);
+        return r;
+    }
+    const std::string cmd = "'" + program + "' " + args;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(outPipe[1], 1);
+        dup2(errPipe[1], 2);
+        close(outPipe[0]);
+        close(outPipe[1]);
+        close(errPipe[0]);
+        close(errPipe[1]);
+        if (maxFileBytes > 0) {
+            struct rlimit limit;
+            limit.rlim_cur = limit.rlim_max = (rlim_t)maxFileBytes;
+            signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), (char*)0);
+        _exit(127);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    if (pid < 0)
+        ADD_FAILURE() << "cannot start " << program;
+    // Both pipes are read as the output comes, so that neither fills up.
+    struct pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&r.out, &r.err};
+    int live = 2;
+    while (pid > 0 && live > 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !fds[i].revents)
+                continue;
+            char buf[4096];
+            ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                sinks[i]->append(buf, (size_t)n);
+            } else if (n == 0 || errno != EINTR) {
+                fds[i].fd = -1;
+                --live;
+            }
+        }
+    }
+    close(outPipe[0]);
+    close(errPipe[0]);
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        r.status = WEXITSTATUS(status);
     return r;
 }
 

@@ -48,14 +48,16 @@ struct ToolRun {
 };
 
 // Runs program with arguments (given to the shell as they stand), its
-// output kept in temporary files outside the working directory.
-ToolRun RunProgram(const std::string& program, const std::string& args);
+// output read through pipes. A maxFileBytes above 0 limits the size of every
+// file it writes (RLIMIT_FSIZE, with SIGXFSZ ignored, so that a write past
+// the limit fails with EFBIG instead of killing the program).
+ToolRun RunProgram(const std::string& program, const std::string& args, long maxFileBytes = 0);
 
 #ifdef QEL_TOOL
 // Runs the qel tool built with the tests.
-inline ToolRun RunTool(const std::string& args)
+inline ToolRun RunTool(const std::string& args, long maxFileBytes = 0)
 {
-    return RunProgram(QEL_TOOL, args);
+    return RunProgram(QEL_TOOL, args, maxFileBytes);
 }
 #endif
 
