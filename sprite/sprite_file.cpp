@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../util/regular_file.h"
+
 namespace qel_sprite {
 
 namespace {
@@ -22,6 +24,8 @@ const char* ErrorText(Error e)
         return "no error";
     case kCannotOpen:
         return "cannot open the file or measure its size";
+    case kNotRegular:
+        return "not a regular file";
     case kNoCount:
         return "file shorter than its 4-byte frame count";
     case kTooManyFrames:
@@ -34,8 +38,6 @@ const char* ErrorText(Error e)
         return "frame width or height negative or too large";
     case kTooManyRows:
         return "more rows than the rest of the file can hold";
-    case kBufferTooLarge:
-        return "buffer size larger than the rest of the file";
     case kBufferTooSmall:
         return "buffer size too small for the frame's rows";
     case kTruncatedRow:
@@ -88,11 +90,21 @@ bool Reader::ReadWord(Uint32* v)
     return true;
 }
 
+bool Reader::Grow(Uint64 bytes)
+{
+    Uint8* bigger = (Uint8*)realloc(buffer_, (size_t)bytes);
+    if (!bigger)
+        return false;
+    buffer_ = bigger;
+    return true;
+}
+
 Error Reader::Open(const char* filename)
 {
-    file_ = fopen(filename, "rb");
+    qel_file::OpenError why;
+    file_ = qel_file::OpenRegularFile(filename, &why);
     if (!file_)
-        return kCannotOpen;
+        return why == qel_file::kNotRegularFile ? kNotRegular : kCannotOpen;
     if (fseek(file_, 0, SEEK_END) != 0 || (size_ = ftell(file_)) < 0 ||
         fseek(file_, 0, SEEK_SET) != 0)
         return kCannotOpen;
@@ -108,7 +120,6 @@ Error Reader::Next(FrameData* f)
     free(buffer_);
     buffer_ = 0;
     row_ = -1;
-    const long blockStart = pos_;
 
     Uint8 header[kHeaderBytes];
     if (!ReadBytes(header, kHeaderBytes))
@@ -125,20 +136,31 @@ Error Reader::Next(FrameData* f)
         return kBadSize;
     if ((long)f->h > (size_ - pos_) / 4)
         return kTooManyRows;
-    if ((Sint64)f->bufferSize > (Sint64)(size_ - blockStart))
-        return kBufferTooLarge;
-    const Uint64 bufBytes = 2 * (Uint64)f->bufferSize;
+    // S only has to be large enough: its double must hold the working
+    // buffer. It may be far larger, even past the end of the file.
+    const Uint64 room = 2 * (Uint64)f->bufferSize;
     const Uint64 tableEnd = kHeaderBytes + kRowEntryBytes * (Uint64)f->h;
-    if (tableEnd > bufBytes)
+    if (tableEnd > room)
         return kBufferTooSmall;
+    const Uint64 wordRoom = (room - tableEnd) / 4;
 
-    buffer_ = (Uint8*)malloc(bufBytes ? (size_t)bufBytes : 1);
-    if (!buffer_)
+    // The buffer is sized by the rows (24 + 8 H + 4 sum(C) bytes), not by
+    // 2 S: it starts with room for the words of a block whose S is its own
+    // size, as writers store it, when the file can hold that many, and
+    // doubles when a row needs more, never holding more words than the rest
+    // of the file can. So it is exact for such blocks and, whatever S says,
+    // never larger than twice the file.
+    const Uint64 fileWords = (Uint64)(size_ - pos_ - 4 * (long)f->h) / 4;
+    const Uint64 ownSize = kHeaderBytes + 4 * (Uint64)f->h;
+    Uint64 capacity = 0;
+    if (f->bufferSize >= ownSize && (f->bufferSize - ownSize) / 4 <= fileWords)
+        capacity = (f->bufferSize - ownSize) / 4;
+    if (!Grow(tableEnd + 4 * capacity))
         return kNoMemory;
     memcpy(buffer_, header, kHeaderBytes);
-    const Uint64 wordRoom = (bufBytes - tableEnd) / 4;
 
-    // The whole frame is read before any of it is decoded.
+    // The whole frame is read before any of it is decoded. used < 2^31
+    // (4 used <= 2 S), so word indexes fit 32 bits.
     Uint32 used = 0;
     for (int y = 0; y < f->h; ++y) {
         row_ = y;
@@ -147,6 +169,15 @@ Error Reader::Next(FrameData* f)
             return kTruncatedRow;
         if ((Uint64)used + c > wordRoom)
             return kBufferTooSmall;
+        if ((Uint64)used + c > capacity) {
+            Uint64 more = 2 * capacity;
+            if (more < (Uint64)used + c)
+                more = (Uint64)used + c;
+            const Uint64 inFile = used + (Uint64)(size_ - pos_) / 4;
+            capacity = more < inFile ? more : inFile;
+            if (!Grow(tableEnd + 4 * capacity))
+                return kNoMemory;
+        }
         Uint8* words = buffer_ + tableEnd + 4 * (Uint64)used;
         if (!ReadBytes(words, 4 * (size_t)c))
             return kTruncatedRow;

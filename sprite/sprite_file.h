@@ -9,16 +9,21 @@
 // 2 red).
 //
 // What the reader accepts and what it rejects as malformed:
+//   - The file must be a regular file (a symbolic link to one counts): a
+//     directory, FIFO, socket or device is refused before anything is read,
+//     and never waited on.
 //   - N must be possible for the file's size: every block takes at least its
 //     24-byte header, so N <= (size - 4) / 24. The frame table is allocated
 //     only after this check.
 //   - 0 <= W <= kMaxSide and 0 <= H <= kMaxSide, and the H word counts must fit
 //     in the bytes after the header.
-//   - S must not exceed the bytes from the start of its block to the end of
-//     the file, and the working buffer of 2 * S bytes must hold the header,
-//     8 bytes per row and the rows' words (24 + 8 H + 4 sum(C)), which the
-//     block's own size always satisfies. So no allocation exceeds twice the
-//     file's size.
+//   - S only bounds the frame from below: 2 * S must hold the header, 8 bytes
+//     per row and the rows' words (24 + 8 H + 4 sum(C)), which the block's
+//     own size always satisfies. Any larger S is accepted, even one that
+//     reaches past the end of the file, and 2 S bytes are never allocated:
+//     the working buffer grows with the rows to what they need, never past
+//     the words the rest of the file can hold, so no allocation exceeds
+//     twice the file's size.
 //   - Each row's C words must be in the file, and the row's runs, taken from
 //     its C words only, must cover W pixels: a row whose words end before W
 //     pixels are covered (no word left for the next run, or a literal run with
@@ -45,14 +50,14 @@ const Uint32 kRowEntryBytes = 8;  // one row table entry: word count, first word
 // Why a file was rejected.
 enum Error {
     kOk,
-    kCannotOpen,       // fopen failed or the size is unknown
+    kCannotOpen,       // the file cannot be opened or its size is unknown
+    kNotRegular,       // a directory, FIFO, socket or device
     kNoCount,          // shorter than the 4-byte frame count
     kTooManyFrames,    // N blocks cannot fit in the file
     kNoMemory,         // an allocation the file justified failed anyway
     kTruncatedHeader,  // fewer than 24 bytes left for a frame header
     kBadSize,          // negative W or H, or larger than kMaxSide
     kTooManyRows,      // H word counts cannot fit in the rest of the file
-    kBufferTooLarge,   // S larger than the rest of the file
     kBufferTooSmall,   // 2 * S cannot hold the header, row table and words
     kTruncatedRow,     // a row's word count or words run past the end of the file
     kShortRow,         // a row's runs need more words than the row holds
@@ -68,7 +73,7 @@ struct FrameData {
     Uint32 bufferSize;  // S
     Sint32 w, h;
     Uint32 info, hotX, hotY;  // whole header fields; frames keep the low 16 bits
-    Uint8* buffer;            // 2 * S bytes: header copy, row table, words
+    Uint8* buffer;            // header copy, row table, words: 24 + 8 h + 4 sum(C) bytes or more
 
     // Word count and words (little-endian bytes) of row y, 0 <= y < h.
     Uint32 RowCount(int y) const;
@@ -81,7 +86,8 @@ public:
     Reader();
     ~Reader();  // closes the file and frees the current frame's buffer
 
-    // Opens the file, measures it and reads and checks the frame count.
+    // Opens the file (a regular file only), measures it and reads and checks
+    // the frame count.
     Error Open(const char* filename);
     // Reads and checks the next frame block. The buffer of the previous frame
     // is freed; this one lives until the next call or the reader's end.
@@ -98,6 +104,7 @@ public:
 private:
     bool ReadBytes(void* out, size_t n);
     bool ReadWord(Uint32* v);
+    bool Grow(Uint64 bytes);  // resizes the frame's buffer, keeping its bytes
 
     FILE* file_;
     long size_, pos_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qeltest_files.h"
+#include "qeltest_special_files.h"
 
 using namespace qeltest;
 
@@ -220,6 +221,73 @@ TEST(SpriteLoad, AcceptedLimits)
     }
 }
 
+TEST(SpriteLoad, SymbolicLinkToASpriteFileLoads)
+{
+    TempDir dir;
+    SurfacePtr probe = MakeSurface(Fmt::XRGB32, 1, 1);
+    dir.File("s.spr", SpriteFile({SpriteBlock{2, 1, {{Clear(2)}}}}));
+    ASSERT_EQ(0, symlink("s.spr", "link.spr"));
+    QEL_Sprite sprite;
+    ASSERT_TRUE(sprite.Load("link.spr", probe->format));
+    EXPECT_EQ(2, sprite.GetW(0));
+    sprite.FreeFrames();
+}
+
+// S only has to be large enough: a writer may store any larger value, even
+// one reaching far past the end of the file, and the frames decode as with
+// the block's own size. The frame after it is read from the right place.
+TEST(SpriteLoad, BufferSizeOnlyHasToHoldTheFrame)
+{
+    TempDir dir;
+    SurfacePtr probe = MakeSurface(Fmt::XRGB32, 1, 1);
+    SpriteBlock first{3, 2, {{2, Px(10, 20, 30), Px(40, 50, 60), Clear(1)},
+                             {Clear(1), 2, Px(70, 80, 90), Px(1, 2, 3)}}};
+    first.info = 7;
+    const SpriteBlock second{2, 1, {{1, Px(200, 100, 50), Clear(1)}}};
+    const Uint32 block = (Uint32)BlockBytes(first).size();
+    ASSERT_EQ(64u, block);
+    // The working buffer: 24 + 8 * 2 + 4 * (4 + 4) = 72 bytes, so S >= 36.
+    struct Case {
+        const char* name;
+        Uint32 bufferSize;
+        bool loads;
+    } cases[] = {
+        {"the block's own size", block, true},
+        {"ten times the block, past the end of the file", 10 * block, true},
+        {"the largest buffer size", 0xFFFFFFFF, true},
+        {"just large enough", 36, true},
+        {"the next smaller one, its double 2 bytes short", 35, false},
+    };
+
+    dir.File("exact.spr", SpriteFile({first, second}));
+    QEL_Sprite exact;
+    ASSERT_TRUE(exact.Load("exact.spr", probe->format));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteBlock b = first;
+        b.bufferSize = c.bufferSize;
+        dir.File("s.spr", SpriteFile({b, second}));
+        QEL_Sprite sprite;
+        ASSERT_EQ(c.loads, sprite.Load("s.spr", probe->format));
+#ifdef QEL_TOOL
+        EXPECT_EQ(c.loads ? 0 : 1, RunTool("sprite info s.spr").status);
+#endif
+        if (!c.loads)
+            continue;
+        ASSERT_EQ(2, sprite.GetNbFrames());
+        EXPECT_EQ(7, sprite.frames[0].info);
+        for (int f = 0; f < 2; ++f) {
+            SDL_Surface* want = exact.GetFrameSurface(f);
+            SDL_Surface* got = sprite.GetFrameSurface(f);
+            ASSERT_EQ(want->w, got->w);
+            ASSERT_EQ(want->h, got->h);
+            EXPECT_EQ(0, CountDiffs(want, got)) << "frame " << f;
+        }
+        sprite.FreeFrames();
+    }
+    exact.FreeFrames();
+}
+
 // Files the loader must reject, each a small change to a good file.
 struct BadCase {
     const char* name;
@@ -261,9 +329,6 @@ std::vector<BadCase> BadCases()
         {"more rows than the file holds", with([](SpriteBlock& b) { b.h = 3; })},
         {"buffer size 1", with([](SpriteBlock& b) { b.bufferSize = 1; })},
         {"buffer size one short", with([](SpriteBlock& b) { b.bufferSize = 27; })},
-        {"buffer size of four billion", with([](SpriteBlock& b) { b.bufferSize = 0xFFFFFFFF; })},
-        {"buffer size past the end of the file",
-         with([](SpriteBlock& b) { b.bufferSize = 24 + 4 * 2 + 4 * 4 + 1; })},
         {"row with no words", with([](SpriteBlock& b) { b.rows[1] = {}; })},
         {"runs ending before the width", with([](SpriteBlock& b) { b.rows[1] = {Clear(1)}; })},
         {"literal run longer than its row",
@@ -279,7 +344,7 @@ std::vector<BadCase> BadCases()
 }
 
 
-TEST(SpriteLoad, RejectsMalformedFilesAndLeavesTheSpriteAsItWas)
+TEST(SpriteLoad, RejectsMalformedAndSpecialFilesAndLeavesTheSpriteAsItWas)
 {
     TempDir dir;
     SurfacePtr probe = MakeSurface(Fmt::XRGB32, 1, 1);
@@ -289,22 +354,34 @@ TEST(SpriteLoad, RejectsMalformedFilesAndLeavesTheSpriteAsItWas)
     QEL_SpriteFrame* frames = sprite.frames;
     SDL_Surface* surface = sprite.frames[0].surface;
 
-    for (const BadCase& c : BadCases()) {
-        SCOPED_TRACE(c.name);
-        dir.File("bad.spr", c.bytes);
-        EXPECT_FALSE(sprite.Load("bad.spr", probe->format));
+    // The tool reads with the same rules and says in one line what is
+    // wrong, after the path: why, when given.
+    auto expectRefused = [&](const std::string& path, const std::string& why) {
+        EXPECT_FALSE(sprite.Load(path.c_str(), probe->format));
         EXPECT_EQ(frames, sprite.frames);
         EXPECT_EQ(1u, sprite.count);
         EXPECT_EQ(surface, sprite.frames[0].surface);
         EXPECT_EQ(Stored(surface, 9, 8, 7), RawRGB(surface, 0, 0));
 #ifdef QEL_TOOL
-        // The tool reads with the same rules and says what is wrong.
-        ToolRun info = RunTool("sprite info bad.spr");
+        ToolRun info = RunTool("sprite info " + path);
         const std::string& err = info.err;
         EXPECT_EQ(1, info.status);
-        EXPECT_EQ(0u, err.find("qel sprite info: bad.spr: ")) << err;
+        EXPECT_EQ(0u, err.find("qel sprite info: " + path + ": " + why)) << err;
         EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << err;
+#else
+        (void)why;
 #endif
+    };
+    for (const BadCase& c : BadCases()) {
+        SCOPED_TRACE(c.name);
+        dir.File("bad.spr", c.bytes);
+        expectRefused("bad.spr", "");
+    }
+    // Refused at once: a FIFO without a writer must not block.
+    for (const std::string& path : SpecialFiles(dir)) {
+        SCOPED_TRACE(path);
+        NoBlocking watchdog;
+        expectRefused(path, "not a regular file\n");
     }
     EXPECT_FALSE(sprite.Load("missing.spr", probe->format));
     EXPECT_EQ(frames, sprite.frames);

@@ -2,8 +2,10 @@
 #include <qel/ui.h>
 
 #include "qeltest_files.h"
+#include "qeltest_special_files.h"
 
 #include <stdio.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -133,11 +135,53 @@ TEST(Theme, LoadOfAMissingFileFailsAndChangesNothing)
     EXPECT_EQ(before, AllBytes(t));
 }
 
+TEST(Theme, LoadRefusesSpecialFilesAtOnceAndChangesNothing)
+{
+    TempDir dir;
+    CUITheme t;
+    FillSentinels(&t, 10);
+    const std::string before = AllBytes(t);
+    for (const std::string& path : SpecialFiles(dir)) {
+        SCOPED_TRACE(path);
+        NoBlocking watchdog;  // a FIFO without a writer must not block
+        EXPECT_FALSE(t.Load(path.c_str(), 0));
+        EXPECT_EQ(before, AllBytes(t));
+#ifdef QEL_TOOL
+        EXPECT_EQ(1, RunTool("theme show " + path).status);
+#endif
+    }
+}
+
+TEST(Theme, SymbolicLinkToAThemeFileLoads)
+{
+    TempDir dir;
+    WriteFile("t.theme", std::string(20, '\x42'));
+    ASSERT_EQ(0, symlink("t.theme", "link.theme"));
+    CUITheme t;
+    ASSERT_TRUE(t.Load("link.theme", 0));
+    EXPECT_EQ(std::string(20, '\x42'), Bytes(t));
+}
+
 TEST(Theme, SaveToAPathThatCannotBeOpenedFails)
 {
     TempDir dir;
     CUITheme t;
     EXPECT_FALSE(t.Save("no-dir/x.theme", 0));
+    dir.Dir("d");
+    EXPECT_FALSE(t.Save("d", 0));
+}
+
+// The file opens but its bytes cannot be written: a failure, not a success.
+TEST(Theme, SaveReportsAFailedWrite)
+{
+    if (access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full";
+    CUITheme t;
+    t.hiliteFirst = QEL_RGB(200, 100, 0, 0);
+    t.hiliteLast = QEL_RGB(50, 50, 50, 0);
+    EXPECT_FALSE(t.Save("/dev/full", 0));
+    // The middles are derived all the same once the file is open.
+    ExpectMean(t.hiliteMiddle, t.hiliteFirst, t.hiliteLast);
 }
 
 TEST(Theme, LongerFileLoadsItsFirstTwentyBytes)

@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "../util/regular_file.h"
+
 namespace {
 
 // The stored colours in file order; the middles are derived, not stored.
@@ -31,7 +33,8 @@ CUITheme::CUITheme() : background(0)
 
 bool CUITheme::Load(const char* path, SDL_Surface* surface)
 {
-    FILE* f = fopen(path, "rb");
+    // A directory, FIFO, socket or device is refused without waiting on it.
+    FILE* f = qel_file::OpenRegularFile(path);
     if (!f)
         return false;
     unsigned char bytes[kStoredColours * kColourBytes];
@@ -66,10 +69,12 @@ bool CUITheme::Save(const char* path, SDL_Surface* surface)
         b[2] = fields[i]->b;
         b[3] = fields[i]->a;
     }
-    fwrite(bytes, 1, sizeof bytes, f);
-    fclose(f);
+    // The bytes may only reach the file when it is closed, so a full disk
+    // can show there rather than at the write.
+    const bool written = fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
+    const bool closed = fclose(f) == 0;
     RepackColor(surface);
-    return true;
+    return written && closed;
 }
 
 namespace {

@@ -33,9 +33,11 @@ public:
 
     // Decodes the sprite file into frames of the given pixel format (colour
     // key magenta; 8-bit frames get the format's palette). Returns false when
-    // the file cannot be opened or is malformed (cut short, sizes the file
-    // cannot hold, rows whose runs need more words than they have); the sprite
-    // is then left exactly as it was. Frames already held are not freed.
+    // the file cannot be opened, is not a regular file (a directory, FIFO,
+    // socket or device, refused at once without waiting on it) or is
+    // malformed (cut short, sizes the file cannot hold, rows whose runs need
+    // more words than they have); the sprite is then left exactly as it was.
+    // Frames already held are not freed.
     bool Load(const char* filename, SDL_PixelFormat* format);
     // Frees every frame surface and the frame table; the sprite is empty again.
     void FreeFrames();

@@ -79,11 +79,15 @@ public:
     ~CUITheme() {}
 
     // Reads a theme file into the five stored colours, then derives the
-    // middles. False only when the file cannot be opened (nothing changes);
-    // a colour the file does not hold in full keeps its value. `surface` is unused.
+    // middles. False only when the file cannot be opened or is not a regular
+    // file (a directory, FIFO, socket or device, refused at once without
+    // waiting on it); nothing changes then. A colour the file does not hold
+    // in full keeps its value. `surface` is unused.
     bool Load(const char* path, SDL_Surface* surface = 0);
     // Writes the five stored colours as a theme file, then derives the
-    // middles. False only when the file cannot be opened. `surface` is unused.
+    // middles. False when the file cannot be opened (nothing changes) or a
+    // write fails, for instance on a full disk (the middles are derived all
+    // the same; the file may be left cut short). `surface` is unused.
     bool Save(const char* path, SDL_Surface* surface = 0);
     // Recomputes the r, g, b of both middles as the rounded-down means of
     // their firsts and lasts; their a bytes are left alone. `surface` is unused.
