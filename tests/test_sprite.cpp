@@ -355,7 +355,7 @@ TEST(SpriteLoad, RejectsMalformedAndSpecialFilesAndLeavesTheSpriteAsItWas)
     SDL_Surface* surface = sprite.frames[0].surface;
 
     // The tool reads with the same rules and says in one line what is
-    // wrong, after the path: why, when given.
+    // wrong: the path, then why, when given (a directory is named as such).
     auto expectRefused = [&](const std::string& path, const std::string& why) {
         EXPECT_FALSE(sprite.Load(path.c_str(), probe->format));
         EXPECT_EQ(frames, sprite.frames);
@@ -366,7 +366,9 @@ TEST(SpriteLoad, RejectsMalformedAndSpecialFilesAndLeavesTheSpriteAsItWas)
         ToolRun info = RunTool("sprite info " + path);
         const std::string& err = info.err;
         EXPECT_EQ(1, info.status);
-        EXPECT_EQ(0u, err.find("qel sprite info: " + path + ": " + why)) << err;
+        const std::string said = path == "directory" ? "'directory' is a directory\n"
+                                                     : path + ": " + why;
+        EXPECT_EQ(0u, err.find("qel sprite info: " + said)) << err;
         EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << err;
 #else
         (void)why;
