@@ -204,10 +204,11 @@ struct QEL_GamepadButton {
 // How a screen turns SDL's joystick events into key presses. The application
 // opens the joystick (SDL_JoystickOpen) so that SDL sends them; the library
 // never opens a device. Events of every joystick and every hat count alike.
-//  - A hat (the D-pad) presses the arrow of the direction it is pushed to.
-//    A diagonal presses nothing, and a hat rolled from a direction through a
-//    diagonal back to the same direction presses nothing more: one arrow per
-//    push until the hat is centred or pushed another way.
+//  - A hat (the D-pad) presses the arrow of the direction it is pushed to,
+//    once per push. A diagonal presses nothing: a hat rolled from Up through
+//    Up-Right on to Right presses Up then Right, and one that comes back
+//    from the diagonal to Up presses nothing more: the same arrow comes
+//    again only after the hat was centred or pushed another way.
 //  - Axis 0 (Left, Right) and axis 1 (Up, Down) press an arrow when they pass
 //    the dead zone, once per push: the stick must come back within the dead
 //    zone, or cross to the other side, before that axis presses again.
@@ -229,7 +230,8 @@ const int QEL_LINK_RULE = -1;  // move by the geometric rule of CUIScreen
 const int QEL_LINK_NONE = -2;  // keep the focus
 
 // Where each arrow moves the focus from one slot: a slot index, QEL_LINK_RULE
-// or QEL_LINK_NONE. A link to an empty slot or off the table keeps the focus.
+// or QEL_LINK_NONE. A link to an empty slot, to the slot itself or off the
+// table keeps the focus.
 struct QEL_FocusLinks {
     int left, right, up, down;
 };
@@ -252,13 +254,14 @@ struct QEL_FocusLinks {
 // widget, MSG_FOCUS with the pointer's position to the new one, the display
 // updated. focusLinks, when set, names the move of each slot; otherwise, and
 // for QEL_LINK_RULE, the focus goes to the nearest filled slot that way:
-//  - Candidates lie beyond the focused widget in the arrow's direction: for
-//    Right, both their left and their right edge are further right than its
-//    own (likewise for the other arrows). So a widget that contains the
-//    focused one, or lies inside it, along that axis is never a candidate,
-//    while one that merely overlaps it and reaches further is.
-//  - Along the arrow the distance is the gap between the facing edges, across
-//    it the gap between the rectangles' spans (0 where they overlap).
+//  - Candidates lie beyond the focused widget F in the arrow's direction: for
+//    Right, both their left and their right edge are further right than F's
+//    (x > F.x and x + w > F.x + F.w), likewise for the other arrows. So a
+//    widget that contains F, or lies inside it, along that axis is never a
+//    candidate, while one that overlaps F and reaches further that way is.
+//  - Along the arrow the distance is the gap between the facing edges (for
+//    Right x - (F.x + F.w)), across it the gap between the rectangles' spans
+//    (for Right between [y, y + h) and F's); either is 0 where they overlap.
 //  - Candidates whose span across the arrow overlaps the focused one's (in
 //    line with it) come first, the smallest distance along winning. Without
 //    any, the smallest distance along + 2 x the distance across wins.
