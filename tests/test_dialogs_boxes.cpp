@@ -454,4 +454,148 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{"Quit", QuitEvent}),
     [](const ::testing::TestParamInfo<CancelCase>& i) { return std::string(i.param.name); });
 
+// --- options: directional focus, extra keys, gamepad ------------------------
+
+// Options for driving a box with arrows, Left Ctrl to confirm and Left Alt
+// to cancel, and a gamepad.
+QEL_FileDialogOptions PadOptions()
+{
+    QEL_FileDialogOptions o;
+    o.directionalFocus = true;
+    o.confirmKeys[0] = SDLK_LCTRL;
+    o.cancelKeys[0] = SDLK_LALT;
+    o.gamepad.enabled = true;
+    return o;
+}
+
+struct BoxMove {
+    int from;
+    SDLKey arrow;
+    int to;
+};
+
+// The links of both boxes, at an even and an odd width (where the geometric
+// rule would send the name field's Down to the cancelling button).
+TEST_F(DialogBoxes, ArrowsFollowTheBoxesLinks)
+{
+    const SDLKey L = SDLK_LEFT, R = SDLK_RIGHT, U = SDLK_UP, D = SDLK_DOWN;
+    const BoxMove openMoves[] = {{0, R, 1}, {0, L, 0}, {0, D, 0}, {1, R, 2}, {1, L, 1},
+                                 {1, U, 0}, {1, D, 1}, {2, L, 1}, {2, R, 2}, {2, U, 0},
+                                 {2, D, 2}};
+    const BoxMove saveMoves[] = {{0, R, 1}, {0, L, 0}, {0, U, 0}, {1, U, 0}, {1, D, 2},
+                                 {1, L, 1}, {1, R, 1}, {2, R, 3}, {2, L, 2}, {2, U, 1},
+                                 {2, D, 2}, {3, L, 2}, {3, U, 1}, {3, R, 3}, {3, D, 3}};
+    const QEL_FileDialogOptions options = PadOptions();
+    dir.File("a.dat");
+    for (int w : {300, 301}) {
+        CUISDBOpenFile open(100, 50, w, 200, &theme, &font.sprite, "T", "OK", "No");
+        CUISDBSaveFile save(100, 50, w, 200, &theme, &font.sprite, "T", "OK", "No");
+        open.SetOptions(&options);
+        save.SetOptions(&options);
+        open.ScanDir("dat");
+        save.ScanDir("dat");
+        open.FullDraw(s.get());
+        save.FullDraw(s.get());
+        for (const BoxMove& m : openMoves) {
+            open.screen->focus = m.from;
+            EXPECT_FALSE(open.SendMessage(KeyEvent(m.arrow), s.get()));
+            EXPECT_EQ(m.to, open.screen->focus) << "open " << w << ": " << m.from << " " << m.arrow;
+        }
+        for (const BoxMove& m : saveMoves) {
+            save.screen->focus = m.from;
+            EXPECT_FALSE(save.SendMessage(KeyEvent(m.arrow), s.get()));
+            EXPECT_EQ(m.to, save.screen->focus) << "save " << w << ": " << m.from << " " << m.arrow;
+        }
+    }
+}
+
+TEST_F(DialogBoxes, SetOptionsReachesTheScreenAndNullRestoresTheDefaults)
+{
+    QEL_FileDialogOptions o = PadOptions();
+    o.cancelKeys[3] = SDLK_q;
+    o.gamepad.deadZone = 1000;
+    o.gamepad.buttons[5].key = SDLK_TAB;
+    o.editHomeEndClick = true;
+    CUISDBSaveFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+    CUITextEdit* edit = static_cast<CUITextEdit*>(box.screen->widgets[1]);
+    box.SetOptions(&o);
+    EXPECT_TRUE(box.screen->directionalFocus);
+    EXPECT_EQ(SDLK_LCTRL, box.screen->confirmKeys[0]);
+    EXPECT_EQ(SDLK_LALT, box.screen->cancelKeys[0]);
+    EXPECT_EQ(SDLK_q, box.screen->cancelKeys[3]);
+    EXPECT_TRUE(box.screen->gamepad.enabled);
+    EXPECT_EQ(1000, box.screen->gamepad.deadZone);
+    EXPECT_EQ(SDLK_TAB, box.screen->gamepad.buttons[5].key);
+    EXPECT_TRUE(edit->homeEndClick);
+
+    box.SetOptions(0);
+    const CUIScreen plain(1);
+    EXPECT_FALSE(box.screen->directionalFocus);
+    EXPECT_EQ(0, memcmp(plain.confirmKeys, box.screen->confirmKeys, sizeof plain.confirmKeys));
+    EXPECT_EQ(0, memcmp(plain.cancelKeys, box.screen->cancelKeys, sizeof plain.cancelKeys));
+    EXPECT_FALSE(box.screen->gamepad.enabled);
+    EXPECT_EQ(QEL_GAMEPAD_DEAD_ZONE, box.screen->gamepad.deadZone);
+    EXPECT_EQ(SDLK_UNKNOWN, box.screen->gamepad.buttons[5].key);
+    EXPECT_FALSE(edit->homeEndClick);
+}
+
+// What ends a box besides its buttons once options are given, and what
+// does not without them. The save box's field has the focus and the text
+// "typed": a cancel never reaches it, not even a cancel key with a character.
+TEST_F(DialogBoxes, CancelKeysAndTheGamepadCancelEndABox)
+{
+    struct Case {
+        const char* name;
+        bool withOptions;
+        SDL_Event event;
+        bool ends;
+    } cases[] = {
+        {"CancelKey", true, KeyEvent(SDLK_LALT), true},
+        {"CancelKeyWithACharacter", true, KeyEvent(SDLK_q, 'q'), true},
+        {"GamepadCancelButton", true, JoyButtonEvent(1), true},
+        {"ButtonMappedToACancelKey", true, JoyButtonEvent(6), true},
+        {"EscapeStill", true, KeyEvent(SDLK_ESCAPE, 27), true},
+        {"NoOptionsLeftAlt", false, KeyEvent(SDLK_LALT), false},
+        {"NoOptionsGamepad", false, JoyButtonEvent(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QEL_FileDialogOptions o = PadOptions();
+        o.cancelKeys[1] = SDLK_q;
+        o.gamepad.buttons[6].key = SDLK_LALT;
+        CUISDBSaveFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+        if (c.withOptions)
+            box.SetOptions(&o);
+        box.ScanDir("dat");
+        box.FullDraw(s.get());
+        EXPECT_TRUE(Click(box, 170, 230));  // confirmed once: state true
+        EXPECT_FALSE(Click(box, 150, 190));
+        EXPECT_FALSE(Type(box, "typed"));
+        EXPECT_EQ(c.ends, box.SendMessage(c.event, s.get()));
+        if (c.ends) {
+            EXPECT_FALSE(box.GetState());
+        }
+        EXPECT_STREQ("typed", box.GetFileName());
+        EXPECT_EQ(1, box.screen->focus);
+    }
+}
+
+TEST_F(DialogBoxes, ConfirmKeyAndGamepadButtonPressTheFocusedButton)
+{
+    dir.File("a.dat");
+    dir.File("b.dat");
+    const QEL_FileDialogOptions o = PadOptions();
+    for (SDL_Event confirm : {KeyEvent(SDLK_LCTRL), JoyButtonEvent(0)}) {
+        CUISDBOpenFile box(100, 50, 300, 200, &theme, &font.sprite, "T", "OK", "No");
+        box.SetOptions(&o);
+        box.ScanDir("dat");
+        box.FullDraw(s.get());
+        EXPECT_FALSE(box.SendMessage(KeyEvent(SDLK_DOWN), s.get()));
+        EXPECT_FALSE(box.SendMessage(confirm, s.get()));  // on the list: only selects
+        EXPECT_FALSE(box.SendMessage(KeyEvent(SDLK_RIGHT), s.get()));
+        EXPECT_TRUE(box.SendMessage(confirm, s.get()));
+        EXPECT_EQ(1, box.selected);
+    }
+}
+
 } // namespace

@@ -243,12 +243,20 @@ protected:
         bool result;
         {
             Watchdog dog;
-            result = save ? QEL_SaveFileDialog(display, kX, kY, kW, kH, &theme, &font->sprite,
-                                               "Save as", "Save", cancelCaption, fileName,
-                                               extension)
-                          : QEL_OpenFileDialog(display, kX, kY, kW, kH, &theme, &font->sprite,
-                                               "Open", "Open", cancelCaption, fileName,
-                                               extension);
+            if (options)
+                result = save ? QEL_SaveFileDialog(display, kX, kY, kW, kH, &theme,
+                                                   &font->sprite, "Save as", "Save",
+                                                   cancelCaption, fileName, extension, options)
+                              : QEL_OpenFileDialog(display, kX, kY, kW, kH, &theme,
+                                                   &font->sprite, "Open", "Open", cancelCaption,
+                                                   fileName, extension, options);
+            else
+                result = save ? QEL_SaveFileDialog(display, kX, kY, kW, kH, &theme,
+                                                   &font->sprite, "Save as", "Save",
+                                                   cancelCaption, fileName, extension)
+                              : QEL_OpenFileDialog(display, kX, kY, kW, kH, &theme,
+                                                   &font->sprite, "Open", "Open", cancelCaption,
+                                                   fileName, extension);
         }
         left = TakeQueue();
         EXPECT_EQ(expectLeft, left.size()) << "the dialog did not end where the script ends";
@@ -276,6 +284,7 @@ protected:
 
     TempDir dir;
     const char* cancelCaption = "Cancel";
+    const QEL_FileDialogOptions* options = 0;  // null: the calls without options
     size_t expectLeft = 0;        // events of the script the dialog leaves queued
     std::vector<SDL_Event> left;  // those it left, in queue order
     SDL_Surface* display = 0;
@@ -634,5 +643,158 @@ INSTANTIATE_TEST_SUITE_P(Depths, FileDialog, ::testing::Values(32, 24, 16, 8),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return std::to_string(i.param) + "bit";
                          });
+
+// --- arrows, extra keys and a gamepad --------------------------------------
+
+void Hat(Uint8 value)
+{
+    Push(HatEvent(value));
+}
+
+void Stick(Uint8 axis, Sint16 value)
+{
+    Push(AxisEvent(axis, value));
+}
+
+void PadButton(Uint8 button)
+{
+    Push(JoyButtonEvent(button));
+}
+
+// Dialogs driven as on a handheld: arrows, Left Ctrl to confirm, Left Alt to
+// cancel, or a gamepad with its default buttons; four names listed.
+class PadDialog : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        pad.directionalFocus = true;
+        pad.confirmKeys[0] = SDLK_LCTRL;
+        pad.cancelKeys[0] = SDLK_LALT;
+        pad.gamepad.enabled = true;
+        options = &pad;
+        for (const char* n : {"a.dat", "b.dat", "c.dat", "d.dat"})
+            dir.File(n);
+        rows = Rows("dat");
+    }
+    QEL_FileDialogOptions pad;
+    std::vector<std::string> rows;
+};
+
+TEST_F(PadDialog, OpenChoosesANameWithArrowsAndTheConfirmKey)
+{
+    Key(SDLK_DOWN);
+    Key(SDLK_LCTRL);  // on the list: only selects
+    Key(SDLK_RIGHT);  // to the confirming button
+    Key(SDLK_LCTRL);
+    char name[QEL_OPEN_FILE_NAME_SIZE] = "";
+    EXPECT_TRUE(Open(name));
+    EXPECT_EQ(rows[1], name);
+}
+
+// The cancel key ends the dialog wherever the focus is; the cancelling
+// button does so when pressed with the confirm key.
+TEST_F(PadDialog, OpenCancelledByTheCancelKeyOrItsButton)
+{
+    const std::vector<std::vector<SDLKey>> scripts = {
+        {SDLK_DOWN, SDLK_LALT},                          // on the list
+        {SDLK_RIGHT, SDLK_RIGHT, SDLK_LEFT, SDLK_LALT},  // on the confirming button
+        {SDLK_RIGHT, SDLK_RIGHT, SDLK_LCTRL},            // the cancelling button
+    };
+    for (const std::vector<SDLKey>& script : scripts) {
+        for (SDLKey k : script)
+            Key(k);
+        char name[QEL_OPEN_FILE_NAME_SIZE] = "previous";
+        EXPECT_FALSE(Open(name)) << script.size();
+        EXPECT_STREQ("", name);
+    }
+}
+
+TEST_F(PadDialog, SavePicksAListedNameWithArrowsAndTheConfirmKey)
+{
+    Key(SDLK_DOWN);
+    Key(SDLK_DOWN);
+    Key(SDLK_LCTRL);  // copies the name into the field
+    Key(SDLK_RIGHT);  // to the field
+    Key(SDLK_DOWN);   // to the confirming button
+    Key(SDLK_LCTRL);
+    char name[300] = "";
+    EXPECT_TRUE(Save(name));
+    EXPECT_EQ(rows[2], name);
+}
+
+TEST_F(PadDialog, SaveTypedNameAndTheCancelKey)
+{
+    Key(SDLK_RIGHT);
+    Type("draft");
+    Key(SDLK_UP);     // back to the list
+    Key(SDLK_LALT);
+    char name[300] = "previous";
+    EXPECT_FALSE(Save(name));
+    EXPECT_STREQ("previous", name);
+}
+
+TEST_F(PadDialog, OpenWithTheGamepadAlone)
+{
+    Stick(1, 30000);  // Down, once however long it is held
+    Stick(1, 32000);
+    Stick(1, 0);
+    Hat(SDL_HAT_DOWN);
+    Hat(SDL_HAT_CENTERED);
+    Hat(SDL_HAT_RIGHT);  // to the confirming button
+    PadButton(0);
+    char name[QEL_OPEN_FILE_NAME_SIZE] = "";
+    EXPECT_TRUE(Open(name));
+    EXPECT_EQ(rows[2], name);
+}
+
+TEST_F(PadDialog, SaveWithTheGamepadAlone)
+{
+    Hat(SDL_HAT_DOWN);
+    Hat(SDL_HAT_CENTERED);
+    PadButton(0);        // the name into the field
+    PadButton(2);        // Tab to the field
+    PadButton(2);        // and to the confirming button
+    PadButton(3);        // Shift+Tab back to the field
+    Stick(1, 30000);     // Down to the confirming button
+    PadButton(0);
+    char name[300] = "";
+    EXPECT_TRUE(Save(name));
+    EXPECT_EQ(rows[1], name);
+}
+
+TEST_F(PadDialog, GamepadCancelButtonEndsEitherDialog)
+{
+    Hat(SDL_HAT_DOWN);
+    PadButton(1);
+    char name[300] = "previous";
+    EXPECT_FALSE(Save(name));
+    EXPECT_STREQ("previous", name);
+    Hat(SDL_HAT_RIGHT);
+    PadButton(1);
+    EXPECT_FALSE(Open(name));
+    EXPECT_STREQ("", name);
+}
+
+// Default options are the calls without options: arrows move no focus, the
+// handheld's keys and the gamepad do nothing, Escape still cancels.
+TEST_F(PadDialog, DefaultOptionsKeepThePlainBehaviour)
+{
+    const QEL_FileDialogOptions plain;
+    options = &plain;
+    Key(SDLK_RIGHT);
+    Key(SDLK_LCTRL);
+    Key(SDLK_LALT);
+    PadButton(0);
+    PadButton(1);
+    Hat(SDL_HAT_DOWN);
+    Key(SDLK_TAB, '\t');  // to the confirming button
+    Key(SDLK_RETURN, '\r');
+    char name[QEL_OPEN_FILE_NAME_SIZE] = "";
+    EXPECT_TRUE(Open(name));
+    EXPECT_EQ(rows[0], name);
+    Key(SDLK_ESCAPE, 27);
+    EXPECT_FALSE(Open(name));
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "qeltest_ui.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -491,6 +492,504 @@ TEST_F(Screen, OneWidgetTabsOntoItself)
     SDL_Event tab = KeyEvent(SDLK_TAB, 9);
     s.ProcessDefaultEvent(&tab, target.get());
     EXPECT_EQ(TabMessages(1, 1), log);
+}
+
+// ---- Directional focus ------------------------------------------------------
+
+// A slot of a layout: a recorder's rectangle, or a null slot when w is 0.
+struct Rect {
+    int x, y, w, h;
+};
+
+// A screen of recorders at the rectangles of a layout, directional focus on.
+class Board {
+public:
+    Board(Log* log, const std::vector<Rect>& rects) : screen((int)rects.size())
+    {
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const Rect& r = rects[i];
+            if (r.w == 0)
+                continue;
+            widgets.emplace_back(new Recorder((int)i, log, r.x, r.y, r.w, r.h));
+            screen.widgets[i] = widgets.back().get();
+        }
+        screen.directionalFocus = true;
+    }
+    CUIScreen screen;
+    std::vector<std::unique_ptr<Recorder>> widgets;
+};
+
+// What an arrow the widget `from` does not use sends: a move as Tab makes
+// it when the focus goes to `to`, then the arrow's character (none).
+Log ArrowMessages(int from, int to, int sym)
+{
+    if (from == to)
+        return Log{{from, MSG_KEY_DOWN, sym, 0}, {from, MSG_CHAR, 0, 0}};
+    int mx = 0, my = 0;
+    int buttons = SDL_GetMouseState(&mx, &my);
+    return Log{{from, MSG_KEY_DOWN, sym, 0},
+               {from, MSG_UNFOCUS, 0, 0},
+               {to, MSG_FOCUS, Pt(mx, my), buttons & 0xFF},
+               {to, MSG_CHAR, 0, 0}};
+}
+
+const char* ArrowName(int sym)
+{
+    switch (sym) {
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    default: return "?";
+    }
+}
+
+struct Move {
+    int from;
+    SDLKey arrow;
+    int to;  // equal to from: the focus stays
+};
+
+struct LayoutCase {
+    const char* name;
+    std::vector<Rect> rects;
+    std::vector<Move> moves;
+};
+
+const SDLKey L = SDLK_LEFT, R = SDLK_RIGHT, U = SDLK_UP, D = SDLK_DOWN;
+
+TEST_F(Screen, ArrowsMoveTheFocusToTheNearestWidgetThatWay)
+{
+    const LayoutCase cases[] = {
+        {"Grid",  // 3 x 3 cells of 30 x 20, 10 apart
+         {{10, 10, 30, 20}, {50, 10, 30, 20}, {90, 10, 30, 20},
+          {10, 40, 30, 20}, {50, 40, 30, 20}, {90, 40, 30, 20},
+          {10, 70, 30, 20}, {50, 70, 30, 20}, {90, 70, 30, 20}},
+         {{4, R, 5}, {4, L, 3}, {4, U, 1}, {4, D, 7}, {0, R, 1}, {1, R, 2}, {2, D, 5},
+          {6, U, 3}, {0, L, 0}, {0, U, 0}, {8, R, 8}, {8, D, 8}}},
+        {"GridWithAHole",  // the middle of the second row is a null slot
+         {{10, 10, 30, 20}, {50, 10, 30, 20}, {90, 10, 30, 20},
+          {10, 40, 30, 20}, {0, 0, 0, 0}, {90, 40, 30, 20}},
+         // In line across the hole beats the nearer widget off line; two
+         // equally placed candidates go to the lower slot.
+         {{3, R, 5}, {5, L, 3}, {1, D, 3}, {0, D, 3}, {3, U, 0}}},
+        {"Column",  // left-aligned, of different widths
+         {{10, 10, 100, 20}, {10, 40, 60, 20}, {10, 70, 140, 20}, {40, 100, 30, 20}},
+         {{0, D, 1}, {1, D, 2}, {2, D, 3}, {3, D, 3}, {3, U, 2}, {2, U, 1}, {1, U, 0},
+          {0, U, 0}, {0, R, 0}, {1, R, 1}, {2, L, 2}}},
+        {"RaggedForm",  // the demo's gallery: rows of buttons beside two lists
+         {{20, 56, 88, 28},   {116, 56, 88, 28},  {212, 56, 88, 28},  // 0-2 buttons
+          {20, 100, 180, 28}, {216, 104, 84, 22},                     // 3 wide button, 4 chooser
+          {20, 144, 36, 36},  {64, 144, 36, 36},                      // 5, 6 pictures
+          {128, 152, 20, 20}, {156, 152, 20, 20}, {184, 152, 20, 20},
+          {212, 152, 20, 20},                                         // 7-10 arrows
+          {80, 204, 220, 20}, {80, 244, 220, 28},                     // 11 bar, 12 edit
+          {330, 56, 290, 116}, {330, 204, 290, 112},                  // 13, 14 lists
+          {80, 292, 220, 24}},                                        // 15 file chooser
+         {{0, D, 3}, {1, D, 3}, {2, D, 4}, {3, D, 6}, {4, D, 10}, {5, D, 11}, {6, D, 11},
+          {11, D, 12}, {12, D, 15}, {15, D, 15}, {15, U, 12}, {12, U, 11}, {11, U, 6},
+          {6, U, 3}, {7, U, 3}, {10, U, 4}, {3, U, 0}, {4, U, 2}, {0, U, 0}, {0, R, 1},
+          {2, R, 13}, {3, R, 4}, {4, R, 13}, {10, R, 13}, {5, R, 6}, {9, L, 8}, {4, L, 3},
+          {13, L, 4}, {14, L, 12}, {5, L, 5}, {13, R, 13}}},
+        {"Overlapping",
+         {{0, 0, 200, 120},   // 0 contains every other one
+          {20, 20, 60, 30},   // 1
+          {60, 30, 60, 30},   // 2 overlaps 1, further right and down
+          {30, 25, 20, 10}},  // 3 inside 1
+         {{1, R, 2}, {1, D, 2}, {2, L, 1}, {2, U, 1}, {1, L, 1}, {1, U, 1}, {3, R, 2},
+          {3, D, 2}, {3, L, 3}, {3, U, 3}, {0, R, 0}, {0, L, 0}, {0, U, 0}, {0, D, 0}}},
+    };
+    for (const LayoutCase& c : cases) {
+        Board b(&log, c.rects);
+        b.screen.DrawScreen(target.get());
+        for (const Move& m : c.moves) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << ": " << m.from << " " << ArrowName(m.arrow));
+            b.screen.focus = m.from;
+            log.clear();
+            SDL_Event e = KeyEvent(m.arrow);
+            b.screen.ProcessDefaultEvent(&e, target.get());
+            EXPECT_EQ(m.to, b.screen.focus);
+            EXPECT_EQ(ArrowMessages(m.from, m.to, m.arrow), log);
+            EXPECT_EQ(m.to, b.screen.keyWidget);
+            EXPECT_EQ(-1, b.screen.GetClicked());
+        }
+    }
+}
+
+TEST_F(Screen, ArrowsMoveNoFocusByDefault)
+{
+    Start();
+    EXPECT_FALSE(screen.directionalFocus);
+    for (SDLKey arrow : {R, L, U, D}) {
+        EXPECT_EQ(ArrowMessages(0, 0, arrow), Run(KeyEvent(arrow)));
+        EXPECT_EQ(0, screen.focus);
+    }
+    ExpectUpdates(4);
+}
+
+TEST_F(Screen, ArrowMoveUpdatesTheDisplayOnce)
+{
+    Start();
+    screen.directionalFocus = true;
+    EXPECT_EQ(ArrowMessages(0, 1, R), Run(KeyEvent(R)));
+    ExpectUpdates(1);
+    EXPECT_EQ(ArrowMessages(1, 1, U), Run(KeyEvent(U)));  // nothing above: it stays
+    ExpectUpdates(1);
+}
+
+TEST_F(Screen, AnArrowTheWidgetUsesKeepsTheFocus)
+{
+    Start();
+    screen.directionalFocus = true;
+    w0.usedKeys = {SDLK_RIGHT};
+    EXPECT_EQ((Log{{0, MSG_KEY_DOWN, R, 0}, {0, MSG_CHAR, 0, 0}}), Run(KeyEvent(R)));
+    EXPECT_EQ(0, screen.focus);
+}
+
+TEST_F(Screen, LinksNameTheMovesOfASlot)
+{
+    CUIScreen s(5);
+    Recorder w3(3, &log, 130, 10, 20, 20);
+    s.widgets[0] = &w0;  // 10..39
+    s.widgets[1] = &w1;  // 50..79
+    s.widgets[2] = &w2;  // 90..119
+    s.widgets[3] = &w3;  // 130..149; slot 4 stays empty
+    // Links go where the rule would not (0 Right past 1, 0 Down, 2 Up), keep
+    // the focus where it would move (1 Left), and keep it for links to the
+    // empty slot, off the table or to the slot itself.
+    const QEL_FocusLinks links[5] = {
+        {QEL_LINK_NONE, 2, QEL_LINK_RULE, 3},
+        {QEL_LINK_NONE, QEL_LINK_RULE, 4, 7},
+        {2, QEL_LINK_RULE, 0, QEL_LINK_NONE},
+        {QEL_LINK_RULE, QEL_LINK_RULE, QEL_LINK_RULE, QEL_LINK_RULE},
+        {0, 0, 0, 0},
+    };
+    s.focusLinks = links;
+    s.directionalFocus = true;
+    s.DrawScreen(target.get());
+    const Move moves[] = {{0, R, 2}, {0, D, 3}, {0, U, 0}, {0, L, 0}, {1, L, 1}, {1, R, 2},
+                          {1, U, 1}, {1, D, 1}, {2, L, 2}, {2, R, 3}, {2, U, 0}, {2, D, 2},
+                          {3, L, 2}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(testing::Message() << m.from << " " << ArrowName(m.arrow));
+        s.focus = m.from;
+        log.clear();
+        SDL_Event e = KeyEvent(m.arrow);
+        s.ProcessDefaultEvent(&e, target.get());
+        EXPECT_EQ(m.to, s.focus);
+        EXPECT_EQ(ArrowMessages(m.from, m.to, m.arrow), log);
+    }
+}
+
+// Real widgets keep the arrows they use: the bar Left and Right, the list
+// Up and Down (even on its last row), the edit Left and Right; the other
+// arrows move the focus.
+TEST_F(Screen, WidgetsKeepTheArrowsTheyUse)
+{
+    CUITheme theme = TestTheme();
+    TestFont font(target.get(), 4, 8);
+    List names;
+    const char* fruit[3] = {"fig", "kiwi", "lime"};
+    for (const char* f : fruit)
+        names.AddElement((void*)f);
+    // A column of a bar, a list and an edit, with widget 2 as a tall strip
+    // to their right, level with the list.
+    CUIHorzValueBar bar(10, 4, 100, 12, &theme, 0, 10, 5);
+    CUIStringList list(10, 20, 100, 18, &theme, 3, 8, 8);
+    list.SetFont(&font.sprite);
+    list.SetStringList(&names);
+    CUITextEdit edit(10, 42, 100, 12, &theme, &font.sprite, "ab", false);
+    w2.x = 120;
+    w2.y = 4;
+    w2.w = 30;
+    w2.h = 50;
+    CUIScreen s(4);
+    s.widgets[0] = &bar;
+    s.widgets[1] = &list;
+    s.widgets[2] = &edit;
+    s.widgets[3] = &w2;
+    s.directionalFocus = true;
+    s.DrawScreen(target.get());
+
+    struct Step {
+        SDLKey arrow;
+        int focus, barVal, listSel;
+    } steps[] = {
+        {R, 0, 6, 0}, {L, 0, 5, 0}, {U, 0, 5, 0},  // nothing above the bar
+        {D, 1, 5, 0}, {D, 1, 5, 1}, {D, 1, 5, 2}, {D, 1, 5, 2},  // last row
+        {U, 1, 5, 1}, {L, 1, 5, 1}, {R, 3, 5, 1},
+        {L, 1, 5, 1},  // three in line, 10 pixels away: the one level with it
+        {R, 3, 5, 1}, {D, 3, 5, 1},
+        {R, 3, 5, 1},
+    };
+    for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        SDL_Event e = KeyEvent(steps[i].arrow);
+        s.ProcessDefaultEvent(&e, target.get());
+        EXPECT_EQ(steps[i].focus, s.focus);
+        EXPECT_EQ(steps[i].barVal, bar.GetVal());
+        EXPECT_EQ(steps[i].listSel, list.GetSelectedElement());
+    }
+
+    // The edit keeps Left and Right and lets Up and Down go.
+    s.focus = 2;
+    for (SDLKey arrow : {R, R, L}) {
+        SDL_Event e = KeyEvent(arrow);
+        s.ProcessDefaultEvent(&e, target.get());
+        EXPECT_EQ(2, s.focus);
+    }
+    EXPECT_EQ(1, edit.cursor);
+    SDL_Event up = KeyEvent(U);
+    s.ProcessDefaultEvent(&up, target.get());
+    EXPECT_EQ(1, s.focus);
+}
+
+// ---- Extra confirm and cancel keys ------------------------------------------
+
+TEST_F(Screen, ExtraKeysActAsReturnAndEscape)
+{
+    struct Case {
+        const char* name;
+        std::vector<SDLKey> confirm, cancel, used;  // used: keys widget 1 uses
+        SDLKey sym;
+        Uint16 unicode;
+        int wantSym, wantChar;
+        bool click, cancelled;
+    } cases[] = {
+        {"NoExtraKeys", {}, {}, {}, SDLK_LCTRL, 0, SDLK_LCTRL, 0, false, false},
+        {"Return", {SDLK_LCTRL}, {}, {}, SDLK_RETURN, 13, SDLK_RETURN, 13, true, false},
+        {"Escape", {}, {}, {}, SDLK_ESCAPE, 27, SDLK_ESCAPE, 27, false, true},
+        {"ConfirmKey", {SDLK_LCTRL}, {}, {}, SDLK_LCTRL, 0, SDLK_RETURN, 0, true, false},
+        {"ConfirmKeyInTheLastSlot", {SDLK_UNKNOWN, SDLK_UNKNOWN, SDLK_UNKNOWN, SDLK_SPACE}, {},
+         {}, SDLK_SPACE, ' ', SDLK_RETURN, 0, true, false},
+        {"CancelKey", {}, {SDLK_LALT}, {}, SDLK_LALT, 0, SDLK_ESCAPE, 0, false, true},
+        {"CancelKeyWithACharacter", {}, {SDLK_q}, {}, SDLK_q, 'q', SDLK_ESCAPE, 0, false, true},
+        {"BothListsConfirmWins", {SDLK_LCTRL}, {SDLK_LCTRL}, {}, SDLK_LCTRL, 0, SDLK_RETURN, 0,
+         true, false},
+        {"ConfirmKeyTheWidgetUses", {SDLK_LCTRL}, {}, {SDLK_RETURN}, SDLK_LCTRL, 0, SDLK_RETURN,
+         0, false, false},
+        {"CancelKeyTheWidgetUses", {}, {SDLK_LALT}, {SDLK_ESCAPE}, SDLK_LALT, 0, SDLK_ESCAPE, 0,
+         false, true},
+        {"KeyWithoutASymbol", {SDLK_LCTRL}, {SDLK_LALT}, {}, SDLK_UNKNOWN, 0, SDLK_UNKNOWN, 0,
+         false, false},
+        {"OtherKey", {SDLK_LCTRL}, {SDLK_LALT}, {}, SDLK_a, 'a', SDLK_a, 'a', false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUIScreen s(3);
+        s.widgets[0] = &w0;
+        s.widgets[1] = &w1;
+        s.widgets[2] = &w2;
+        for (size_t i = 0; i < c.confirm.size(); ++i)
+            s.confirmKeys[i] = c.confirm[i];
+        for (size_t i = 0; i < c.cancel.size(); ++i)
+            s.cancelKeys[i] = c.cancel[i];
+        w1.usedKeys = std::set<int>(c.used.begin(), c.used.end());
+        s.DrawScreen(target.get());
+        s.focus = 1;
+        log.clear();
+        SDL_Event e = KeyEvent(c.sym, c.unicode);
+        s.ProcessDefaultEvent(&e, target.get());
+        EXPECT_EQ((Log{{1, MSG_KEY_DOWN, c.wantSym, 0}, {1, MSG_CHAR, c.wantChar, 0}}), log);
+        EXPECT_EQ(c.click ? 1 : -1, s.GetClicked());
+        EXPECT_EQ(c.cancelled, s.GetCancelled());
+        EXPECT_EQ(1, s.focus);
+        // The next event, whatever it is, clears both.
+        SDL_Event move = MotionEvent(5, 5);
+        s.ProcessDefaultEvent(&move, target.get());
+        EXPECT_EQ(-1, s.GetClicked());
+        EXPECT_FALSE(s.GetCancelled());
+    }
+    w1.usedKeys.clear();
+}
+
+TEST_F(Screen, NewFieldsStartWithThePlainBehaviour)
+{
+    CUIScreen s(2);
+    EXPECT_FALSE(s.directionalFocus);
+    for (int i = 0; i < QEL_EXTRA_KEYS; ++i) {
+        EXPECT_EQ(SDLK_UNKNOWN, s.confirmKeys[i]);
+        EXPECT_EQ(SDLK_UNKNOWN, s.cancelKeys[i]);
+    }
+    EXPECT_FALSE(s.gamepad.enabled);
+    EXPECT_EQ(QEL_GAMEPAD_DEAD_ZONE, s.gamepad.deadZone);
+    EXPECT_TRUE(s.focusLinks == 0);
+    EXPECT_FALSE(s.GetCancelled());
+}
+
+// ---- Gamepad -------------------------------------------------------------------
+
+// Joystick events as SDL delivers them: pushed and read back from the queue,
+// with no joystick opened.
+SDL_Event ThroughTheQueue(SDL_Event e)
+{
+    SDL_Event got;
+    memset(&got, 0, sizeof got);
+    EXPECT_EQ(0, SDL_PushEvent(&e));
+    EXPECT_EQ(1, SDL_PollEvent(&got));
+    EXPECT_EQ(e.type, got.type);
+    return got;
+}
+
+SDL_Event Hat(Uint8 value, Uint8 hat = 0)
+{
+    return ThroughTheQueue(HatEvent(value, hat));
+}
+
+SDL_Event Axis(Uint8 axis, Sint16 value)
+{
+    return ThroughTheQueue(AxisEvent(axis, value));
+}
+
+SDL_Event PadButton(Uint8 button, bool down = true)
+{
+    return ThroughTheQueue(JoyButtonEvent(button, down));
+}
+
+// The key each event of a sequence pressed on widget 0 (which uses every
+// arrow, so the focus stays): its MSG_KEY_DOWN symbol, or 0 for no press.
+class Gamepad : public Screen {
+protected:
+    void SetUp() override
+    {
+        Screen::SetUp();
+        screen.gamepad.enabled = true;
+        w0.usedKeys = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+        Start();
+    }
+    int Pressed(SDL_Event e)
+    {
+        Log got = Run(e);
+        if (got.empty())
+            return 0;
+        EXPECT_EQ((Log{{0, MSG_KEY_DOWN, got[0].p1, 0}, {0, MSG_CHAR, 0, 0}}), got);
+        return got[0].p1;
+    }
+};
+
+TEST_F(Screen, JoystickEventsChangeNothingWhileTheGamepadIsDisabled)
+{
+    Start();
+    Run(KeyEvent(SDLK_RETURN));
+    ASSERT_EQ(0, screen.GetClicked());
+    gUpdates = Updates{0, 0, true};
+    for (SDL_Event e : {Hat(SDL_HAT_RIGHT), Axis(0, 32767), Axis(1, -32768),
+                        PadButton(0), PadButton(1), PadButton(2)}) {
+        EXPECT_TRUE(Run(e).empty());
+        EXPECT_EQ(-1, screen.GetClicked());
+        EXPECT_EQ(-1, screen.keyWidget);
+        EXPECT_FALSE(screen.GetCancelled());
+    }
+    EXPECT_EQ(0, screen.focus);
+    ExpectUpdates(0);
+}
+
+TEST_F(Gamepad, HatPressesOneArrowPerPush)
+{
+    struct Step {
+        Uint8 value;
+        int key;
+    } steps[] = {
+        {SDL_HAT_UP, SDLK_UP},          {SDL_HAT_CENTERED, 0},      {SDL_HAT_UP, SDLK_UP},
+        {SDL_HAT_RIGHTUP, 0},           {SDL_HAT_RIGHT, SDLK_RIGHT},  // rolled on: the new way
+        {SDL_HAT_RIGHTDOWN, 0},         {SDL_HAT_RIGHT, 0},          // back from the diagonal
+        {SDL_HAT_DOWN, SDLK_DOWN},      {SDL_HAT_LEFT, SDLK_LEFT},   {SDL_HAT_CENTERED, 0},
+        {SDL_HAT_LEFTDOWN, 0},          {SDL_HAT_CENTERED, 0},       {SDL_HAT_LEFT, SDLK_LEFT},
+    };
+    for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i)
+        EXPECT_EQ(steps[i].key, Pressed(Hat(steps[i].value))) << "step " << i;
+    EXPECT_EQ(SDLK_UP, Pressed(Hat(SDL_HAT_UP, 1)));  // any hat
+}
+
+TEST_F(Gamepad, StickPressesOneArrowPerPushPastTheDeadZone)
+{
+    struct Step {
+        Uint8 axis;
+        Sint16 value;
+        int key;
+    } steps[] = {
+        {0, 16384, 0},           {0, 16385, SDLK_RIGHT}, {0, 32767, 0},  // held: no flood
+        {0, 12000, 0},           {0, 20000, SDLK_RIGHT},                  // back in the zone first
+        {0, -20000, SDLK_LEFT},  {0, -32768, 0},         {0, 0, 0},
+        {1, -16385, SDLK_UP},    {1, -16384, 0},         {1, 32767, SDLK_DOWN},
+        {0, 30000, SDLK_RIGHT},  {1, 30000, 0},          {0, 30000, 0},  // each axis on its own
+        {2, 30000, 0},           {3, -30000, 0},                          // other axes: nothing
+    };
+    for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i)
+        EXPECT_EQ(steps[i].key, Pressed(Axis(steps[i].axis, steps[i].value))) << "step " << i;
+}
+
+TEST_F(Gamepad, DeadZoneIsConfigurable)
+{
+    screen.gamepad.deadZone = 0;
+    EXPECT_EQ(SDLK_RIGHT, Pressed(Axis(0, 1)));
+    EXPECT_EQ(0, Pressed(Axis(0, 0)));
+    screen.gamepad.deadZone = -50;  // counts as 0
+    EXPECT_EQ(0, Pressed(Axis(0, 0)));
+    EXPECT_EQ(SDLK_LEFT, Pressed(Axis(0, -1)));
+    screen.gamepad.deadZone = 30000;
+    EXPECT_EQ(0, Pressed(Axis(1, 29999)));
+    EXPECT_EQ(SDLK_DOWN, Pressed(Axis(1, 30001)));
+}
+
+TEST_F(Gamepad, DefaultButtonsConfirmCancelAndTab)
+{
+    w0.usedKeys.clear();
+    EXPECT_EQ((Log{{0, MSG_KEY_DOWN, SDLK_RETURN, 0}, {0, MSG_CHAR, 0, 0}}),
+              Run(PadButton(0)));
+    EXPECT_EQ(0, screen.GetClicked());
+    EXPECT_EQ((Log{{0, MSG_KEY_DOWN, SDLK_ESCAPE, 0}, {0, MSG_CHAR, 0, 0}}),
+              Run(PadButton(1)));
+    EXPECT_TRUE(screen.GetCancelled());
+    EXPECT_EQ(-1, screen.GetClicked());
+    EXPECT_EQ(TabMessages(0, 1, 0), Run(PadButton(2)));
+    EXPECT_EQ(TabMessages(1, 2, 0), Run(PadButton(2)));
+    // Backwards with no Shift held on the keyboard.
+    ASSERT_EQ(0, SDL_GetKeyState(0)[SDLK_LSHIFT]);
+    EXPECT_EQ(TabMessages(2, 1, 0), Run(PadButton(3)));
+    EXPECT_EQ(TabMessages(1, 0, 0), Run(PadButton(3)));
+    EXPECT_EQ(TabMessages(0, 2, 0), Run(PadButton(3)));
+    ExpectUpdates(7);
+    // Releases and the buttons without a key do nothing.
+    for (SDL_Event e :
+         {PadButton(0, false), PadButton(1, false), PadButton(4),
+          PadButton(QEL_GAMEPAD_BUTTONS - 1), PadButton(QEL_GAMEPAD_BUTTONS),
+          PadButton(255)}) {
+        EXPECT_TRUE(Run(e).empty());
+        EXPECT_EQ(-1, screen.GetClicked());
+        EXPECT_FALSE(screen.GetCancelled());
+    }
+    ExpectUpdates(0);
+}
+
+TEST_F(Gamepad, ButtonsPressTheKeysOfTheMap)
+{
+    w0.usedKeys.clear();
+    screen.gamepad.buttons[0].key = SDLK_UNKNOWN;  // no longer confirms
+    screen.gamepad.buttons[5].key = SDLK_LCTRL;    // a confirm key
+    screen.gamepad.buttons[6].key = SDLK_BACKSPACE;
+    screen.gamepad.buttons[7] = QEL_GamepadButton{SDLK_a, true};  // Shift only reverses Tab
+    screen.confirmKeys[0] = SDLK_LCTRL;
+    EXPECT_TRUE(Run(PadButton(0)).empty());
+    EXPECT_EQ((Log{{0, MSG_KEY_DOWN, SDLK_RETURN, 0}, {0, MSG_CHAR, 0, 0}}),
+              Run(PadButton(5)));
+    EXPECT_EQ(0, screen.GetClicked());
+    EXPECT_EQ((Log{{0, MSG_KEY_DOWN, SDLK_BACKSPACE, 0}, {0, MSG_CHAR, 0, 0}}),
+              Run(PadButton(6)));
+    EXPECT_EQ((Log{{0, MSG_KEY_DOWN, SDLK_a, 0}, {0, MSG_CHAR, 0, 0}}), Run(PadButton(7)));
+    EXPECT_EQ(0, screen.focus);
+}
+
+TEST_F(Gamepad, HatAndStickMoveTheFocusWhenDirectionalFocusIsOn)
+{
+    w0.usedKeys.clear();
+    screen.directionalFocus = true;
+    EXPECT_EQ(ArrowMessages(0, 1, R), Run(Hat(SDL_HAT_RIGHT)));
+    Run(Hat(SDL_HAT_CENTERED));
+    EXPECT_EQ(ArrowMessages(1, 2, R), Run(Axis(0, 30000)));
+    EXPECT_EQ(ArrowMessages(2, 1, L), Run(Axis(0, -30000)));
+    EXPECT_EQ(1, screen.focus);
 }
 
 } // namespace

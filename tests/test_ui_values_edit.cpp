@@ -558,4 +558,160 @@ TEST(TextEditRandom, ReadOnlyAgreesWithTheModel)
         RunRandom(seed, true);
 }
 
+// ---- Home, End and presses (homeEndClick) ------------------------------------
+
+TEST(TextEditCursor, HomeAndEndMoveTheInsertionPoint)
+{
+    struct Case {
+        const char* text;
+        bool readOnly;
+        int cursor;
+        int key;
+        int want;
+    } cases[] = {
+        {"abc", false, 2, SDLK_HOME, 0}, {"abc", false, 0, SDLK_END, 3},
+        {"abc", false, 3, SDLK_END, 3},  {"abc", false, 0, SDLK_HOME, 0},
+        {"", false, 0, SDLK_HOME, 0},    {"", false, 0, SDLK_END, 0},
+        {"abc", true, 1, SDLK_END, 3},   {"abc", true, 3, SDLK_HOME, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " " << c.cursor << " " << c.key);
+        Field f(80, c.text, c.readOnly);
+        f.Send(MSG_DRAW);
+        EXPECT_FALSE(f.edit.homeEndClick);
+        for (int i = 0; i < c.cursor; ++i)
+            f.Key(SDLK_RIGHT);
+        EXPECT_FALSE(f.Key(c.key));  // off by default: the key is not used
+        EXPECT_EQ(c.cursor, f.edit.cursor);
+        f.edit.homeEndClick = true;
+        EXPECT_TRUE(f.Key(c.key));
+        EXPECT_EQ(c.want, f.edit.cursor);
+        EXPECT_STREQ(c.text, f.edit.GetText());
+    }
+}
+
+TEST(TextEditCursor, HomeAndEndRedrawTheUnderscore)
+{
+    Field f(40, "abcdefgh", false);  // shows fgh, five characters hidden
+    f.edit.homeEndClick = true;
+    f.Send(MSG_DRAW);
+    f.Send(MSG_FOCUS);
+    EXPECT_EQ(".....", f.Underlined(5));  // cursor 0, among the hidden characters
+    EXPECT_TRUE(f.Key(SDLK_END));
+    EXPECT_EQ("fgh  ", f.Shown(5));
+    EXPECT_EQ("...^.", f.Underlined(5));
+    EXPECT_TRUE(f.Key(SDLK_LEFT));
+    EXPECT_EQ("..^..", f.Underlined(5));
+    EXPECT_TRUE(f.Key(SDLK_HOME));
+    EXPECT_EQ(0, f.edit.cursor);
+    EXPECT_EQ(".....", f.Underlined(5));
+}
+
+// Presses on a field 80 wide whose text starts at column 6 (x 4, plus 2),
+// 8 pixels a glyph: each goes to the boundary nearest to it.
+TEST(TextEditCursor, PressPutsTheInsertionPointAtTheNearestBoundary)
+{
+    const int origin = 6;
+    struct Case {
+        int px;
+        int want;
+    } cases[] = {
+        {5, 0},               // left of the text
+        {origin, 0},          {origin + 3, 0},  // left half of the a
+        {origin + 4, 1},      {origin + 11, 1}, {origin + 12, 2},
+        {origin + 31, 4},     {origin + 60, 4},  // past the end
+        {4 + 79, 4},          // the rightmost column of the field
+    };
+    for (const Case& c : cases) {
+        Field f(80, "abcd", false);
+        f.Send(MSG_DRAW);
+        f.edit.homeEndClick = true;
+        f.Key(SDLK_RIGHT);  // from 1
+        EXPECT_TRUE(f.edit.SendMessage(MSG_MOUSE_DOWN, QEL_PackPoint(c.px, 10), 1, f.s.get()))
+            << c.px;
+        EXPECT_EQ(c.want, f.edit.cursor) << c.px;
+    }
+}
+
+TEST(TextEditCursor, PressesOffTheFieldOrWhileOffDoNothing)
+{
+    Field f(80, "abcd", false);
+    f.Send(MSG_DRAW);
+    f.Key(SDLK_RIGHT);
+    SurfacePtr before = CopySurface(f.s.get());
+    // Off by default: as before, the press is not the field's.
+    EXPECT_FALSE(f.edit.SendMessage(MSG_MOUSE_DOWN, QEL_PackPoint(40, 10), 1, f.s.get()));
+    EXPECT_EQ(1, f.edit.cursor);
+    f.edit.homeEndClick = true;
+    // The left column and top row are not on the field; past the right and bottom neither.
+    for (int p : {QEL_PackPoint(4, 10), QEL_PackPoint(40, 4), QEL_PackPoint(84, 10),
+                  QEL_PackPoint(40, 20), QEL_PackPoint(40, -3)}) {
+        EXPECT_FALSE(f.edit.SendMessage(MSG_MOUSE_DOWN, p, 1, f.s.get()));
+        EXPECT_EQ(1, f.edit.cursor);
+    }
+    EXPECT_EQ(0, CountDiffs(f.s.get(), before.get()));
+    // Only presses move it.
+    EXPECT_FALSE(f.edit.SendMessage(MSG_MOUSE_UP, QEL_PackPoint(60, 10), 0, f.s.get()));
+    EXPECT_EQ(1, f.edit.cursor);
+}
+
+TEST(TextEditCursor, PressOnAScrolledTextCountsFromTheFirstCharacterShown)
+{
+    Field f(40, "abcdefgh", false);  // shows fgh from column 6
+    f.edit.homeEndClick = true;
+    f.Send(MSG_DRAW);
+    f.Send(MSG_FOCUS);
+    struct Case {
+        int px;
+        int want;
+    } cases[] = {{5, 5}, {6 + 1, 5}, {6 + 10, 6}, {6 + 20, 8}, {6 + 30, 8}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(f.edit.SendMessage(MSG_MOUSE_DOWN, QEL_PackPoint(c.px, 10), 1, f.s.get()));
+        EXPECT_EQ(c.want, f.edit.cursor) << c.px;
+    }
+    // The underscore follows: over the g for cursor 6.
+    f.edit.SendMessage(MSG_MOUSE_DOWN, QEL_PackPoint(6 + 10, 10), 1, f.s.get());
+    EXPECT_EQ("fgh  ", f.Shown(5));
+    EXPECT_EQ(".^...", f.Underlined(5));
+}
+
+// Glyphs of different widths: i is 2 pixels, w 12, every other one 6.
+TEST(TextEditCursor, PressCountsEachGlyphsOwnWidth)
+{
+    SurfacePtr s = MakeSurface(Fmt::XRGB32, 120, 30);
+    SpriteFixture font(s.get());
+    for (int code = 32; code < 127; ++code)
+        font.Add(code == 'i' ? 2 : code == 'w' ? 12 : 6, 8, RGB{255, 255, 255});
+    CUITheme theme = TestTheme();
+    CUITextEdit edit(4, 4, 100, 16, &theme, &font.sprite, "wiw", false);
+    edit.homeEndClick = true;
+    edit.SendMessage(MSG_DRAW, 0, 0, s.get());
+    // Boundaries at 0, 12, 14 and 26 from column 6.
+    struct Case {
+        int rel;
+        int want;
+    } cases[] = {{5, 0}, {6, 1}, {12, 1}, {13, 2}, {19, 2}, {20, 3}, {40, 3}};
+    for (const Case& c : cases) {
+        edit.SendMessage(MSG_MOUSE_DOWN, QEL_PackPoint(6 + c.rel, 10), 1, s.get());
+        EXPECT_EQ(c.want, edit.cursor) << c.rel;
+    }
+}
+
+// Through a screen: the press focuses the field and places the insertion point.
+TEST(TextEditCursor, PressThroughTheScreen)
+{
+    Field f(80, "abcd", false);
+    f.edit.homeEndClick = true;
+    CUITextEdit other(4, 24, 80, 16, &f.theme, &f.font.sprite, "", false);
+    CUIScreen screen(2);
+    screen.widgets[0] = &other;
+    screen.widgets[1] = &f.edit;
+    screen.DrawScreen(f.s.get());
+    SDL_Event press = ButtonEvent(true, 6 + 17, 10);
+    screen.ProcessDefaultEvent(&press, f.s.get());
+    EXPECT_EQ(1, screen.focus);
+    EXPECT_EQ(2, f.edit.cursor);
+    EXPECT_EQ("..^.....", f.Underlined(8));
+}
+
 } // namespace

@@ -153,6 +153,43 @@ SDL_Event MotionEvent(int x, int y, Uint8 buttons)
     return e;
 }
 
+namespace {
+
+// An event of the type with every other field 0.
+SDL_Event Blank(Uint8 type)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = type;
+    return e;
+}
+
+} // namespace
+
+SDL_Event HatEvent(Uint8 value, Uint8 hat)
+{
+    SDL_Event e = Blank(SDL_JOYHATMOTION);
+    e.jhat.hat = hat;
+    e.jhat.value = value;
+    return e;
+}
+
+SDL_Event AxisEvent(Uint8 axis, Sint16 value)
+{
+    SDL_Event e = Blank(SDL_JOYAXISMOTION);
+    e.jaxis.axis = axis;
+    e.jaxis.value = value;
+    return e;
+}
+
+SDL_Event JoyButtonEvent(Uint8 button, bool down)
+{
+    SDL_Event e = Blank(down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP);
+    e.jbutton.button = button;
+    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
 std::vector<std::string> Names(List& list)
 {
     std::vector<std::string> names;

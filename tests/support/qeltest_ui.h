@@ -87,6 +87,11 @@ SDL_Event KeyEvent(SDLKey sym, Uint16 unicode = 0);
 SDL_Event ButtonEvent(bool down, int x, int y, Uint8 which = SDL_BUTTON_LEFT);
 // A pointer move to (x, y) with the given button state.
 SDL_Event MotionEvent(int x, int y, Uint8 buttons = 0);
+// Joystick events of device 0: a hat moved to value (SDL_HAT_*), an axis
+// moved to value, a press (down) or release of a button.
+SDL_Event HatEvent(Uint8 value, Uint8 hat = 0);
+SDL_Event AxisEvent(Uint8 axis, Sint16 value);
+SDL_Event JoyButtonEvent(Uint8 button, bool down = true);
 
 // ---- Names ---------------------------------------------------------------------
 
