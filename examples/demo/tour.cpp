@@ -279,14 +279,16 @@ int HeadlessTour::Run()
         Step(name);
     }
 
-    // Grab the fill's right edge of the value bar and drag it to the right.
+    // Grab the fill's right edge of the value bar and drag it to the right,
+    // in four moves over 4/9 of the track (80 pixels of a 180-pixel track).
     int edge = w_.bar->x + w_.bar->buttonSize + w_.bar->fillLen;
     int barY = w_.bar->y + w_.bar->h / 2;
+    int reach = w_.bar->trackLen * 4 / 9;
     Move(edge, barY, 0);
     Button(edge, barY, true);
-    for (int dx = 20; dx <= 80; dx += 20)
-        Move(edge + dx, barY, SDL_BUTTON(1));
-    Button(edge + 80, barY, false);
+    for (int part = 1; part <= 4; ++part)
+        Move(edge + reach * part / 4, barY, SDL_BUTTON(1));
+    Button(edge + reach, barY, false);
     Step("drag-bar");
 
     // Focus the text edit with a click, clear it and type.
