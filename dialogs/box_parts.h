@@ -46,7 +46,7 @@ void DeleteNameList(CUISDBTemplate* b);
 // Frame in the highlight shade, the title, then every widget.
 void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s);
 
-// What ProcessEvent gives for Escape or a quit request: the box is cancelled,
+// What ProcessEvent gives for Escape (or what acts as it) or a quit request: the box is cancelled,
 // as by its cancelling button.
 const int CANCEL_REQUEST = -2;
 // Hands one event to the box's screen and gives the clicked slot (-1 none),

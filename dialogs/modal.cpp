@@ -29,8 +29,9 @@ void PutBackFirst(SDL_Event event)
         SDL_PeepEvents(later, n, SDL_ADDEVENT, 0);
 }
 
-// Saves the area, paints the theme's background there, builds and draws the
-// box, and feeds it events until it finishes; takeResult then reads the box
+// Saves the area, paints the theme's background there, builds the box with
+// the options (null: the defaults), draws it and feeds it events until it
+// finishes; takeResult then reads the box
 // (which owns the strings it hands out) before the area is put back and the
 // box destroyed. A failed wait gives false without calling takeResult. A quit
 // request ends the box as cancelled and goes back to the queue for the
@@ -38,7 +39,8 @@ void PutBackFirst(SDL_Event event)
 template <class Box, class TakeResult>
 bool RunBox(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
             QEL_Sprite* font, const char* title, const char* okCaption,
-            const char* cancelCaption, const char* extension, TakeResult takeResult)
+            const char* cancelCaption, const char* extension,
+            const QEL_FileDialogOptions* options, TakeResult takeResult)
 {
     QEL_RegionSaver saver;
     saver.SaveRegion(surface, x, y, w, h);
@@ -52,6 +54,7 @@ bool RunBox(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
     bool result = false;
     {
         Box box(x, y, w, h, theme, font, title, okCaption, cancelCaption);
+        box.SetOptions(options);
         box.ScanDir(extension);
         box.FullDraw(surface);
         SDL_UpdateRect(surface, 0, 0, 0, 0);
@@ -78,10 +81,19 @@ bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
                         QEL_Sprite* font, const char* title, const char* okCaption,
                         const char* cancelCaption, char* fileName, const char* extension)
 {
+    return QEL_OpenFileDialog(surface, x, y, w, h, theme, font, title, okCaption, cancelCaption,
+                            fileName, extension, 0);
+}
+
+bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
+                        QEL_Sprite* font, const char* title, const char* okCaption,
+                        const char* cancelCaption, char* fileName, const char* extension,
+                        const QEL_FileDialogOptions* options)
+{
     if (!surface || !theme || !font)
         return false;
     return RunBox<CUISDBOpenFile>(
-        surface, x, y, w, h, theme, font, title, okCaption, cancelCaption, extension,
+        surface, x, y, w, h, theme, font, title, okCaption, cancelCaption, extension, options,
         [fileName](CUISDBOpenFile& box) {
             const char* name = box.GetFileName();
             if (fileName) {
@@ -99,11 +111,20 @@ bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
                         QEL_Sprite* font, const char* title, const char* okCaption,
                         const char* cancelCaption, char* fileName, const char* extension)
 {
+    return QEL_SaveFileDialog(surface, x, y, w, h, theme, font, title, okCaption, cancelCaption,
+                            fileName, extension, 0);
+}
+
+bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
+                        QEL_Sprite* font, const char* title, const char* okCaption,
+                        const char* cancelCaption, char* fileName, const char* extension,
+                        const QEL_FileDialogOptions* options)
+{
     if (!surface || !theme || !font)
         return false;
     const char* ext = extension ? extension : "";
     return RunBox<CUISDBSaveFile>(
-        surface, x, y, w, h, theme, font, title, okCaption, cancelCaption, ext,
+        surface, x, y, w, h, theme, font, title, okCaption, cancelCaption, ext, options,
         [fileName, ext](CUISDBSaveFile& box) {
             if (!box.GetState())  // cancelled: the caller's buffer stays as it was
                 return false;

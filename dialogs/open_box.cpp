@@ -8,6 +8,14 @@ namespace {
 // Slots of the open box's screen, as GetClicked reports them.
 enum { SLOT_LIST = 0, SLOT_OK = 1, SLOT_CANCEL = 2, SLOT_COUNT = 3 };
 
+// Arrow moves of the focus (left, right, up, down), as stated in dialogs.h.
+const int NO = QEL_LINK_NONE;
+const QEL_FocusLinks kLinks[SLOT_COUNT] = {
+    {NO, SLOT_OK, NO, NO},              // list
+    {NO, SLOT_CANCEL, SLOT_LIST, NO},   // confirming button
+    {SLOT_OK, NO, SLOT_LIST, NO},       // cancelling button
+};
+
 // The list ends DIALOG_BUTTON_GAP above the buttons.
 int ListHeight(const CUISDBTemplate* b)
 {
@@ -26,6 +34,7 @@ CUISDBOpenFile::CUISDBOpenFile(int x_, int y_, int w_, int h_, CUITheme* theme_,
     screen->widgets[SLOT_LIST] = 0;
     screen->widgets[SLOT_OK] = MakeOkButton(this, okCaption);
     screen->widgets[SLOT_CANCEL] = MakeCancelButton(this, cancelCaption);
+    screen->focusLinks = kLinks;
 }
 
 CUISDBOpenFile::~CUISDBOpenFile()

@@ -8,6 +8,15 @@ namespace {
 // Slots of the save box's screen, as GetClicked reports them.
 enum { SLOT_LIST = 0, SLOT_EDIT = 1, SLOT_OK = 2, SLOT_CANCEL = 3, SLOT_COUNT = 4 };
 
+// Arrow moves of the focus (left, right, up, down), as stated in dialogs.h.
+const int NO = QEL_LINK_NONE;
+const QEL_FocusLinks kLinks[SLOT_COUNT] = {
+    {NO, SLOT_EDIT, NO, NO},            // list
+    {NO, NO, SLOT_LIST, SLOT_OK},       // name field
+    {NO, SLOT_CANCEL, SLOT_EDIT, NO},   // confirming button
+    {SLOT_OK, NO, SLOT_EDIT, NO},       // cancelling button
+};
+
 // The list ends DIALOG_EDIT_GAP above the name field.
 int ListHeight(const CUISDBTemplate* b)
 {
@@ -41,6 +50,14 @@ CUISDBSaveFile::CUISDBSaveFile(int x_, int y_, int w_, int h_, CUITheme* theme_,
                         DIALOG_EDIT_HEIGHT, theme, font, "", false);
     screen->widgets[SLOT_OK] = MakeOkButton(this, okCaption);
     screen->widgets[SLOT_CANCEL] = MakeCancelButton(this, cancelCaption);
+    screen->focusLinks = kLinks;
+}
+
+void CUISDBSaveFile::SetOptions(const QEL_FileDialogOptions* options)
+{
+    CUISDBTemplate::SetOptions(options);
+    static_cast<CUITextEdit*>(screen->widgets[SLOT_EDIT])->homeEndClick =
+        options && options->editHomeEndClick;
 }
 
 CUISDBSaveFile::~CUISDBSaveFile()

@@ -1,6 +1,8 @@
 // CUISDBTemplate and the parts both boxes share.
 #include "box_parts.h"
 
+#include "../ui/screen_input.h"
+
 #include <stdlib.h>
 #include <string.h>
 
@@ -8,6 +10,24 @@ CUISDBTemplate::CUISDBTemplate(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                QEL_Sprite* font_)
     : screen(0), x(x_), y(y_), w(w_), h(h_), theme(theme_), font(font_)
 {
+}
+
+QEL_FileDialogOptions::QEL_FileDialogOptions() : directionalFocus(false), editHomeEndClick(false)
+{
+    for (int i = 0; i < QEL_EXTRA_KEYS; ++i) {
+        confirmKeys[i] = SDLK_UNKNOWN;
+        cancelKeys[i] = SDLK_UNKNOWN;
+    }
+}
+
+void CUISDBTemplate::SetOptions(const QEL_FileDialogOptions* options)
+{
+    const QEL_FileDialogOptions defaults;
+    const QEL_FileDialogOptions& o = options ? *options : defaults;
+    screen->directionalFocus = o.directionalFocus;
+    memcpy(screen->confirmKeys, o.confirmKeys, sizeof screen->confirmKeys);
+    memcpy(screen->cancelKeys, o.cancelKeys, sizeof screen->cancelKeys);
+    screen->gamepad = o.gamepad;
 }
 
 namespace qel_dialogs {
@@ -94,8 +114,7 @@ int ProcessEvent(CUISDBTemplate* b, SDL_Event* event, SDL_Surface* s)
 {
     // Taken before any widget sees it, so that Escape cancels whichever
     // widget has the focus, even one that would use the key.
-    if (event->type == SDL_QUIT ||
-        (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE))
+    if (event->type == SDL_QUIT || qel_ui::IsCancelEvent(b->screen, event))
         return CANCEL_REQUEST;
     ScopedClip box(s, b->x, b->y, b->w, b->h);
     b->screen->ProcessDefaultEvent(event, s);

@@ -1,6 +1,8 @@
 // CUIScreen: focus, hover and clicks over a table of widgets.
 #include <qel/ui.h>
 
+#include "screen_input.h"
+
 #include <stdlib.h>
 
 namespace {
@@ -40,12 +42,55 @@ void UpdateDisplay(SDL_Surface* target)
         SDL_UpdateRect(target, 0, 0, 0, 0);
 }
 
+// Moves the focus to slot `to` as Tab does (nothing for -1): the old widget
+// loses it, the new one gains it with the pointer's position and buttons.
+void MoveFocus(CUIScreen* s, int to, SDL_Surface* target)
+{
+    if (to < 0)
+        return;
+    int mx = 0, my = 0;
+    Uint8 buttons = SDL_GetMouseState(&mx, &my);
+    Send(s, s->focus, MSG_UNFOCUS, 0, 0, target);
+    s->focus = to;
+    Send(s, s->focus, MSG_FOCUS, QEL_PackPoint(mx, my), buttons, target);
+}
+
+// A key press, typed or made from a joystick event: the focused widget gets
+// it first; what it does not use moves the focus or clicks.
+void PressKey(CUIScreen* s, const qel_ui::KeyPress& key, SDL_Surface* target)
+{
+    if (key.sym == SDLK_ESCAPE)
+        s->cancelled = true;
+    if (!Send(s, s->focus, MSG_KEY_DOWN, key.sym, 0, target)) {
+        if (key.sym == SDLK_TAB) {
+            Uint8* keys = SDL_GetKeyState(0);
+            // Only the left Shift key reverses the direction.
+            bool back = key.shift || (keys && keys[SDLK_LSHIFT] == 1);
+            MoveFocus(s, NextFilled(s, s->focus, back ? -1 : 1), target);
+        } else if (key.sym == SDLK_RETURN && Slot(s, s->focus)) {
+            s->clicked = s->focus;
+        } else if (s->directionalFocus) {
+            MoveFocus(s, qel_ui::FocusTowards(s, s->focus, key.sym), target);
+        }
+    }
+    s->keyWidget = s->focus;
+    // Every key press, used or not, also carries its character.
+    Send(s, s->focus, MSG_CHAR, key.character, 0, target);
+    UpdateDisplay(target);
+}
+
 } // namespace
 
 CUIScreen::CUIScreen(int n)
     : lastOver(-1), curOver(-1), hitWidget(-1), focus(0), clicked(-1), keyWidget(-1),
-      firstDraw(true), widgets(0), nbWidgets(n > 0 ? n : 0)
+      firstDraw(true), widgets(0), nbWidgets(n > 0 ? n : 0), directionalFocus(false),
+      focusLinks(0), cancelled(false), hatState(0)
 {
+    for (int i = 0; i < QEL_EXTRA_KEYS; ++i) {
+        confirmKeys[i] = SDLK_UNKNOWN;
+        cancelKeys[i] = SDLK_UNKNOWN;
+    }
+    stickState[0] = stickState[1] = 0;
     if (nbWidgets > 0) {
         widgets = (CUIObject**)calloc((size_t)nbWidgets, sizeof(CUIObject*));
         if (!widgets)
@@ -87,32 +132,18 @@ void CUIScreen::ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target)
 {
     clicked = -1;
     keyWidget = -1;
+    cancelled = false;
 
     switch (event->type) {
-    case SDL_KEYDOWN: {
-        const SDLKey sym = event->key.keysym.sym;
-        if (!Send(this, focus, MSG_KEY_DOWN, sym, 0, target)) {
-            if (sym == SDLK_TAB) {
-                int mx = 0, my = 0;
-                Uint8 buttons = SDL_GetMouseState(&mx, &my);
-                Uint8* keys = SDL_GetKeyState(0);
-                // Only the left Shift key reverses the direction.
-                int step = keys && keys[SDLK_LSHIFT] == 1 ? -1 : 1;
-                int next = NextFilled(this, focus, step);
-                if (next >= 0) {
-                    Send(this, focus, MSG_UNFOCUS, 0, 0, target);
-                    focus = next;
-                    Send(this, focus, MSG_FOCUS, QEL_PackPoint(mx, my), buttons, target);
-                }
-            } else if (sym == SDLK_RETURN && Slot(this, focus)) {
-                clicked = focus;
-            }
-        }
-        keyWidget = focus;
-        // Every key press, used or not, also carries its character.
-        Send(this, focus, MSG_CHAR, (int)(signed char)(event->key.keysym.unicode & 0xFF), 0,
-             target);
-        UpdateDisplay(target);
+    case SDL_KEYDOWN:
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYHATMOTION:
+    case SDL_JOYBUTTONDOWN: {
+        qel_ui::KeyPress key;
+        const bool pressed = qel_ui::EventKeyPress(this, event, &key);
+        qel_ui::NoteGamepadPosition(this, event);
+        if (pressed)
+            PressKey(this, key, target);
         break;
     }
     case SDL_MOUSEMOTION: {

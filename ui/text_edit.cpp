@@ -33,19 +33,27 @@ void CopyText(CUITextEdit* e, const char* s)
     e->length = (Uint8)n;
 }
 
+// How many leading characters are hidden so that the rest and the underscore
+// fit; the end of the text stays visible. A box too narrow for the
+// underscore alone shows no text.
+int HiddenCount(CUITextEdit* e)
+{
+    QEL_Sprite* font = e->font;
+    const char* text = e->text;
+    const int reserve = e->readOnly ? 0 : QEL_GetTextWidth(font, "_");
+    int start = 0;
+    int width = QEL_GetTextWidth(font, text);
+    while (start < e->length && width + reserve > e->w - 4)
+        width -= CharWidth(font, text[start++]);
+    return start;
+}
+
 // The visible tail of the text and the underscore.
 void DrawVisibleText(CUITextEdit* e, SDL_Surface* target)
 {
     QEL_Sprite* font = e->font;
     const char* text = e->text;
-    const int reserve = e->readOnly ? 0 : QEL_GetTextWidth(font, "_");
-    // Hide leading characters until the rest and the underscore fit; the end
-    // of the text stays visible. A box too narrow for the underscore alone
-    // shows no text.
-    int start = 0;
-    int width = QEL_GetTextWidth(font, text);
-    while (start < e->length && width + reserve > e->w - 4)
-        width -= CharWidth(font, text[start++]);
+    const int start = HiddenCount(e);
     QEL_DisplayText(target, font, e->x + 2, e->y + 2, text + start);
     if (e->readOnly || !e->focused || start > e->cursor)
         return;
@@ -68,11 +76,36 @@ void DrawText(CUITextEdit* e, SDL_Surface* target)
     DrawVisibleText(e, target);
 }
 
+// The character boundary of the shown text nearest to the pointer column px:
+// a column on the right half of a character or past it goes after it.
+int BoundaryAt(CUITextEdit* e, int px)
+{
+    e->text[e->length] = 0;
+    int i = HiddenCount(e);
+    int left = e->x + 2;  // the pen origin of the text
+    for (; i < e->length; ++i) {
+        const int cw = CharWidth(e->font, e->text[i]);
+        if (2 * (px - left) < cw)
+            break;
+        left += cw;
+    }
+    return i;
+}
+
+// Moves the insertion point, redrawing when it changed.
+void PlaceCursor(CUITextEdit* e, int at, SDL_Surface* target)
+{
+    if (at == e->cursor)
+        return;
+    e->cursor = (Uint8)at;
+    e->SendMessage(MSG_UPDATE, 0, 0, target);
+}
+
 } // namespace
 
 CUITextEdit::CUITextEdit(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                          const char* text_, bool readOnly_)
-    : readOnly(readOnly_), font(font_), cursor(0), length(0)
+    : readOnly(readOnly_), font(font_), cursor(0), length(0), homeEndClick(false)
 {
     x = x_;
     y = y_;
@@ -133,9 +166,21 @@ bool CUITextEdit::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
                 SendMessage(MSG_UPDATE, 0, 0, target);
             }
             return true;
+        case SDLK_HOME:
+        case SDLK_END:
+            if (!homeEndClick)
+                return false;
+            PlaceCursor(this, p1 == SDLK_HOME ? 0 : length, target);
+            return true;
         default:
             return false;  // Tab and Return stay the screen's
         }
+
+    case MSG_MOUSE_DOWN:
+        if (!homeEndClick || !IsPtOnObject(QEL_PointX(p1), QEL_PointY(p1)))
+            return DefaultSendMessage(msg, p1, p2, target);
+        PlaceCursor(this, BoundaryAt(this, QEL_PointX(p1)), target);
+        return true;
 
     case MSG_CHAR: {
         if (readOnly)

@@ -5,6 +5,7 @@
 //   QEL_FILE_NAME_MAX,
 //   QEL_OPEN_FILE_NAME_SIZE,
 //   QEL_SaveFileNameSize ......... how big a caller's name buffer must be
+//   QEL_FileDialogOptions ........ keyboard-only and gamepad use of a box
 //   CUISDBTemplate ............... abstract box: a screen of widgets, frame, title
 //   CUISDBOpenFile ............... box that picks an existing entry
 //   CUISDBSaveFile ............... box that types or picks a name to save under
@@ -13,14 +14,30 @@
 //
 // A box is not a widget: it owns a CUIScreen and its widgets, draws its frame
 // and title around them and turns SDL events into "finished or not". Escape
-// and a quit request (SDL_QUIT) cancel a box as its cancelling button does;
-// neither reaches the widgets, so Escape cancels even while the name field or
-// the list has the focus. The modal functions build a box, run their own
+// and a quit request (SDL_QUIT) cancel a box as its cancelling button does,
+// and so do the cancel keys and gamepad buttons acting as Escape that
+// SetOptions gives; none of them reaches the widgets, so Escape cancels even
+// while the name field or the list has the focus. The modal functions build a box, run their own
 // SDL_WaitEvent loop and put back every pixel they covered. Boxes list the
 // entries of the current working directory whose names end with an
 // extension; "." and ".." are never listed.
 // A box's texts are clipped to its rectangle, so long names, titles and
 // captions never spill over pixels the box does not cover.
+//
+// With directional focus on (QEL_FileDialogOptions), the arrows that the
+// focused widget does not use move the focus by fixed links rather than by
+// the geometric rule of CUIScreen, the same for every box size:
+//   open box: list Right -> confirming button; confirming button Right ->
+//             cancelling button, Left -> nothing; cancelling button Left ->
+//             confirming button; either button Up -> list.
+//   save box: list Right -> name field; field Up -> list, Down -> confirming
+//             button; confirming button Right -> cancelling button;
+//             cancelling button Left -> confirming button; either button
+//             Up -> name field.
+// Every other move keeps the focus (the list keeps Up and Down, the field
+// Left and Right). So the arrows, a confirm key and a cancel key alone finish
+// a box: in the open box Down to a row, Right, confirm; in the save box Down
+// to a row, confirm (the name goes into the field), Right, Down, confirm.
 #ifndef QEL_DIALOGS_H
 #define QEL_DIALOGS_H
 
@@ -64,6 +81,25 @@ inline int QEL_SaveFileNameSize(const char* extension)
 }
 
 // ---------------------------------------------------------------------------
+// Options
+// ---------------------------------------------------------------------------
+
+// How a box is driven besides the mouse and the keys every box knows. Its
+// default value, and an all-zero one, give the behaviour of the calls
+// without options.
+struct QEL_FileDialogOptions {
+    bool directionalFocus;               // true: arrows move the focus (see above)
+    SDLKey confirmKeys[QEL_EXTRA_KEYS];  // extra keys acting as Return; SDLK_UNKNOWN: unused
+    SDLKey cancelKeys[QEL_EXTRA_KEYS];   // extra keys acting as Escape: they cancel the box
+    QEL_GamepadMap gamepad;              // joystick events as keys; disabled by default
+    bool editHomeEndClick;               // true: the save box's field takes Home, End, clicks
+
+    // No directional focus, no extra key, the gamepad disabled (with its
+    // default buttons), the field as without options.
+    QEL_FileDialogOptions();
+};
+
+// ---------------------------------------------------------------------------
 // Dialog boxes
 // ---------------------------------------------------------------------------
 
@@ -79,6 +115,11 @@ public:
 
     // Stores the rectangle, theme and font; the screen is the derived class's.
     CUISDBTemplate(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font);
+
+    // Copies directional focus, the extra keys and the gamepad map into the
+    // box's screen (null: the defaults). A cancel key, and a gamepad button
+    // acting as Escape, then end the box as Escape does.
+    void SetOptions(const QEL_FileDialogOptions* options);
 
     // Draws the whole box: frame, title and widgets (no background).
     virtual void FullDraw(SDL_Surface* s) = 0;
@@ -145,6 +186,8 @@ public:
     // Frees every name, destroys every widget and the screen.
     ~CUISDBSaveFile();
 
+    // As CUISDBTemplate::SetOptions, and the name field's homeEndClick.
+    void SetOptions(const QEL_FileDialogOptions* options);
     // As CUISDBOpenFile::ScanDir.
     void ScanDir(const char* extension);
     // Frame, title and widgets; the list gets the focus on the first draw.
@@ -167,8 +210,9 @@ public:
 // Both run their own SDL_WaitEvent loop over `surface` (the display) until
 // the user presses one of the buttons or Escape, or a quit request arrives,
 // consuming every event meanwhile, then put back the pixels of (x, y, w, h)
-// and update the display. Escape and SDL_QUIT end a dialog as its cancelling
-// button does; the quit request is then put back at the head of the queue,
+// and update the display. Escape (and, with options, a cancel key or a
+// gamepad button acting as Escape) and SDL_QUIT end a dialog as its
+// cancelling button does; the quit request is then put back at the head of the queue,
 // so the application's own loop still sees it. Events queued after the one
 // that ended a dialog are left for the application. theme->background is
 // tiled behind the box; `extension` is given without its dot (null: "").
@@ -181,6 +225,11 @@ public:
 bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
                         QEL_Sprite* font, const char* title, const char* okCaption,
                         const char* cancelCaption, char* fileName, const char* extension);
+// The same, driven as options says (null: as the call above).
+bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
+                        QEL_Sprite* font, const char* title, const char* okCaption,
+                        const char* cancelCaption, char* fileName, const char* extension,
+                        const QEL_FileDialogOptions* options);
 
 // Asks for a name to save under. True with the typed or picked name in
 // fileName, followed by "." and extension unless it already ends with the
@@ -190,5 +239,10 @@ bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
 bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
                         QEL_Sprite* font, const char* title, const char* okCaption,
                         const char* cancelCaption, char* fileName, const char* extension);
+// The same, driven as options says (null: as the call above).
+bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
+                        QEL_Sprite* font, const char* title, const char* okCaption,
+                        const char* cancelCaption, char* fileName, const char* extension,
+                        const QEL_FileDialogOptions* options);
 
 #endif

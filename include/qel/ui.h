@@ -7,6 +7,10 @@
 //   QEL_PackPointer,
 //   QEL_UnpackPointer ............ a pointer carried in two ints (MSG_SET_TEXT)
 //   CUIObject .................... widget base: focus frame, hit test
+//   QEL_EXTRA_KEYS,
+//   QEL_GamepadButton,
+//   QEL_GamepadMap ............... extra confirm and cancel keys, joystick events as keys
+//   QEL_LINK_*, QEL_FocusLinks ... explicit arrow moves of the focus
 //   CUIScreen .................... a table of widgets fed with SDL events
 //   LOOK_*, QEL_DrawFrameLook,
 //   QEL_ButtonLookMessage ........ the frame looks shared by every button
@@ -184,9 +188,84 @@ public:
 // Screen
 // ---------------------------------------------------------------------------
 
+// Slots of CUIScreen::confirmKeys and CUIScreen::cancelKeys.
+const int QEL_EXTRA_KEYS = 4;
+// Buttons of a gamepad that QEL_GamepadMap can give a key; higher ones do nothing.
+const int QEL_GAMEPAD_BUTTONS = 16;
+// Default dead zone of the gamepad's stick: half of SDL's axis range.
+const int QEL_GAMEPAD_DEAD_ZONE = 16384;
+
+// The key a gamepad button presses. SDLK_UNKNOWN: the button does nothing.
+struct QEL_GamepadButton {
+    SDLKey key;  // the key the focused widget gets, as if typed (with no character)
+    bool shift;  // true: pressed as with the left Shift held, so Tab moves the focus back
+};
+
+// How a screen turns SDL's joystick events into key presses. The application
+// opens the joystick (SDL_JoystickOpen) so that SDL sends them; the library
+// never opens a device. Events of every joystick and every hat count alike.
+//  - A hat (the D-pad) presses the arrow of the direction it is pushed to.
+//    A diagonal presses nothing, and a hat rolled from a direction through a
+//    diagonal back to the same direction presses nothing more: one arrow per
+//    push until the hat is centred or pushed another way.
+//  - Axis 0 (Left, Right) and axis 1 (Up, Down) press an arrow when they pass
+//    the dead zone, once per push: the stick must come back within the dead
+//    zone, or cross to the other side, before that axis presses again.
+//  - SDL_JOYBUTTONDOWN presses the key of buttons[button]; releases do nothing.
+// Presses made here carry no character (MSG_CHAR 0) and go on as keys do:
+// through confirmKeys and cancelKeys, Tab, Return, Escape and the arrows.
+struct QEL_GamepadMap {
+    bool enabled;  // false (the default): joystick events change nothing
+    int deadZone;  // axis values from -deadZone to deadZone are the centre (negative: 0)
+    QEL_GamepadButton buttons[QEL_GAMEPAD_BUTTONS];  // key pressed by each button
+
+    // Disabled; dead zone QEL_GAMEPAD_DEAD_ZONE; button 0 is Return (confirm),
+    // 1 Escape (cancel), 2 Tab, 3 Shift+Tab; the others do nothing.
+    QEL_GamepadMap();
+};
+
+// Values of QEL_FocusLinks besides slot indexes.
+const int QEL_LINK_RULE = -1;  // move by the geometric rule of CUIScreen
+const int QEL_LINK_NONE = -2;  // keep the focus
+
+// Where each arrow moves the focus from one slot: a slot index, QEL_LINK_RULE
+// or QEL_LINK_NONE. A link to an empty slot or off the table keeps the focus.
+struct QEL_FocusLinks {
+    int left, right, up, down;
+};
+
 // A fixed table of widgets on one surface: keeps the keyboard focus, tracks
 // the pointer, turns SDL events into messages and reports clicks. It owns the
 // table, not the widgets. Null slots are skipped everywhere and never focused.
+//
+// Keys. Every key press goes to the focused widget as MSG_KEY_DOWN, then as
+// MSG_CHAR. A key in confirmKeys goes as SDLK_RETURN and one in cancelKeys as
+// SDLK_ESCAPE (confirmKeys first), both with the character 0. What the widget
+// does not use: Tab moves the focus to the next filled slot (left Shift held:
+// the previous one), Return reports the focused widget as clicked, and with
+// directionalFocus on an arrow moves the focus as below. Escape, or a key or
+// button acting as Escape, makes GetCancelled true whatever the widget did.
+//
+// Directional focus (directionalFocus true). An arrow that the focused widget
+// does not use (a value bar keeps Left and Right, a list Up and Down, a text
+// edit Left and Right) moves the focus as Tab does: MSG_UNFOCUS to the old
+// widget, MSG_FOCUS with the pointer's position to the new one, the display
+// updated. focusLinks, when set, names the move of each slot; otherwise, and
+// for QEL_LINK_RULE, the focus goes to the nearest filled slot that way:
+//  - Candidates lie beyond the focused widget in the arrow's direction: for
+//    Right, both their left and their right edge are further right than its
+//    own (likewise for the other arrows). So a widget that contains the
+//    focused one, or lies inside it, along that axis is never a candidate,
+//    while one that merely overlaps it and reaches further is.
+//  - Along the arrow the distance is the gap between the facing edges, across
+//    it the gap between the rectangles' spans (0 where they overlap).
+//  - Candidates whose span across the arrow overlaps the focused one's (in
+//    line with it) come first, the smallest distance along winning. Without
+//    any, the smallest distance along + 2 x the distance across wins.
+//  - Ties go to the candidate whose centre is nearest the focused one's
+//    centre across the arrow, then to the lowest slot.
+// Without a candidate the focus stays. The key press still sends MSG_CHAR
+// and updates the display.
 class CUIScreen {
 public:
     int lastOver;        // widget under the pointer after the last motion; -1 none
@@ -198,8 +277,17 @@ public:
     bool firstDraw;      // true until the first DrawScreen
     CUIObject** widgets; // nbWidgets slots (malloc), filled by the owner, start null
     int nbWidgets;       // number of slots
+    bool directionalFocus;               // true: unused arrows move the focus; false at first
+    SDLKey confirmKeys[QEL_EXTRA_KEYS];  // keys acting as Return; SDLK_UNKNOWN: unused slot
+    SDLKey cancelKeys[QEL_EXTRA_KEYS];   // keys acting as Escape; SDLK_UNKNOWN: unused slot
+    QEL_GamepadMap gamepad;              // joystick events as keys; disabled at first
+    const QEL_FocusLinks* focusLinks;    // null, or nbWidgets explicit moves; the owner's
+    bool cancelled;      // the last event was Escape or acted as it
+    int stickState[2];   // axes 0 and 1 as last seen: -1, 0 (in the dead zone) or 1
+    Uint8 hatState;      // direction a hat pressed since it was centred (SDL_HAT_*), 0 none
 
-    // A table of n null slots (none for n <= 0); focus 0, nothing hovered or clicked.
+    // A table of n null slots (none for n <= 0); focus 0, nothing hovered or
+    // clicked; no directional focus, extra key, gamepad or link.
     explicit CUIScreen(int n);
     // Frees the table; the widgets are the owner's.
     ~CUIScreen();
@@ -211,11 +299,16 @@ public:
     // first widget after the first call). Does not update the display.
     void DrawScreen(SDL_Surface* target);
     // Handles one SDL event: key presses (Tab, left Shift + Tab, Return,
-    // typed characters), pointer motion, button presses and releases. Updates
-    // the display surface `target` with SDL_UpdateRect when pixels changed.
+    // typed characters, the extra keys and arrows above), pointer motion,
+    // button presses and releases, and joystick events when the gamepad is
+    // enabled. Updates the display surface `target` with SDL_UpdateRect when
+    // pixels changed.
     void ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target);
     // Index of the widget clicked by the event last processed, or -1.
     int GetClicked() { return clicked; }
+    // True when the event last processed was Escape, a cancel key or a
+    // gamepad button acting as Escape.
+    bool GetCancelled() { return cancelled; }
 
 private:
     CUIScreen(const CUIScreen&);
@@ -479,6 +572,11 @@ const int TEXT_EDIT_MAX = 255;
 // as is any character past the limit. MSG_SET_TEXT carries its string as
 // QEL_PackPointer splits it (null: empty). The screen sends MSG_CHAR only
 // for key events whose unicode SDL filled in: call SDL_EnableUNICODE(1).
+// With homeEndClick set, Home and End also move the insertion point to the
+// start and the end, and a press on the field (MSG_MOUSE_DOWN) puts it at
+// the character boundary nearest the pointer among the characters shown: a
+// press on the right half of a character goes after it, one left of the
+// text before the first shown character, one right of it at the end.
 class CUITextEdit final : public CUIObject {
 public:
     char text[TEXT_EDIT_MAX + 1];  // the text, NUL-terminated at length
@@ -487,9 +585,10 @@ public:
     QEL_Sprite* font;              // font of the text; not owned
     Uint8 cursor;                  // insertion point: characters before it
     Uint8 length;                  // characters in text
+    bool homeEndClick;             // true: Home, End and presses move the insertion point
 
     // Copies at most TEXT_EDIT_MAX characters of text (null: empty); the
-    // insertion point starts at the beginning.
+    // insertion point starts at the beginning; homeEndClick false.
     CUITextEdit(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font, const char* text,
                 bool readOnly);
 
