@@ -6,12 +6,15 @@
 // --size picks the layout (examples/demo/layout.h): 640x480 (the default) or
 // 320x240.
 //
-// With a display it opens a window: Tab and Shift+Tab move the focus, Return
-// or a click presses, "Theme" cycles the three shipped themes, "Open..." and
-// "Save..." run the file dialogs on the current directory, Escape or the
-// window's close button quits. The status line at the bottom shows, after
-// every event, the values a program reads back from the widgets; each change
-// is also printed on stdout.
+// With a display it opens a window: the arrows (those a widget does not use
+// itself), Tab and Shift+Tab move the focus; Return, Left Ctrl or a click
+// presses; "Theme" cycles the three shipped themes; "Open..." and "Save..."
+// run the file dialogs on the current directory, where the same keys work
+// and Escape or Left Alt cancels; Escape, Left Alt or the window's close
+// button quits. So a D-pad with its A and B buttons (Left Ctrl and Left Alt
+// on many handhelds), Start (Return) and Select (Escape) drives all of it.
+// The status line at the bottom shows, after every event, the values a
+// program reads back from the widgets; each change is also printed on stdout.
 //
 // With no display, or with --headless, it runs on SDL's dummy video driver in
 // a fresh temporary directory and plays a scripted tour (examples/demo/tour.h),
@@ -48,10 +51,12 @@ const int kThemeCount = 3;
 // The files the lister, the chooser and both dialogs offer.
 const char kExtension[] = "dat";
 
-// The strings of the list: more than its seven visible rows.
-const char* const kFruits[] = {"apple", "banana", "cherry", "date", "elderberry", "fig",
-                               "grape", "kiwi", "lemon", "mango", "orange", "plum"};
-const int kFruitCount = 12;
+// The strings of the list: more than its visible rows at either size.
+const char* const kFruits[] = {"apple", "banana", "cherry", "date", "elderberry",
+                               "fig", "grape", "kiwi", "lemon", "mango",
+                               "nectarine", "orange", "papaya", "pear", "plum",
+                               "quince", "raspberry", "strawberry", "tangerine", "watermelon"};
+const int kFruitCount = 20;
 
 // The screen's slots: the order of drawing and of Tab.
 enum Slot {
@@ -107,12 +112,14 @@ struct Gallery {
     CUIFileLister* files;
     CUIFileChooser* chooser;
     CUIScreen* screen;
+    QEL_FileDialogOptions dialogOptions;  // the screen's keys, for both file dialogs
 
     QEL_RegionSaver statusUnder;  // the background under the status box
     std::string clicked;          // name of the widget clicked last
     std::string file;             // file name chosen last
     int chooserVal;               // the chooser's value as last seen
     std::string shown;            // the status as last drawn
+    std::string printed;          // the status as last printed (in a window)
 };
 
 bool IsFile(const std::string& path)
@@ -210,6 +217,20 @@ void Build(Gallery& g)
     w[SLOT_LIST] = g.list;
     w[SLOT_FILES] = g.files;
     w[SLOT_CHOOSER] = g.chooser;
+
+    // Keyboard-only and D-pad use: the arrows move the focus where the
+    // focused widget does not use them, Left Ctrl presses as Return does and
+    // Left Alt cancels as Escape does (the A and B buttons of many handhelds).
+    // The dialogs get the same keys; the edits take Home, End and clicks.
+    g.screen->directionalFocus = true;
+    g.screen->confirmKeys[0] = SDLK_LCTRL;
+    g.screen->cancelKeys[0] = SDLK_LALT;
+    g.edit->homeEndClick = true;
+    QEL_FileDialogOptions& o = g.dialogOptions;
+    o.directionalFocus = true;
+    o.confirmKeys[0] = SDLK_LCTRL;
+    o.cancelKeys[0] = SDLK_LALT;
+    o.editHomeEndClick = true;
 }
 
 // --------------------------------------------------------------------------
@@ -388,16 +409,18 @@ void DrawAll(Gallery& g)
     SDL_UpdateRect(d, 0, 0, 0, 0);
 }
 
-// Redraws the status box when a value changed (and prints it in a window).
+// Redraws the status box when a value changed, and prints it in a window
+// (also after DrawAll, which draws the box without printing).
 void RefreshStatus(Gallery& g)
 {
     std::string s = Status(g, true);
-    if (s == g.shown)
-        return;
-    g.shown = s;
-    DrawStatus(g);
-    SDL_UpdateRect(g.display, 0, 0, 0, 0);
-    if (g.windowed) {
+    if (s != g.shown) {
+        g.shown = s;
+        DrawStatus(g);
+        SDL_UpdateRect(g.display, 0, 0, 0, 0);
+    }
+    if (g.windowed && s != g.printed) {
+        g.printed = s;
         printf("status: %s\n", s.c_str());
         fflush(stdout);
     }
@@ -416,8 +439,8 @@ void OnClick(Gallery& g, int slot)
         // Modal: runs its own event loop, then puts back what it covered.
         char name[QEL_OPEN_FILE_NAME_SIZE];
         const DemoBox& d = g.layout->dialog;
-        if (QEL_OpenFileDialog(g.display, d.x, d.y, d.w, d.h, &g.theme,
-                               &g.font, "Open a level", "Open", "Cancel", name, kExtension))
+        if (QEL_OpenFileDialog(g.display, d.x, d.y, d.w, d.h, &g.theme, &g.font, "Open a level",
+                               "Open", "Cancel", name, kExtension, &g.dialogOptions))
             g.file = name;
         break;
     }
@@ -425,8 +448,9 @@ void OnClick(Gallery& g, int slot)
         // The dialog appends ".dat" to a typed name that lacks it.
         char name[QEL_FILE_NAME_MAX + 1 + (sizeof kExtension - 1) + 1] = "";
         const DemoBox& d = g.layout->dialog;
-        if (QEL_SaveFileDialog(g.display, d.x, d.y, d.w, d.h, &g.theme,
-                               &g.font, "Save the level as", "Save", "Cancel", name, kExtension))
+        if (QEL_SaveFileDialog(g.display, d.x, d.y, d.w, d.h, &g.theme, &g.font,
+                               "Save the level as", "Save", "Cancel", name, kExtension,
+                               &g.dialogOptions))
             g.file = name;
         break;
     }
@@ -569,7 +593,8 @@ int main(int argc, char** argv)
             SDL_PushEvent(&quit);
         }
     } else {
-        printf("qel-demo: ready\nstatus: %s\n", g.shown.c_str());
+        g.printed = g.shown;
+        printf("qel-demo: ready\nstatus: %s\n", g.printed.c_str());
         fflush(stdout);
     }
 
@@ -577,12 +602,14 @@ int main(int argc, char** argv)
     // the program acts on clicks and reads the values back.
     SDL_Event event;
     while (SDL_WaitEvent(&event)) {
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+        if (event.type == SDL_QUIT)
             break;
         if (event.type == SDL_USEREVENT)  // a step marker of the headless tour
             continue;
         g.screen->ProcessDefaultEvent(&event, g.display);
+        // Escape and the cancel key, Left Alt, quit.
+        if (g.screen->GetCancelled())
+            break;
         int clicked = g.screen->GetClicked();
         if (clicked >= 0)
             OnClick(g, clicked);

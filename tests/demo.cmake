@@ -47,6 +47,10 @@ foreach(want
     "theme-light +.*theme=light"
     "theme-dark +.*theme=dark"
     "theme-default +.*theme=default"
+    "keys-weather +.*weather=rain .*clicked=Theme"
+    "keys-save +.*clicked=Save\\.\\.\\. file=level1.dat"
+    "keys-saved +.*clicked=Save\\.\\.\\. file=keys.dat"
+    "keys-cancel +.*clicked=Save\\.\\.\\. file=keys.dat"
     "screenshots written to ${SHOTS}")
   if(NOT out MATCHES "${want}")
     string(APPEND problems "no line matching: ${want}\n")
@@ -116,6 +120,6 @@ endif()
       SKIP_REGULAR_EXPRESSION "golden pictures skipped")
   endfunction()
   set(golden ${CMAKE_CURRENT_SOURCE_DIR}/golden)
-  qel_demo_tour(demo_tour 640x480 ${golden} 84 8:lemon)
-  qel_demo_tour(demo_tour_320x240 320x240 ${golden}/320x240 83 6:grape)
+  qel_demo_tour(demo_tour 640x480 ${golden} 84 16:raspberry)
+  qel_demo_tour(demo_tour_320x240 320x240 ${golden}/320x240 83 11:orange)
 endif()

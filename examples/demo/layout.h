@@ -3,6 +3,13 @@
 // uses the default font (15-pixel cells); the 320 x 240 one, for handheld
 // consoles and small boards, uses the small font (5 x 10 cells), 16-pixel
 // widgets and 12-pixel list rows.
+//
+// Both are laid out for directional focus: every widget can be reached with
+// the arrows alone. The bar, the edit and the chooser keep Left and Right
+// and the lists Up and Down, so each of them needs a neighbour the other
+// way: the two lists stand side by side (stacked, the lower one could only
+// be reached with Tab), and the bar, the edit and the chooser form a column
+// under the picture buttons.
 #ifndef QEL_DEMO_LAYOUT_H
 #define QEL_DEMO_LAYOUT_H
 

@@ -344,6 +344,26 @@ int HeadlessTour::Run()
     ClickOn(w_.themeButton);
     Step("theme-default");
 
+    // Keys alone, as on a handheld: the arrows move the focus where the
+    // focused widget does not use them, Left Ctrl presses, Left Alt cancels.
+    Key(SDLK_DOWN, 0);  // from the theme button to the weather button
+    Key(SDLK_LCTRL, 0);
+    Step("keys-weather");
+    Key(SDLK_UP, 0);  // the theme button, Hello, Open..., Save...
+    Key(SDLK_UP, 0);
+    Key(SDLK_RIGHT, 0);
+    Key(SDLK_RIGHT, 0);
+    Key(SDLK_LCTRL, 0);
+    Step("keys-save");
+    Key(SDLK_RIGHT, 0);  // in the box: from the list to the name field
+    Type("keys");
+    Key(SDLK_DOWN, 0);  // to the confirming button
+    Key(SDLK_LCTRL, 0);
+    Step("keys-saved");
+    Key(SDLK_LCTRL, 0);  // Save... again, then cancel the box
+    Key(SDLK_LALT, 0);
+    Step("keys-cancel");
+
     Key(SDLK_ESCAPE, 27);
     return ok_ ? 0 : 1;
 }
