@@ -1,13 +1,20 @@
-// qel-demo: every widget of the library on one 640 x 480 screen.
+// qel-demo: every widget of the library on one 640 x 480 screen, or on a
+// handheld's 320 x 240 one with the small font.
 //
-//   qel-demo [--headless] [--screenshots DIR] [--assets DIR]
+//   qel-demo [--size WxH] [--headless] [--screenshots DIR] [--assets DIR]
 //
-// With a display it opens a window: Tab and Shift+Tab move the focus, Return
-// or a click presses, "Theme" cycles the three shipped themes, "Open..." and
-// "Save..." run the file dialogs on the current directory, Escape or the
-// window's close button quits. The status line at the bottom shows, after
-// every event, the values a program reads back from the widgets; each change
-// is also printed on stdout.
+// --size picks the layout (examples/demo/layout.h): 640x480 (the default) or
+// 320x240.
+//
+// With a display it opens a window: the arrows (those a widget does not use
+// itself), Tab and Shift+Tab move the focus; Return, Left Ctrl or a click
+// presses; "Theme" cycles the three shipped themes; "Open..." and "Save..."
+// run the file dialogs on the current directory, where the same keys work
+// and Escape or Left Alt cancels; Escape, Left Alt or the window's close
+// button quits. So a D-pad with its A and B buttons (Left Ctrl and Left Alt
+// on many handhelds), Start (Return) and Select (Escape) drives all of it.
+// The status line at the bottom shows, after every event, the values a
+// program reads back from the widgets; each change is also printed on stdout.
 //
 // With no display, or with --headless, it runs on SDL's dummy video driver in
 // a fresh temporary directory and plays a scripted tour (examples/demo/tour.h),
@@ -21,6 +28,7 @@
 
 #include "asset_dir.h"
 
+#include "layout.h"
 #include "pictures.h"
 #include "tour.h"
 
@@ -34,9 +42,6 @@
 
 namespace {
 
-const int kWidth = 640;
-const int kHeight = 480;
-
 // The shipped themes, cycled by the theme button, and that button's captions
 // (a caption is not copied by the button, so each must outlive it).
 const char* const kThemes[] = {"default", "light", "dark"};
@@ -45,15 +50,13 @@ const int kThemeCount = 3;
 
 // The files the lister, the chooser and both dialogs offer.
 const char kExtension[] = "dat";
-// Where both file dialogs open.
-const SDL_Rect kDialog = {140, 70, 360, 300};
-// The status box at the bottom.
-const SDL_Rect kStatus = {10, 400, 620, 64};
 
-// The strings of the list: more than its seven visible rows.
-const char* const kFruits[] = {"apple", "banana", "cherry", "date", "elderberry", "fig",
-                               "grape", "kiwi", "lemon", "mango", "orange", "plum"};
-const int kFruitCount = 12;
+// The strings of the list: more than its visible rows at either size.
+const char* const kFruits[] = {"apple", "banana", "cherry", "date", "elderberry",
+                               "fig", "grape", "kiwi", "lemon", "mango",
+                               "nectarine", "orange", "papaya", "pear", "plum",
+                               "quince", "raspberry", "strawberry", "tangerine", "watermelon"};
+const int kFruitCount = 20;
 
 // The screen's slots: the order of drawing and of Tab.
 enum Slot {
@@ -82,6 +85,7 @@ const char* const kSlotNames[SLOT_COUNT] = {
     "up",    "left",    "down",    "bar",   "edit",  "list",    "files",   "chooser"};
 
 struct Gallery {
+    const DemoLayout* layout;  // where everything goes, and the font
     SDL_Surface* display;
     std::string assets;
     bool windowed;
@@ -108,12 +112,14 @@ struct Gallery {
     CUIFileLister* files;
     CUIFileChooser* chooser;
     CUIScreen* screen;
+    QEL_FileDialogOptions dialogOptions;  // the screen's keys, for both file dialogs
 
     QEL_RegionSaver statusUnder;  // the background under the status box
     std::string clicked;          // name of the widget clicked last
     std::string file;             // file name chosen last
     int chooserVal;               // the chooser's value as last seen
     std::string shown;            // the status as last drawn
+    std::string printed;          // the status as last printed (in a window)
 };
 
 bool IsFile(const std::string& path)
@@ -151,37 +157,47 @@ void Build(Gallery& g)
 {
     CUITheme* t = &g.theme;
     QEL_Sprite* f = &g.font;
+    const DemoLayout& L = *g.layout;
 
     // Caption buttons along the top, the theme button and the on/off chooser.
-    g.hello = new CUINormalButton(20, 56, 88, 28, t, f, "Hello", true);
-    g.openButton = new CUINormalButton(116, 56, 88, 28, t, f, "Open...", true);
-    g.saveButton = new CUINormalButton(212, 56, 88, 28, t, f, "Save...", true);
-    g.themeButton = new CUINormalButton(20, 100, 180, 28, t, f, kThemeCaptions[g.themeIndex], true);
-    g.sound = new CUIBoolChooser(216, 104, 84, 22, t, f, "Sound", false);
+    g.hello = new CUINormalButton(L.hello.x, L.hello.y, L.hello.w, L.hello.h, t, f, "Hello", true);
+    g.openButton = new CUINormalButton(L.openButton.x, L.openButton.y, L.openButton.w,
+                                       L.openButton.h, t, f, "Open...", true);
+    g.saveButton = new CUINormalButton(L.saveButton.x, L.saveButton.y, L.saveButton.w,
+                                       L.saveButton.h, t, f, "Save...", true);
+    g.themeButton = new CUINormalButton(L.themeButton.x, L.themeButton.y, L.themeButton.w,
+                                        L.themeButton.h, t, f, kThemeCaptions[g.themeIndex], true);
+    g.sound = new CUIBoolChooser(L.sound.x, L.sound.y, L.sound.w, L.sound.h, t, f, "Sound", false);
 
-    // A picture at double size, a button cycling four pictures, four arrows.
-    g.picture = new CUIGfxButton(20, 144, 36, 36, t, &g.badge, 0, true);
-    g.weatherButton = new CUIMultiGfxButton(64, 144, 36, 36, t, &g.weather, false);
+    // The badge (at double size on the large screen), a button cycling four
+    // pictures, four arrows.
+    g.picture = new CUIGfxButton(L.picture.x, L.picture.y, L.picture.w, L.picture.h, t, &g.badge,
+                                 0, L.pictureDouble);
+    g.weatherButton = new CUIMultiGfxButton(L.weather.x, L.weather.y, L.weather.w, L.weather.h, t,
+                                            &g.weather, false);
     const int signs[4] = {SIGN_RIGHT, SIGN_UP, SIGN_LEFT, SIGN_DOWN};
     for (int i = 0; i < 4; ++i)
-        g.signs[i] = new CUISignButton(128 + i * 28, 152, 20, 20, t, signs[i]);
+        g.signs[i] = new CUISignButton(L.firstSign.x + i * L.signStep, L.firstSign.y,
+                                       L.firstSign.w, L.firstSign.h, t, signs[i]);
 
     // The slider (0 to 100) and the text edit, its insertion point at the end.
-    g.bar = new CUIHorzValueBar(80, 204, 220, 20, t, 0, 100, 40);
-    g.edit = new CUITextEdit(80, 244, 220, 28, t, f, 0, false);
+    g.bar = new CUIHorzValueBar(L.bar.x, L.bar.y, L.bar.w, L.bar.h, t, 0, 100, 40);
+    g.edit = new CUITextEdit(L.edit.x, L.edit.y, L.edit.w, L.edit.h, t, f, 0, false);
     g.edit->SetText("edit me");
 
     // A list of strings; List adds at its head, so add the last one first.
     for (int i = kFruitCount - 1; i >= 0; --i)
         g.fruits.AddElement((void*)kFruits[i]);
-    g.list = new CUIStringList(330, 56, 290, 116, t, kFruitCount, 16, 16);
+    g.list = new CUIStringList(L.list.x, L.list.y, L.list.w, L.list.h, t, kFruitCount,
+                               L.rowHeight, L.scrollBarWidth);
     g.list->SetFont(f);
     g.list->SetStringList(&g.fruits);
 
     // The .dat files of the current directory, as a list and as a chooser.
-    g.files = new CUIFileLister(330, 204, 290, 112, t, 16, 16, f);
+    g.files = new CUIFileLister(L.files.x, L.files.y, L.files.w, L.files.h, t, L.rowHeight,
+                                L.scrollBarWidth, f);
     g.files->Scan(kExtension);
-    g.chooser = new CUIFileChooser(80, 292, 220, 24, t, f, true);
+    g.chooser = new CUIFileChooser(L.chooser.x, L.chooser.y, L.chooser.w, L.chooser.h, t, f, true);
     g.chooser->Scan(kExtension);
     g.chooserVal = g.chooser->GetVal();
 
@@ -201,6 +217,67 @@ void Build(Gallery& g)
     w[SLOT_LIST] = g.list;
     w[SLOT_FILES] = g.files;
     w[SLOT_CHOOSER] = g.chooser;
+
+    // Keyboard-only and D-pad use: the arrows move the focus where the
+    // focused widget does not use them, Left Ctrl presses as Return does and
+    // Left Alt cancels as Escape does (the A and B buttons of many handhelds).
+    // The dialogs get the same keys; the edits take Home, End and clicks.
+    g.screen->directionalFocus = true;
+    g.screen->confirmKeys[0] = SDLK_LCTRL;
+    g.screen->cancelKeys[0] = SDLK_LALT;
+    g.edit->homeEndClick = true;
+    QEL_FileDialogOptions& o = g.dialogOptions;
+    o.directionalFocus = true;
+    o.confirmKeys[0] = SDLK_LCTRL;
+    o.cancelKeys[0] = SDLK_LALT;
+    o.editHomeEndClick = true;
+}
+
+// --------------------------------------------------------------------------
+// Checking that a layout fits its screen
+// --------------------------------------------------------------------------
+
+bool Inside(const DemoLayout& L, int x, int y, int w, int h)
+{
+    return x >= 0 && y >= 0 && x + w <= L.width && y + h <= L.height;
+}
+
+// What is wrong with the layout on its screen: a widget whose focus frame
+// (one pixel around it) leaves the screen or covers another widget, a box or
+// a label outside the screen. Empty when everything fits.
+std::string LayoutProblem(Gallery& g)
+{
+    const DemoLayout& L = *g.layout;
+    CUIObject** w = g.screen->widgets;
+    for (int i = 0; i < SLOT_COUNT; ++i) {
+        CUIObject* a = w[i];
+        if (!Inside(L, a->x - 1, a->y - 1, a->w + 2, a->h + 2))
+            return std::string("the ") + kSlotNames[i] + " widget leaves the screen";
+        for (int j = 0; j < SLOT_COUNT; ++j) {
+            CUIObject* b = w[j];
+            if (j != i && a->x - 1 < b->x + b->w && b->x < a->x + a->w + 1 &&
+                a->y - 1 < b->y + b->h && b->y < a->y + a->h + 1)
+                return std::string("the focus frame of the ") + kSlotNames[i] +
+                       " widget covers the " + kSlotNames[j] + " widget";
+        }
+    }
+    if (!Inside(L, L.dialog.x, L.dialog.y, L.dialog.w, L.dialog.h))
+        return "the file dialogs leave the screen";
+    if (!Inside(L, L.status.x, L.status.y, L.status.w, L.status.h))
+        return "the status box leaves the screen";
+    const DemoLabel* labels[DEMO_LABEL_COUNT + 2] = {&L.title, &L.help};
+    for (int i = 0; i < DEMO_LABEL_COUNT; ++i)
+        labels[2 + i] = &L.labels[i];
+    for (int i = 0; i < DEMO_LABEL_COUNT + 2; ++i) {
+        const DemoLabel& l = *labels[i];
+        if (!l.text)
+            continue;
+        int width = QEL_GetTextWidth(&g.font, l.text);
+        int x = l.x < 0 ? (L.width - width) / 2 : l.x;
+        if (!Inside(L, x, l.y, width, g.font.GetFrameSurface(0)->h))
+            return std::string("the text \"") + l.text + "\" leaves the screen";
+    }
+    return "";
 }
 
 // Every widget is destroyed through its own class (no virtual destructors).
@@ -233,8 +310,7 @@ struct Value {
     const char* name;
     std::string value;
 };
-const int kValueCount = 8;
-const int kFirstLineValues = 5;  // the status box shows the rest on a second line
+const int kValueCount = DEMO_STATUS_VALUES;
 
 void ReadValues(Gallery& g, Value* v)
 {
@@ -253,8 +329,17 @@ void ReadValues(Gallery& g, Value* v)
     v[7] = {"theme", kThemes[g.themeIndex]};
 }
 
-// The status line: "name=value ..." for stdout, or "name value  ..." on two
-// lines for the status box.
+// True when the layout's status box starts a new line at value i.
+bool StartsStatusLine(const DemoLayout& layout, int i)
+{
+    for (int line = 0; line < DEMO_STATUS_LINES - 1; ++line)
+        if (layout.statusBreaks[line] == i)
+            return true;
+    return false;
+}
+
+// The status line: "name=value ..." for stdout, or "name value  ..." on the
+// status box's lines, separated by newlines.
 std::string Status(Gallery& g, bool forPrinting)
 {
     Value v[kValueCount];
@@ -262,7 +347,7 @@ std::string Status(Gallery& g, bool forPrinting)
     std::string s;
     for (int i = 0; i < kValueCount; ++i) {
         if (i > 0)
-            s += forPrinting ? " " : i == kFirstLineValues ? "\n" : "  ";
+            s += forPrinting ? " " : StartsStatusLine(*g.layout, i) ? "\n" : "  ";
         s += std::string(v[i].name) + (forPrinting ? "=" : " ") + v[i].value;
     }
     return s;
@@ -273,56 +358,69 @@ std::string TourStatus(void* gallery)
     return Status(*static_cast<Gallery*>(gallery), true);
 }
 
-// The status box: a face like the widgets', two lines of text.
+// The status box: a face like the widgets', a few lines of text.
 void DrawStatus(Gallery& g)
 {
+    const DemoBox& box = g.layout->status;
     g.statusUnder.RestaurRegion(g.display);
-    QEL_FillRectAlpha(g.display, kStatus.x, kStatus.y, kStatus.w, kStatus.h, g.theme.faceColor);
-    QEL_RectShade(g.display, kStatus.x, kStatus.y, kStatus.w, kStatus.h, g.theme.normalFirst,
+    QEL_FillRectAlpha(g.display, box.x, box.y, box.w, box.h, g.theme.faceColor);
+    QEL_RectShade(g.display, box.x, box.y, box.w, box.h, g.theme.normalFirst,
                   g.theme.normalMiddle, g.theme.normalLast);
     // Text goes through SDL blits, so a clipping rectangle keeps a long
     // edit text inside the box.
-    SDL_Rect inside = {(Sint16)(kStatus.x + 1), (Sint16)(kStatus.y + 1), (Uint16)(kStatus.w - 2),
-                       (Uint16)(kStatus.h - 2)};
+    SDL_Rect inside = {(Sint16)(box.x + 1), (Sint16)(box.y + 1), (Uint16)(box.w - 2),
+                       (Uint16)(box.h - 2)};
     SDL_SetClipRect(g.display, &inside);
     std::string s = Status(g, false);
-    std::string::size_type nl = s.find('\n');
-    QEL_DisplayText(g.display, &g.font, kStatus.x + 8, kStatus.y + 10, s.substr(0, nl).c_str());
-    QEL_DisplayText(g.display, &g.font, kStatus.x + 8, kStatus.y + 36, s.substr(nl + 1).c_str());
+    int top = box.y + g.layout->statusTop;
+    for (std::string::size_type from = 0; from != std::string::npos;
+         top += g.layout->statusLineHeight) {
+        std::string::size_type nl = s.find('\n', from);
+        QEL_DisplayText(g.display, &g.font, box.x + 8, top, s.substr(from, nl - from).c_str());
+        from = nl == std::string::npos ? nl : nl + 1;
+    }
     SDL_SetClipRect(g.display, 0);
+}
+
+void DrawLabel(Gallery& g, const DemoLabel& label)
+{
+    if (!label.text)
+        return;
+    if (label.x < 0)
+        QEL_DisplayTextCenter(g.display, &g.font, 0, label.y, g.layout->width, label.text);
+    else
+        QEL_DisplayText(g.display, &g.font, label.x, label.y, label.text);
 }
 
 // Background, labels, every widget, the status box; then the display.
 void DrawAll(Gallery& g)
 {
     SDL_Surface* d = g.display;
+    const DemoLayout& L = *g.layout;
     g.theme.DrawBackground(d, 0);
-    QEL_DisplayTextCenter(d, &g.font, 0, 10, kWidth, "qel widget gallery");
-    QEL_DisplayText(d, &g.font, 20, 36, "Buttons");
-    QEL_DisplayText(d, &g.font, 20, 206, "Volume");
-    QEL_DisplayText(d, &g.font, 20, 250, "Name");
-    QEL_DisplayText(d, &g.font, 20, 296, "Level");
-    QEL_DisplayText(d, &g.font, 330, 36, "Fruits");
-    QEL_DisplayText(d, &g.font, 330, 184, "Files (*.dat)");
-    QEL_DisplayTextCenter(d, &g.font, 0, 350, kWidth,
-                          "Tab / Shift+Tab: focus    Return or click: press    Escape: quit");
-    g.statusUnder.SaveRegion(d, kStatus.x, kStatus.y, kStatus.w, kStatus.h);
+    DrawLabel(g, L.title);
+    for (int i = 0; i < DEMO_LABEL_COUNT; ++i)
+        DrawLabel(g, L.labels[i]);
+    DrawLabel(g, L.help);
+    g.statusUnder.SaveRegion(d, L.status.x, L.status.y, L.status.w, L.status.h);
     g.screen->DrawScreen(d);
     DrawStatus(g);
     g.shown = Status(g, true);
     SDL_UpdateRect(d, 0, 0, 0, 0);
 }
 
-// Redraws the status box when a value changed (and prints it in a window).
+// Redraws the status box when a value changed, and prints it in a window
+// (also after DrawAll, which draws the box without printing).
 void RefreshStatus(Gallery& g)
 {
     std::string s = Status(g, true);
-    if (s == g.shown)
-        return;
-    g.shown = s;
-    DrawStatus(g);
-    SDL_UpdateRect(g.display, 0, 0, 0, 0);
-    if (g.windowed) {
+    if (s != g.shown) {
+        g.shown = s;
+        DrawStatus(g);
+        SDL_UpdateRect(g.display, 0, 0, 0, 0);
+    }
+    if (g.windowed && s != g.printed) {
+        g.printed = s;
         printf("status: %s\n", s.c_str());
         fflush(stdout);
     }
@@ -340,16 +438,19 @@ void OnClick(Gallery& g, int slot)
     case SLOT_OPEN: {
         // Modal: runs its own event loop, then puts back what it covered.
         char name[QEL_OPEN_FILE_NAME_SIZE];
-        if (QEL_OpenFileDialog(g.display, kDialog.x, kDialog.y, kDialog.w, kDialog.h, &g.theme,
-                               &g.font, "Open a level", "Open", "Cancel", name, kExtension))
+        const DemoBox& d = g.layout->dialog;
+        if (QEL_OpenFileDialog(g.display, d.x, d.y, d.w, d.h, &g.theme, &g.font, "Open a level",
+                               "Open", "Cancel", name, kExtension, &g.dialogOptions))
             g.file = name;
         break;
     }
     case SLOT_SAVE: {
         // The dialog appends ".dat" to a typed name that lacks it.
         char name[QEL_FILE_NAME_MAX + 1 + (sizeof kExtension - 1) + 1] = "";
-        if (QEL_SaveFileDialog(g.display, kDialog.x, kDialog.y, kDialog.w, kDialog.h, &g.theme,
-                               &g.font, "Save the level as", "Save", "Cancel", name, kExtension))
+        const DemoBox& d = g.layout->dialog;
+        if (QEL_SaveFileDialog(g.display, d.x, d.y, d.w, d.h, &g.theme, &g.font,
+                               "Save the level as", "Save", "Cancel", name, kExtension,
+                               &g.dialogOptions))
             g.file = name;
         break;
     }
@@ -370,7 +471,10 @@ void OnClick(Gallery& g, int slot)
 
 int Usage()
 {
-    fprintf(stderr, "usage: qel-demo [--headless] [--screenshots DIR] [--assets DIR]\n");
+    fprintf(stderr,
+            "usage: qel-demo [--size WxH] [--headless] [--screenshots DIR] [--assets DIR]\n"
+            "sizes: %s\n",
+            DemoLayoutSizes());
     return 2;
 }
 
@@ -381,9 +485,14 @@ int main(int argc, char** argv)
     const char* display = getenv("DISPLAY");
     bool headless = !display || !*display;
     std::string shots = "qel-demo-shots", assets;
+    const DemoLayout* layout = DemoDefaultLayout();
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--headless"))
             headless = true;
+        else if (!strcmp(argv[i], "--size") && i + 1 < argc) {
+            if (!(layout = DemoFindLayout(argv[++i])))
+                return Usage();
+        }
         else if (!strcmp(argv[i], "--screenshots") && i + 1 < argc)
             shots = argv[++i];
         else if (!strcmp(argv[i], "--assets") && i + 1 < argc)
@@ -410,10 +519,10 @@ int main(int argc, char** argv)
         return 1;
     }
     Gallery g;
-    g.display = SDL_SetVideoMode(kWidth, kHeight, 32, SDL_SWSURFACE);
+    g.layout = layout;
+    g.display = SDL_SetVideoMode(layout->width, layout->height, 32, SDL_SWSURFACE);
     if (!g.display) {
-        fprintf(stderr, "qel-demo: cannot open a %dx%d screen: %s\n", kWidth, kHeight,
-                SDL_GetError());
+        fprintf(stderr, "qel-demo: cannot open a %s screen: %s\n", layout->size, SDL_GetError());
         SDL_Quit();
         return 1;
     }
@@ -430,7 +539,7 @@ int main(int argc, char** argv)
     if (tile)
         SDL_FreeSurface(tile);
     if (!LoadTheme(g, 0) || !g.background ||
-        !g.font.Load((assets + "/font.spr").c_str(), g.display->format)) {
+        !g.font.Load((assets + "/" + layout->fontFile).c_str(), g.display->format)) {
         fprintf(stderr, "qel-demo: cannot load the theme, background or font from %s\n",
                 assets.c_str());
         if (g.background)
@@ -442,6 +551,16 @@ int main(int argc, char** argv)
     LoadPictures(g);
 
     Build(g);
+    std::string problem = LayoutProblem(g);
+    if (!problem.empty()) {
+        fprintf(stderr, "qel-demo: the %s layout does not fit: %s\n", layout->size,
+                problem.c_str());
+        Destroy(g);
+        SDL_Quit();
+        if (!tourDir.empty())
+            TourLeaveDirectory(tourDir, home);
+        return 1;
+    }
     DrawAll(g);
 
     HeadlessTour tour;
@@ -459,7 +578,11 @@ int main(int argc, char** argv)
         tw.list = g.list;
         tw.files = g.files;
         tw.chooser = g.chooser;
-        tw.dialog = kDialog;
+        const DemoBox& d = layout->dialog;
+        tw.dialog.x = (Sint16)d.x;
+        tw.dialog.y = (Sint16)d.y;
+        tw.dialog.w = (Uint16)d.w;
+        tw.dialog.h = (Uint16)d.h;
         tw.tabStops = SLOT_COUNT;
         printf("qel-demo: headless tour, screenshots in %s\n", shots.c_str());
         fflush(stdout);
@@ -470,7 +593,8 @@ int main(int argc, char** argv)
             SDL_PushEvent(&quit);
         }
     } else {
-        printf("qel-demo: ready\nstatus: %s\n", g.shown.c_str());
+        g.printed = g.shown;
+        printf("qel-demo: ready\nstatus: %s\n", g.printed.c_str());
         fflush(stdout);
     }
 
@@ -478,12 +602,14 @@ int main(int argc, char** argv)
     // the program acts on clicks and reads the values back.
     SDL_Event event;
     while (SDL_WaitEvent(&event)) {
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+        if (event.type == SDL_QUIT)
             break;
         if (event.type == SDL_USEREVENT)  // a step marker of the headless tour
             continue;
         g.screen->ProcessDefaultEvent(&event, g.display);
+        // Escape and the cancel key, Left Alt, quit.
+        if (g.screen->GetCancelled())
+            break;
         int clicked = g.screen->GetClicked();
         if (clicked >= 0)
             OnClick(g, clicked);

@@ -2,17 +2,21 @@
 # Installs what is missing, builds, and runs the demo gallery: in a window when
 # a display is there, otherwise (or with --headless) its scripted tour, whose
 # screenshots go to DIR (default BUILD_DIR/demo-out); the folder is printed.
-#   scripts/demo.sh [--headless] [--screenshots DIR] [BUILD_DIR]   (default: build)
+# --size 320x240 lays the gallery out for a handheld's screen with the small
+# font (default 640x480).
+#   scripts/demo.sh [--size WxH] [--headless] [--screenshots DIR] [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 headless=""
 shots=""
+size=640x480
 build=build
 while [ $# -gt 0 ]; do
   case "$1" in
     --headless) headless=1 ;;
     --screenshots) shots=${2:?--screenshots needs a folder}; shift ;;
-    -h|--help) sed -n '2,5p' "$0"; exit 0 ;;
+    --size) size=${2:?--size needs WxH, for instance 320x240}; shift ;;
+    -h|--help) sed -n '2,7p' "$0"; exit 0 ;;
     *) build=$1 ;;
   esac
   shift
@@ -32,9 +36,9 @@ if [ -n "${DISPLAY:-}" ] && [ -z "$headless" ]; then
     [ -e "$files/$f" ] || echo "qel demo file $f" >"$files/$f"
   done
   cd "$files"
-  exec "$demo"
+  exec "$demo" --size "$size"
 else
   shots=${shots:-$build/demo-out}
   mkdir -p "$shots"
-  exec "$demo" --headless --screenshots "$shots"
+  exec "$demo" --size "$size" --headless --screenshots "$shots"
 fi

@@ -3,11 +3,11 @@
 # demo_tour runs qel-demo --headless: it must play every step, print the
 # values the widgets give back after each one and write one screenshot per
 # step. demo_golden then compares, pixel for pixel, the screenshot of each
-# step that has a reference picture tests/golden/<step>.png. When a change in
-# drawing is intended, scripts/golden.sh makes the references anew.
+# step that has a reference picture tests/golden/<step>.png. demo_tour_320x240
+# and demo_golden_320x240 do the same for the small screen's layout, against
+# tests/golden/320x240/<step>.png. When a change in drawing is intended,
+# scripts/golden.sh makes the references anew.
 if(TARGET qel-demo)
-  set(QEL_DEMO_SHOTS ${CMAKE_CURRENT_BINARY_DIR}/demo-tour)
-
   add_executable(qel-compare-pictures ${CMAKE_CURRENT_SOURCE_DIR}/golden/compare.cpp)
   target_link_libraries(qel-compare-pictures PRIVATE qel::qel)
   target_compile_options(qel-compare-pictures PRIVATE ${QEL_WARNINGS})
@@ -20,23 +20,25 @@ if(TARGET qel-demo)
   set(QEL_DEMO_TOUR_CHECK ${CMAKE_CURRENT_BINARY_DIR}/run_demo_tour.cmake)
   file(WRITE ${QEL_DEMO_TOUR_CHECK} [=[
 file(REMOVE_RECURSE ${SHOTS})
-execute_process(COMMAND ${PROGRAM} --headless --screenshots ${SHOTS}
+execute_process(COMMAND ${PROGRAM} --size ${SIZE} --headless --screenshots ${SHOTS}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 set(problems "")
 if(NOT rc EQUAL 0)
   string(APPEND problems "exit status ${rc}\n")
 endif()
-# What each step must have read back from the widgets.
+# What each step must have read back from the widgets. The drag and the walk
+# down the list depend on the layout: DRAGGED is the bar's value after the
+# drag, LISTED the list's selection after it.
 foreach(want
     "step 01 rest +bar=40 sound=off weather=sun list=0:apple edit=\"edit me\" clicked=- file=- theme=default"
     "step 17 tab-16 "
-    "drag-bar +bar=84 .*clicked=bar"
+    "drag-bar +bar=${DRAGGED} .*clicked=bar"
     "edit-typed +.*edit=\"Hello, qel!\" clicked=edit"
     "click-hello +.*clicked=Hello"
     "weather +.*weather=cloud"
     "sound-on +.*sound=on"
     "sign-right +.*clicked=right"
-    "list-down +.*list=8:lemon"
+    "list-down +.*list=${LISTED}"
     "files-row +.*file=level1.dat"
     "save-typed +.*clicked=Save\\.\\.\\. file=level1.dat"
     "saved +.*file=mysave.dat"
@@ -45,6 +47,10 @@ foreach(want
     "theme-light +.*theme=light"
     "theme-dark +.*theme=dark"
     "theme-default +.*theme=default"
+    "keys-weather +.*weather=rain .*clicked=Theme"
+    "keys-save +.*clicked=Save\\.\\.\\. file=level1.dat"
+    "keys-saved +.*clicked=Save\\.\\.\\. file=keys.dat"
+    "keys-cancel +.*clicked=Save\\.\\.\\. file=keys.dat"
     "screenshots written to ${SHOTS}")
   if(NOT out MATCHES "${want}")
     string(APPEND problems "no line matching: ${want}\n")
@@ -62,14 +68,6 @@ if(problems)
   message(FATAL_ERROR "qel-demo tour:\n${problems}stdout:\n${out}\nstderr:\n${err}")
 endif()
 ]=])
-  add_test(NAME demo_tour
-           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:qel-demo> -DSHOTS=${QEL_DEMO_SHOTS}
-                   -P ${QEL_DEMO_TOUR_CHECK})
-  set_tests_properties(demo_tour PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy"
-    FIXTURES_SETUP qel_demo_tour
-    TIMEOUT 180)
-
   set(QEL_DEMO_GOLDEN_CHECK ${CMAKE_CURRENT_BINARY_DIR}/run_demo_golden.cmake)
   file(WRITE ${QEL_DEMO_GOLDEN_CHECK} [=[
 file(GLOB goldens ${GOLDEN}/*.png)
@@ -101,11 +99,27 @@ if(problems)
           "If the change in drawing is intended, run scripts/golden.sh and commit the new pictures.")
 endif()
 ]=])
-  add_test(NAME demo_golden
-           COMMAND ${CMAKE_COMMAND} -DCOMPARE=$<TARGET_FILE:qel-compare-pictures>
-                   -DSHOTS=${QEL_DEMO_SHOTS} -DGOLDEN=${CMAKE_CURRENT_SOURCE_DIR}/golden
-                   -P ${QEL_DEMO_GOLDEN_CHECK})
-  set_tests_properties(demo_golden PROPERTIES
-    FIXTURES_REQUIRED qel_demo_tour
-    SKIP_REGULAR_EXPRESSION "golden pictures skipped")
+  # The tour at one screen size and its golden pictures: tests NAME and
+  # the golden test named after it, screenshots in the build tree.
+  function(qel_demo_tour name size golden dragged listed)
+    set(shots ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    string(REPLACE "demo_tour" "demo_golden" golden_name ${name})
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:qel-demo> -DSHOTS=${shots}
+                     -DSIZE=${size} -DDRAGGED=${dragged} -DLISTED=${listed}
+                     -P ${QEL_DEMO_TOUR_CHECK})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+      FIXTURES_SETUP qel_${name}
+      TIMEOUT 180)
+    add_test(NAME ${golden_name}
+             COMMAND ${CMAKE_COMMAND} -DCOMPARE=$<TARGET_FILE:qel-compare-pictures>
+                     -DSHOTS=${shots} -DGOLDEN=${golden} -P ${QEL_DEMO_GOLDEN_CHECK})
+    set_tests_properties(${golden_name} PROPERTIES
+      FIXTURES_REQUIRED qel_${name}
+      SKIP_REGULAR_EXPRESSION "golden pictures skipped")
+  endfunction()
+  set(golden ${CMAKE_CURRENT_SOURCE_DIR}/golden)
+  qel_demo_tour(demo_tour 640x480 ${golden} 84 16:raspberry)
+  qel_demo_tour(demo_tour_320x240 320x240 ${golden}/320x240 83 11:orange)
 endif()

@@ -279,14 +279,16 @@ int HeadlessTour::Run()
         Step(name);
     }
 
-    // Grab the fill's right edge of the value bar and drag it to the right.
+    // Grab the fill's right edge of the value bar and drag it to the right,
+    // in four moves over 4/9 of the track (80 pixels of a 180-pixel track).
     int edge = w_.bar->x + w_.bar->buttonSize + w_.bar->fillLen;
     int barY = w_.bar->y + w_.bar->h / 2;
+    int reach = w_.bar->trackLen * 4 / 9;
     Move(edge, barY, 0);
     Button(edge, barY, true);
-    for (int dx = 20; dx <= 80; dx += 20)
-        Move(edge + dx, barY, SDL_BUTTON(1));
-    Button(edge + 80, barY, false);
+    for (int part = 1; part <= 4; ++part)
+        Move(edge + reach * part / 4, barY, SDL_BUTTON(1));
+    Button(edge + reach, barY, false);
     Step("drag-bar");
 
     // Focus the text edit with a click, clear it and type.
@@ -341,6 +343,26 @@ int HeadlessTour::Run()
     Step("theme-dark");
     ClickOn(w_.themeButton);
     Step("theme-default");
+
+    // Keys alone, as on a handheld: the arrows move the focus where the
+    // focused widget does not use them, Left Ctrl presses, Left Alt cancels.
+    Key(SDLK_DOWN, 0);  // from the theme button to the weather button
+    Key(SDLK_LCTRL, 0);
+    Step("keys-weather");
+    Key(SDLK_UP, 0);  // the theme button, Hello, Open..., Save...
+    Key(SDLK_UP, 0);
+    Key(SDLK_RIGHT, 0);
+    Key(SDLK_RIGHT, 0);
+    Key(SDLK_LCTRL, 0);
+    Step("keys-save");
+    Key(SDLK_RIGHT, 0);  // in the box: from the list to the name field
+    Type("keys");
+    Key(SDLK_DOWN, 0);  // to the confirming button
+    Key(SDLK_LCTRL, 0);
+    Step("keys-saved");
+    Key(SDLK_LCTRL, 0);  // Save... again, then cancel the box
+    Key(SDLK_LALT, 0);
+    Step("keys-cancel");
 
     Key(SDLK_ESCAPE, 27);
     return ok_ ? 0 : 1;

@@ -1,7 +1,8 @@
 // The demo's headless tour: with no display the gallery runs on SDL's dummy
 // video driver and a second thread plays a script of pushed events, as a
-// user would (Tab through the widgets, a drag, typing, both file dialogs),
-// and writes a screenshot after each step.
+// user would (Tab through the widgets, a drag, typing, both file dialogs,
+// then arrows and the extra confirm and cancel keys alone), and writes a
+// screenshot after each step.
 //
 // Steps are synchronised through the event queue: after its events a step
 // pushes a marker event (SDL_USEREVENT), and once the queue is empty again

@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # End-to-end test of qel-demo with real input: starts a private Xvfb server,
-# runs the demo in a real window there and drives it with xdotool (pointer
-# moves relative to the window; press, short pause, release), then checks on
-# the status lines the demo prints that every value arrived.
-#   run.sh QEL_DEMO [OUTDIR]     OUTDIR keeps the logs and a screenshot on failure
+# runs the demo in a real window there and drives it with xdotool, then
+# checks on the status lines the demo prints that every value arrived.
+#   run.sh QEL_DEMO [OUTDIR [SCENARIO [SIZE]]]
+# OUTDIR keeps the logs and a screenshot on failure. SCENARIO is one of
+#   mouse  pointer moves relative to the window (press, short pause,
+#          release), typing and a few keys, on the 640x480 gallery (default)
+#   keys   only the arrows, Return and Escape (and letters to type), as with
+#          a D-pad: every widget, both file dialogs, on the gallery of SIZE
+#          (640x480 or 320x240, default 320x240)
 # Exits 77 (skipped) when Xvfb or xdotool cannot be found.
 set -uo pipefail
-demo=${1:?usage: run.sh QEL_DEMO [OUTDIR]}
+demo=${1:?usage: run.sh QEL_DEMO [OUTDIR [SCENARIO [SIZE]]]}
 outdir=${2:-$PWD/e2e-out}
+scenario=${3:-mouse}
+size=${4:-320x240}
+case "$scenario" in
+  mouse) size=640x480 ;;
+  keys) ;;
+  *) echo "run.sh: unknown scenario '$scenario' (mouse or keys)" >&2; exit 2 ;;
+esac
 case "$demo" in /*) ;; *) demo="$PWD/$demo" ;; esac
 case "$outdir" in /*) ;; *) outdir="$PWD/$outdir" ;; esac
 
@@ -82,60 +94,170 @@ start_xvfb() {
 start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
 export SDL_VIDEODRIVER=x11
 
-# The demo lists the files of its current directory.
+# The demo lists the files of its current directory: two of them, so that
+# choosing a row means something. A list shows the entry read last from the
+# directory on row 0 (and a chooser first), which `ls -U` tells.
 cd "$work"
 echo "level" >level1.dat
-"$demo" >"$work/out.txt" 2>"$work/err.txt" &
+echo "level" >level2.dat
+echo "notes" >notes.txt
+row0=$(ls -U | grep '\.dat$' | tail -n 1)
+row1=$(ls -U | grep '\.dat$' | tail -n 2 | head -n 1)
+"$demo" --size "$size" >"$work/out.txt" 2>"$work/err.txt" &
 demo_pid=$!
 expect '^qel-demo: ready'
 win=$(timeout 10 xdotool search --sync --name '^qel demo$' | head -n 1)
 [ -n "$win" ] || fail "no window named 'qel demo'"
 
-# Gallery coordinates, relative to the window, as examples/qel-demo.cpp lays
-# out its widgets and dialogs.
-click() {
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
+# A screenshot of the window in OUTDIR/NAME.png, where ImageMagick is there.
+shot() {
+  command -v import >/dev/null 2>&1 &&
+    timeout 10 import -window "$win" "$outdir/$1.png" 2>/dev/null
 }
 
-# A caption button.
-click 64 70
-expect 'clicked=Hello'
+# Regular expressions for the file names, dots escaped.
+re0=${row0//./\\.}
+re1=${row1//./\\.}
 
-# The text edit: focus it with a click, clear it, type.
-click 190 258
-expect 'clicked=edit'
-for _ in 1 2 3 4 5 6 7; do xdotool key --delay 30 BackSpace; done
-expect 'edit=""'
-xdotool type --delay 50 'e2e text'
-expect 'edit="e2e text"'
+scenario_mouse() {
+  # Gallery coordinates, relative to the window, as examples/qel-demo.cpp lays
+  # out its widgets and dialogs.
+  click() {
+    xdotool mousemove --window "$win" "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+  }
 
-# The value bar: grab the right edge of its fill (value 40 of 0..100 over a
-# 180-pixel track starting at x 100) and drag it 80 pixels to the right.
-xdotool mousemove --window "$win" 172 214
-sleep 0.1
-xdotool mousedown 1
-for x in 190 210 230 252; do
-  sleep 0.05
-  xdotool mousemove --window "$win" "$x" 214
-done
-sleep 0.1
-xdotool mouseup 1
-expect 'bar=84 .*clicked=bar'
+  # A caption button.
+  click 64 70
+  expect 'clicked=Hello'
 
-# The save dialog: open it, type a name in its field, confirm.
-click 256 70
-expect 'clicked=Save\.\.\.'
-click 320 314
-xdotool type --delay 50 'e2ename'
-sleep 0.2
-command -v import >/dev/null 2>&1 && timeout 10 import -window "$win" "$outdir/save-dialog.png" 2>/dev/null
-click 230 352
-expect 'file=e2ename\.dat'
-expect 'edit="e2e text" clicked=Save\.\.\. file=e2ename\.dat'
+  # The text edit: focus it with a click, clear it, type.
+  click 190 258
+  expect 'clicked=edit'
+  for _ in 1 2 3 4 5 6 7; do xdotool key --delay 30 BackSpace; done
+  expect 'edit=""'
+  xdotool type --delay 50 'e2e text'
+  expect 'edit="e2e text"'
+
+  # The value bar: grab the right edge of its fill (value 40 of 0..100 over a
+  # 180-pixel track starting at x 100) and drag it 80 pixels to the right.
+  xdotool mousemove --window "$win" 172 214
+  sleep 0.1
+  xdotool mousedown 1
+  for x in 190 210 230 252; do
+    sleep 0.05
+    xdotool mousemove --window "$win" "$x" 214
+  done
+  sleep 0.1
+  xdotool mouseup 1
+  expect 'bar=84 .*clicked=bar'
+
+  # The save dialog: open it, type a name in its field, confirm.
+  click 256 70
+  expect 'clicked=Save\.\.\.'
+  click 320 314
+  xdotool type --delay 50 'e2ename'
+  sleep 0.2
+  shot save-dialog
+  click 230 352
+  expect 'file=e2ename\.dat'
+  expect 'edit="e2e text" clicked=Save\.\.\. file=e2ename\.dat'
+}
+
+# Keys with a pause between them, as a thumb on a D-pad presses them.
+press() {
+  xdotool key --delay 80 "$@"
+}
+
+# The focus starts on Hello; each move below is what the screen's rule gives
+# on both layouts (examples/qel-demo.cpp: directional focus). The lists keep
+# Up and Down, the bar, the edit and the chooser Left and Right, so those
+# widgets are left the other way.
+scenario_keys() {
+  # Keys go to the window that has the input focus; no pointer is used.
+  xdotool windowfocus --sync "$win" || fail "cannot focus the window"
+  sleep 0.2
+
+  press Return
+  expect 'clicked=Hello'
+
+  # The open dialog: from the list, Down to the second row, Right to the
+  # confirming button, Return.
+  press Right Return
+  expect 'clicked=Open\.\.\.'
+  press Down Right Return
+  expect "clicked=Open\\.\\.\\. file=$re1 "
+
+  # The save dialog: Right from the list to the name field, type, Down to
+  # the confirming button, Return.
+  press Right Return
+  expect 'clicked=Save\.\.\. file='
+  press Right
+  xdotool type --delay 80 'keys'
+  sleep 0.2
+  shot save-dialog
+  press Down Return
+  expect 'clicked=Save\.\.\. file=keys\.dat '
+  # Again, and Escape cancels it: the next keys reach the gallery.
+  press Return Escape
+  press Down Return
+  expect 'sound=on .*file=keys\.dat '
+
+  # The theme button, three times round the themes.
+  press Left Return
+  expect 'clicked=Theme .*theme=light'
+  press Return
+  expect 'theme=dark'
+  press Return
+  expect 'theme=default'
+
+  # The picture buttons and the four arrows.
+  press Down Return
+  expect 'weather=cloud'
+  press Left Return
+  expect 'clicked=picture'
+  press Right Right Return
+  expect 'clicked=right'
+  press Right Return
+  expect 'clicked=up'
+  press Right Return
+  expect 'clicked=left'
+  press Right Return
+  expect 'clicked=down'
+
+  # The bar takes Right five times; Down leaves it.
+  press Down Right Right Right Right Right
+  expect 'bar=45 '
+  press Return
+  expect 'bar=45 .*clicked=bar'
+
+  # The text edit: letters (and a space) are keys too.
+  press Down
+  xdotool type --delay 80 ' keys'
+  expect 'edit="edit me keys"'
+  press Return
+  expect 'edit="edit me keys" clicked=edit'
+
+  # The chooser steps to its second name with Right.
+  press Down Right
+  expect "clicked=edit file=$re1 "
+  press Return
+  expect 'clicked=chooser'
+
+  # Up through the edit and the bar to the pictures, along the arrows to the
+  # list of fruits, Down to its second row; Right to the file lister, whose
+  # first row Return takes.
+  press Up Up Up Right Right Right Right Right
+  press Down Return
+  expect 'list=1:banana .*clicked=list'
+  press Right Return
+  expect "clicked=files file=$re0 "
+}
+
+scenario_$scenario
 
 # Escape quits.
 xdotool key Escape
