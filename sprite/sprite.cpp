@@ -3,19 +3,109 @@
 
 #include <stdlib.h>
 
+#include <new>
+
+#include "../gfx/blit.h"
+#include "../gfx/plan.h"
 #include "sprite_file.h"
 
 namespace {
 
-// Paints decoded pixels into a frame surface.
+// Paints decoded pixels into a frame surface with QEL_SetPixel: the plain form.
 struct SurfacePaint {
     SDL_Surface* s;
     int y;
     void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const { QEL_SetPixel(s, x, y, r, g, b); }
 };
 
-// Builds the colour-keyed surface of one checked frame in the given format.
-SDL_Surface* MakeFrameSurface(const qel_sprite::FrameData& f, SDL_PixelFormat* format)
+// The same stores without QEL_SetPixel's tests and calls, for formats without
+// palette: SDL_MapRGB is MapDirect there, and the row lies on the surface.
+template <int kBpp>
+struct DirectPaint {
+    Uint8* row;
+    qel_pixel::DirectMap map;
+    qel_pixel::SizedStore<kBpp> store;
+    void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const { store(row + x * kBpp, map(r, g, b)); }
+};
+
+// SDL_MapRGB on a palette searches it for the nearest colour, once per call.
+// A sprite repeats few colours, so each answer is kept here. Every frame of a
+// sprite gets the same copy of the format's palette, so one cache serves all
+// the frames of a load.
+class PaletteCache {
+public:
+    PaletteCache() { memset(keys_, 0, sizeof keys_); }
+    Uint8 Map(SDL_PixelFormat* f, Uint8 r, Uint8 g, Uint8 b)
+    {
+        const Uint32 key = kFilled | (Uint32)r << 16 | (Uint32)g << 8 | b;
+        const unsigned slot = (key * 2654435761u) >> (32 - kSlotBits);
+        if (keys_[slot] != key) {
+            keys_[slot] = key;
+            index_[slot] = (Uint8)SDL_MapRGB(f, r, g, b);
+        }
+        return index_[slot];
+    }
+
+private:
+    static const int kSlotBits = 12;
+    static const Uint32 kFilled = 1u << 24;
+    Uint32 keys_[1 << kSlotBits];
+    Uint8 index_[1 << kSlotBits];
+};
+
+struct PalettePaint {
+    Uint8* row;
+    SDL_PixelFormat* f;
+    PaletteCache* cache;
+    void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const { row[x] = cache->Map(f, r, g, b); }
+};
+
+// Decodes every row of the frame into s with paint(row) giving each row's painter.
+template <typename MakePaint>
+void PaintRows(const qel_sprite::FrameData& f, SDL_Surface* s, MakePaint makePaint)
+{
+    for (int y = 0; y < f.h; ++y)
+        qel_sprite::WalkRow(f.RowWords(y), f.RowCount(y), f.w,
+                            makePaint((Uint8*)s->pixels + y * (int)s->pitch, y));
+}
+
+// Paints the decoded frame into its surface, exactly as QEL_SetPixel would
+// paint each pixel.
+void Paint(const qel_sprite::FrameData& f, SDL_Surface* s, PaletteCache** cache)
+{
+    SDL_PixelFormat* fmt = s->format;
+    const int bpp = fmt->BytesPerPixel;
+    const bool direct = qel_blit::kFastPaths && s->pixels && !SDL_MUSTLOCK(s);
+    if (direct && !fmt->palette && bpp >= 2 && bpp <= 4) {
+        const qel_pixel::DirectMap map(fmt);
+        if (bpp == 2) {
+            const qel_pixel::SizedStore<2> store(fmt);
+            PaintRows(f, s, [&](Uint8* row, int) { return DirectPaint<2>{row, map, store}; });
+        } else if (bpp == 3) {
+            const qel_pixel::SizedStore<3> store(fmt);
+            PaintRows(f, s, [&](Uint8* row, int) { return DirectPaint<3>{row, map, store}; });
+        } else {
+            const qel_pixel::SizedStore<4> store(fmt);
+            PaintRows(f, s, [&](Uint8* row, int) { return DirectPaint<4>{row, map, store}; });
+        }
+        return;
+    }
+    if (direct && fmt->palette && bpp == 1) {
+        if (!*cache)
+            *cache = new (std::nothrow) PaletteCache;
+        if (*cache) {
+            PaletteCache* c = *cache;
+            PaintRows(f, s, [&](Uint8* row, int) { return PalettePaint{row, fmt, c}; });
+            return;
+        }
+    }
+    PaintRows(f, s, [&](Uint8*, int y) { return SurfacePaint{s, y}; });
+}
+
+// Builds the colour-keyed surface of one checked frame in the given format;
+// *cache is the palette cache of the load, made on first need.
+SDL_Surface* MakeFrameSurface(const qel_sprite::FrameData& f, SDL_PixelFormat* format,
+                              PaletteCache** cache)
 {
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SRCCOLORKEY | SDL_SRCALPHA, f.w, f.h,
                                           format->BitsPerPixel, format->Rmask, format->Gmask,
@@ -30,10 +120,7 @@ SDL_Surface* MakeFrameSurface(const qel_sprite::FrameData& f, SDL_PixelFormat* f
             n = s->format->palette->ncolors;
         SDL_SetColors(s, format->palette->colors, 0, n);
     }
-    for (int y = 0; y < f.h; ++y) {
-        SurfacePaint paint = {s, y};
-        qel_sprite::WalkRow(f.RowWords(y), f.RowCount(y), f.w, paint);
-    }
+    Paint(f, s, cache);
     return s;
 }
 
@@ -85,7 +172,7 @@ bool Blit(QEL_Sprite* sprite, SDL_Surface* dst, short x, short y, unsigned int f
         }
     }
     SDL_SetAlpha(f.surface, alphaFlag, alpha);
-    return SDL_BlitSurface(f.surface, src, dst, &to) == 0;
+    return qel_blit::Blit(f.surface, src, dst, &to) == 0;
 }
 
 } // namespace
@@ -104,10 +191,13 @@ bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
         if (!table)
             return false;
     }
+    PaletteCache* cache = 0;
     for (Uint32 i = 0; i < n; ++i) {
         qel_sprite::FrameData data;
         SDL_Surface* s = 0;
-        if (reader.Next(&data) != qel_sprite::kOk || !(s = MakeFrameSurface(data, format))) {
+        if (reader.Next(&data) != qel_sprite::kOk ||
+            !(s = MakeFrameSurface(data, format, &cache))) {
+            delete cache;
             FreeTable(table, i);
             return false;
         }
@@ -116,6 +206,7 @@ bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
         table[i].hotY = (unsigned short)data.hotY;
         table[i].surface = s;
     }
+    delete cache;
     frames = table;
     count = n;
     return true;
