@@ -18,20 +18,51 @@ struct SurfacePaint {
     void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const { QEL_SetPixel(s, x, y, r, g, b); }
 };
 
-// The same stores without QEL_SetPixel's tests and calls, for formats without
-// palette: SDL_MapRGB is MapDirect there, and the row lies on the surface.
+// SDL_MapRGB of a format without palette (MapDirect of the layout plans),
+// one table per component: the value is r_[r] | g_[g] | b_[b].
+struct MapTables {
+    Uint32 r[256], g[256], b[256];
+    Uint32 rmask, gmask, bmask, amask;  // the format they were built for
+
+    static bool Fits(const SDL_PixelFormat* f)
+    {
+        return !f->palette && f->BytesPerPixel >= 2 && f->BytesPerPixel <= 4 &&
+               f->Rloss <= 8 && f->Gloss <= 8 && f->Bloss <= 8 && f->Rshift < 32 &&
+               f->Gshift < 32 && f->Bshift < 32;
+    }
+    bool BuiltFor(const SDL_PixelFormat* f) const
+    {
+        return rmask == f->Rmask && gmask == f->Gmask && bmask == f->Bmask && amask == f->Amask;
+    }
+    void Build(const SDL_PixelFormat* f)
+    {
+        for (Uint32 i = 0; i < 256; ++i) {
+            r[i] = ((i >> f->Rloss) << f->Rshift) | f->Amask;
+            g[i] = (i >> f->Gloss) << f->Gshift;
+            b[i] = (i >> f->Bloss) << f->Bshift;
+        }
+        rmask = f->Rmask;
+        gmask = f->Gmask;
+        bmask = f->Bmask;
+        amask = f->Amask;
+    }
+};
+
+// The stores of QEL_SetPixel on a row that lies on the surface, without its
+// tests and its call to SDL.
 template <int kBpp>
-struct DirectPaint {
+struct TablePaint {
     Uint8* row;
-    qel_pixel::DirectMap map;
+    const MapTables* map;
     qel_pixel::SizedStore<kBpp> store;
-    void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const { store(row + x * kBpp, map(r, g, b)); }
+    void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const
+    {
+        store(row + x * kBpp, map->r[r] | map->g[g] | map->b[b]);
+    }
 };
 
 // SDL_MapRGB on a palette searches it for the nearest colour, once per call.
-// A sprite repeats few colours, so each answer is kept here. Every frame of a
-// sprite gets the same copy of the format's palette, so one cache serves all
-// the frames of a load.
+// A sprite repeats few colours, so each answer is kept here.
 class PaletteCache {
 public:
     PaletteCache() { memset(keys_, 0, sizeof keys_); }
@@ -60,7 +91,7 @@ struct PalettePaint {
     void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const { row[x] = cache->Map(f, r, g, b); }
 };
 
-// Decodes every row of the frame into s with paint(row) giving each row's painter.
+// Decodes every row of the frame into s, makePaint(row, y) giving each row's painter.
 template <typename MakePaint>
 void PaintRows(const qel_sprite::FrameData& f, SDL_Surface* s, MakePaint makePaint)
 {
@@ -69,43 +100,67 @@ void PaintRows(const qel_sprite::FrameData& f, SDL_Surface* s, MakePaint makePai
                             makePaint((Uint8*)s->pixels + y * (int)s->pitch, y));
 }
 
-// Paints the decoded frame into its surface, exactly as QEL_SetPixel would
-// paint each pixel.
-void Paint(const qel_sprite::FrameData& f, SDL_Surface* s, PaletteCache** cache)
-{
-    SDL_PixelFormat* fmt = s->format;
-    const int bpp = fmt->BytesPerPixel;
-    const bool direct = qel_blit::kFastPaths && s->pixels && !SDL_MUSTLOCK(s);
-    if (direct && !fmt->palette && bpp >= 2 && bpp <= 4) {
-        const qel_pixel::DirectMap map(fmt);
-        if (bpp == 2) {
-            const qel_pixel::SizedStore<2> store(fmt);
-            PaintRows(f, s, [&](Uint8* row, int) { return DirectPaint<2>{row, map, store}; });
-        } else if (bpp == 3) {
-            const qel_pixel::SizedStore<3> store(fmt);
-            PaintRows(f, s, [&](Uint8* row, int) { return DirectPaint<3>{row, map, store}; });
-        } else {
-            const qel_pixel::SizedStore<4> store(fmt);
-            PaintRows(f, s, [&](Uint8* row, int) { return DirectPaint<4>{row, map, store}; });
-        }
-        return;
-    }
-    if (direct && fmt->palette && bpp == 1) {
-        if (!*cache)
-            *cache = new (std::nothrow) PaletteCache;
-        if (*cache) {
-            PaletteCache* c = *cache;
-            PaintRows(f, s, [&](Uint8* row, int) { return PalettePaint{row, fmt, c}; });
-            return;
-        }
-    }
-    PaintRows(f, s, [&](Uint8*, int y) { return SurfacePaint{s, y}; });
-}
+// Paints the decoded frames of one load into their surfaces, each pixel
+// exactly as QEL_SetPixel would paint it. Every frame of a load has the same
+// format, and an 8-bit one the same copy of the format's palette, so the
+// tables and the palette cache serve them all.
+class FramePainter {
+public:
+    FramePainter() : built_(false), cache_(0) {}
+    ~FramePainter() { delete cache_; }
 
-// Builds the colour-keyed surface of one checked frame in the given format;
-// *cache is the palette cache of the load, made on first need.
+    void Paint(const qel_sprite::FrameData& f, SDL_Surface* s)
+    {
+        SDL_PixelFormat* fmt = s->format;
+        const bool direct = qel_blit::kFastPaths && s->pixels && !SDL_MUSTLOCK(s);
+        if (direct && MapTables::Fits(fmt)) {
+            if (!built_ || !map_.BuiltFor(fmt)) {
+                map_.Build(fmt);
+                built_ = true;
+            }
+            const MapTables* m = &map_;
+            switch (fmt->BytesPerPixel) {
+            case 2: {
+                const qel_pixel::SizedStore<2> store(fmt);
+                PaintRows(f, s, [&](Uint8* row, int) { return TablePaint<2>{row, m, store}; });
+                return;
+            }
+            case 3: {
+                const qel_pixel::SizedStore<3> store(fmt);
+                PaintRows(f, s, [&](Uint8* row, int) { return TablePaint<3>{row, m, store}; });
+                return;
+            }
+            default: {
+                const qel_pixel::SizedStore<4> store(fmt);
+                PaintRows(f, s, [&](Uint8* row, int) { return TablePaint<4>{row, m, store}; });
+                return;
+            }
+            }
+        }
+        if (direct && fmt->palette && fmt->BytesPerPixel == 1) {
+            if (!cache_)
+                cache_ = new (std::nothrow) PaletteCache;
+            if (cache_) {
+                PaletteCache* c = cache_;
+                PaintRows(f, s, [&](Uint8* row, int) { return PalettePaint{row, fmt, c}; });
+                return;
+            }
+        }
+        PaintRows(f, s, [&](Uint8*, int y) { return SurfacePaint{s, y}; });
+    }
+
+private:
+    bool built_;
+    MapTables map_;
+    PaletteCache* cache_;
+
+    FramePainter(const FramePainter&);
+    FramePainter& operator=(const FramePainter&);
+};
+
+// Builds the colour-keyed surface of one checked frame in the given format.
 SDL_Surface* MakeFrameSurface(const qel_sprite::FrameData& f, SDL_PixelFormat* format,
-                              PaletteCache** cache)
+                              FramePainter* painter)
 {
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SRCCOLORKEY | SDL_SRCALPHA, f.w, f.h,
                                           format->BitsPerPixel, format->Rmask, format->Gmask,
@@ -120,7 +175,7 @@ SDL_Surface* MakeFrameSurface(const qel_sprite::FrameData& f, SDL_PixelFormat* f
             n = s->format->palette->ncolors;
         SDL_SetColors(s, format->palette->colors, 0, n);
     }
-    Paint(f, s, cache);
+    painter->Paint(f, s);
     return s;
 }
 
@@ -191,13 +246,12 @@ bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
         if (!table)
             return false;
     }
-    PaletteCache* cache = 0;
+    FramePainter painter;
     for (Uint32 i = 0; i < n; ++i) {
         qel_sprite::FrameData data;
         SDL_Surface* s = 0;
         if (reader.Next(&data) != qel_sprite::kOk ||
-            !(s = MakeFrameSurface(data, format, &cache))) {
-            delete cache;
+            !(s = MakeFrameSurface(data, format, &painter))) {
             FreeTable(table, i);
             return false;
         }
@@ -206,7 +260,6 @@ bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
         table[i].hotY = (unsigned short)data.hotY;
         table[i].surface = s;
     }
-    delete cache;
     frames = table;
     count = n;
     return true;
