@@ -11,20 +11,16 @@
 // head per list row. The cases (screen_cases.cpp) are built once against each
 // and loaded here as two modules, each with its own copy of the library.
 // After the runs a table gives the ratios.
+#include "bench_run.h"
 #include "screen_cases.h"
 
-#include <SDL/SDL.h>
-#include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
-#include <stdio.h>
-#include <stdlib.h>
-
-#include <map>
 #include <string>
-#include <vector>
 
 namespace {
+
+using qel_bench::Collector;
 
 struct Build {
     const char* who;
@@ -83,31 +79,13 @@ void Register()
         }
 }
 
-// Keeps every run's rate by name for the table of ratios: the median of the
-// repetitions when there are several, else the single run's.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> rate;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            auto it = r.counters.find("items_per_second");
-            if (r.error_occurred || it == r.counters.end())
-                continue;
-            const std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                median_[name] = true;
-            else if (r.run_type != Run::RT_Iteration || median_.count(name))
-                continue;
-            rate[name] = it->second.value;
-        }
-    }
-
-private:
-    std::map<std::string, bool> median_;
-};
+bool Prepare()
+{
+    if (!LoadBuilds())
+        return false;
+    Register();
+    return true;
+}
 
 // One line of the table: rate a against rate b, and the goal.
 void Ratio(const Collector& c, const std::string& what, const std::string& a,
@@ -159,22 +137,5 @@ void Table(const Collector& c)
 
 int main(int argc, char** argv)
 {
-    // Software surfaces only; the dummy driver keeps SDL off any display.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
-        return 1;
-    }
-    if (!LoadBuilds())
-        return 1;
-    Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    Table(collector);
-    benchmark::Shutdown();
-    SDL_Quit();
-    return 0;
+    return qel_bench::Main(argc, argv, Prepare, Table);
 }

@@ -229,6 +229,21 @@ void CopyRect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h, const SDL_
     }
 }
 
+// SDL_UpperBlit's clipping along one axis: the span at *at of *len pixels,
+// taken from *from in the source, cut to the clipping span (lo, size).
+void ClipAxis(Sint16* at, int* len, int* from, int lo, int size)
+{
+    const int before = lo - *at;
+    if (before > 0) {
+        *len -= before;
+        *at = (Sint16)(*at + before);
+        *from += before;
+    }
+    const int after = *at + *len - lo - size;
+    if (after > 0)
+        *len -= after;
+}
+
 } // namespace
 
 int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect)
@@ -256,24 +271,8 @@ int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrec
             h = src->h - sy;
     }
     const SDL_Rect& clip = dst->clip_rect;
-    int dx = clip.x - d.x;
-    if (dx > 0) {
-        w -= dx;
-        d.x = (Sint16)(d.x + dx);
-        sx += dx;
-    }
-    dx = d.x + w - clip.x - clip.w;
-    if (dx > 0)
-        w -= dx;
-    int dy = clip.y - d.y;
-    if (dy > 0) {
-        h -= dy;
-        d.y = (Sint16)(d.y + dy);
-        sy += dy;
-    }
-    dy = d.y + h - clip.y - clip.h;
-    if (dy > 0)
-        h -= dy;
+    ClipAxis(&d.x, &w, &sx, clip.x, clip.w);
+    ClipAxis(&d.y, &h, &sy, clip.y, clip.h);
     // Nothing to draw: what SDL then writes into the rectangle is its own.
     if (w <= 0 || h <= 0)
         return SDL_BlitSurface(src, srcrect, dst, dstrect);
