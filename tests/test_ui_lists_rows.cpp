@@ -7,6 +7,7 @@
 
 #include "qeltest_ui.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,9 +37,9 @@ private:
     QEL_Sprite* font_;
 };
 
-// Names "n<k>" kept alive for the whole test; element k of the List is "n<k>".
+// Names "n<k>" kept alive, and in place, for the whole test.
 struct Names {
-    std::vector<std::string> text;
+    std::deque<std::string> text;
     const char* operator()(int k)
     {
         while ((int)text.size() <= k)
