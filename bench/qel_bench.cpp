@@ -8,6 +8,8 @@
 #include <SDL_gfxPrimitives.h>
 #include <benchmark/benchmark.h>
 
+#include "bench_run.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -325,31 +327,7 @@ void Register()
     });
 }
 
-// Keeps every run's rate by name for the table of ratios: the median of the
-// repetitions when there are several, else the single run's.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> rate;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            auto it = r.counters.find("items_per_second");
-            if (r.error_occurred || it == r.counters.end())
-                continue;
-            const std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                median_[name] = true;
-            else if (r.run_type != Run::RT_Iteration || median_.count(name))
-                continue;
-            rate[name] = it->second.value;
-        }
-    }
-
-private:
-    std::map<std::string, bool> median_;
-};
+using qel_bench::Collector;
 
 void Ratio(const Collector& c, const std::string& base, const char* who, const char* other,
            const char* target)
@@ -394,20 +372,5 @@ void Table(const Collector& c)
 
 int main(int argc, char** argv)
 {
-    // Software surfaces only; the dummy driver keeps SDL off any display.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
-        return 1;
-    }
-    Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    Table(collector);
-    benchmark::Shutdown();
-    SDL_Quit();
-    return 0;
+    return qel_bench::Main(argc, argv, [] { Register(); return true; }, Table);
 }

@@ -1,6 +1,8 @@
 // CUISDBSaveFile: types, or picks from the working directory, a name to save under.
 #include "box_parts.h"
 
+#include "../ui/rows.h"
+
 using namespace qel_dialogs;
 
 namespace {
@@ -98,7 +100,7 @@ bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
         int i = list ? list->GetSelectedElement() : -1;
         if (i >= 0 && i < names->GetNbElement()) {
             int p1, p2;
-            QEL_PackPointer(names->GetElementN(i), &p1, &p2);
+            QEL_PackPointer(qel_ui::NodeAt(names, i)->element, &p1, &p2);
             ScopedClip box(s, x, y, w, h);
             screen->widgets[SLOT_EDIT]->SendMessage(MSG_SET_TEXT, p1, p2, s);
         }

@@ -1,11 +1,37 @@
 // Saving and restoring a rectangle of a surface.
 #include <qel/gfx.h>
 
+#include "blit.h"
+
+namespace {
+
+// True when a saver's copy can take a new save of w x h pixels from a
+// surface of format f as it stands: the same size and layout, still as
+// SaveRegion left it (no colour key, no alpha, no lock), and for 8 bits a
+// palette that the new save overwrites whole. A fresh copy would then
+// differ from it only in its pixels, which the save rewrites.
+bool Reusable(const SDL_Surface* saved, const SDL_PixelFormat* f, int w, int h)
+{
+    if (!qel_blit::kFastPaths || !saved || saved->w != w || saved->h != h || saved->locked ||
+        !saved->pixels || (saved->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCELOK |
+                                          SDL_RLEACCEL | SDL_HWSURFACE)))
+        return false;
+    const SDL_PixelFormat* g = saved->format;
+    if (g->BitsPerPixel != f->BitsPerPixel || g->Rmask != f->Rmask || g->Gmask != f->Gmask ||
+        g->Bmask != f->Bmask || g->Amask != f->Amask || g->alpha != SDL_ALPHA_OPAQUE ||
+        !f->palette != !g->palette)
+        return false;
+    return !f->palette || f->palette->ncolors == g->palette->ncolors;
+}
+
+} // namespace
+
 // The copy is taken with memcpy rather than a blit: a blit would blend a
 // source with per-surface alpha (SDL_SRCALPHA, which SDL also sets on every
 // surface with an alpha mask) and skip colour-keyed pixels, while a saver must
 // give back exactly the bytes it took. An 8-bit copy gets the source's palette,
-// so a save and restore gives back the same palette indices.
+// so a save and restore gives back the same palette indices. A save of the
+// same size and layout as the last one reuses its surface.
 bool QEL_RegionSaver::SaveRegion(SDL_Surface* src, int x, int y, int w, int h)
 {
     rect.x = (Sint16)x;
@@ -13,29 +39,36 @@ bool QEL_RegionSaver::SaveRegion(SDL_Surface* src, int x, int y, int w, int h)
     rect.w = (Uint16)w;
     rect.h = (Uint16)h;
     savedRect = rect;
-    if (saved) {
+    const bool empty = !src || w <= 0 || h <= 0 || rect.w == 0 || rect.h == 0;
+    if (saved && (empty || !Reusable(saved, src->format, rect.w, rect.h))) {
         SDL_FreeSurface(saved);
         saved = 0;
     }
-    if (!src || w <= 0 || h <= 0 || rect.w == 0 || rect.h == 0)
+    if (empty)
         return false;
 
     SDL_PixelFormat* f = src->format;
-    saved = SDL_CreateRGBSurface(0, rect.w, rect.h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
-                                 f->Amask);
-    if (!saved)
-        return false;
-    // A plain copy on restore too: no per-surface alpha on our surface.
-    SDL_SetAlpha(saved, 0, SDL_ALPHA_OPAQUE);
-    if (f->palette && saved->format->palette)
-        SDL_SetColors(saved, f->palette->colors, 0, f->palette->ncolors);
-
     // The part of the rectangle that lies on src lands at its matching offset
-    // inside the copy; the rest of the copy stays as SDL cleared it.
+    // inside the copy; the rest of the copy stays cleared, as SDL clears a
+    // new surface.
     int left = rect.x > 0 ? rect.x : 0;
     int top = rect.y > 0 ? rect.y : 0;
     int right = rect.x + rect.w < src->w ? rect.x + rect.w : src->w;
     int bottom = rect.y + rect.h < src->h ? rect.y + rect.h : src->h;
+    if (saved) {
+        if (left != rect.x || top != rect.y || right != rect.x + rect.w ||
+            bottom != rect.y + rect.h)
+            memset(saved->pixels, 0, (size_t)saved->pitch * saved->h);
+    } else {
+        saved = SDL_CreateRGBSurface(0, rect.w, rect.h, f->BitsPerPixel, f->Rmask, f->Gmask,
+                                     f->Bmask, f->Amask);
+        if (!saved)
+            return false;
+        // A plain copy on restore too: no per-surface alpha on our surface.
+        SDL_SetAlpha(saved, 0, SDL_ALPHA_OPAQUE);
+    }
+    if (f->palette && saved->format->palette)
+        SDL_SetColors(saved, f->palette->colors, 0, f->palette->ncolors);
     if (left >= right || top >= bottom)
         return true;
 
@@ -69,5 +102,5 @@ bool QEL_RegionSaver::RestaurRegion(SDL_Surface* dst)
     from.w = (Uint16)saved->w;
     from.h = (Uint16)saved->h;
     rect = savedRect;
-    return SDL_BlitSurface(saved, &from, dst, &rect) == 0;
+    return qel_blit::Blit(saved, &from, dst, &rect) == 0;
 }

@@ -3,19 +3,164 @@
 
 #include <stdlib.h>
 
+#include <new>
+
+#include "../gfx/blit.h"
+#include "../gfx/plan.h"
 #include "sprite_file.h"
 
 namespace {
 
-// Paints decoded pixels into a frame surface.
+// Paints decoded pixels into a frame surface with QEL_SetPixel: the plain form.
 struct SurfacePaint {
     SDL_Surface* s;
     int y;
     void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const { QEL_SetPixel(s, x, y, r, g, b); }
 };
 
+// SDL_MapRGB of a format without palette (MapDirect of the layout plans),
+// one table per component: the value is r_[r] | g_[g] | b_[b].
+struct MapTables {
+    Uint32 r[256], g[256], b[256];
+    Uint32 rmask, gmask, bmask, amask;  // the format they were built for
+
+    static bool Fits(const SDL_PixelFormat* f)
+    {
+        return !f->palette && f->BytesPerPixel >= 2 && f->BytesPerPixel <= 4 &&
+               f->Rloss <= 8 && f->Gloss <= 8 && f->Bloss <= 8 && f->Rshift < 32 &&
+               f->Gshift < 32 && f->Bshift < 32;
+    }
+    bool BuiltFor(const SDL_PixelFormat* f) const
+    {
+        return rmask == f->Rmask && gmask == f->Gmask && bmask == f->Bmask && amask == f->Amask;
+    }
+    void Build(const SDL_PixelFormat* f)
+    {
+        for (Uint32 i = 0; i < 256; ++i) {
+            r[i] = ((i >> f->Rloss) << f->Rshift) | f->Amask;
+            g[i] = (i >> f->Gloss) << f->Gshift;
+            b[i] = (i >> f->Bloss) << f->Bshift;
+        }
+        rmask = f->Rmask;
+        gmask = f->Gmask;
+        bmask = f->Bmask;
+        amask = f->Amask;
+    }
+};
+
+// The stores of QEL_SetPixel on a row that lies on the surface, without its
+// tests and its call to SDL.
+template <int kBpp>
+struct TablePaint {
+    Uint8* row;
+    const MapTables* map;
+    qel_pixel::SizedStore<kBpp> store;
+    void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const
+    {
+        store(row + x * kBpp, map->r[r] | map->g[g] | map->b[b]);
+    }
+};
+
+// SDL_MapRGB on a palette searches it for the nearest colour, once per call.
+// A sprite repeats few colours, so each answer is kept here.
+class PaletteCache {
+public:
+    PaletteCache() { memset(keys_, 0, sizeof keys_); }
+    Uint8 Map(SDL_PixelFormat* f, Uint8 r, Uint8 g, Uint8 b)
+    {
+        const Uint32 key = kFilled | (Uint32)r << 16 | (Uint32)g << 8 | b;
+        const unsigned slot = (key * 2654435761u) >> (32 - kSlotBits);
+        if (keys_[slot] != key) {
+            keys_[slot] = key;
+            index_[slot] = (Uint8)SDL_MapRGB(f, r, g, b);
+        }
+        return index_[slot];
+    }
+
+private:
+    static const int kSlotBits = 12;
+    static const Uint32 kFilled = 1u << 24;
+    Uint32 keys_[1 << kSlotBits];
+    Uint8 index_[1 << kSlotBits];
+};
+
+struct PalettePaint {
+    Uint8* row;
+    SDL_PixelFormat* f;
+    PaletteCache* cache;
+    void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const { row[x] = cache->Map(f, r, g, b); }
+};
+
+// Decodes every row of the frame into s, makePaint(row, y) giving each row's painter.
+template <typename MakePaint>
+void PaintRows(const qel_sprite::FrameData& f, SDL_Surface* s, MakePaint makePaint)
+{
+    for (int y = 0; y < f.h; ++y)
+        qel_sprite::WalkRow(f.RowWords(y), f.RowCount(y), f.w,
+                            makePaint((Uint8*)s->pixels + y * (int)s->pitch, y));
+}
+
+// Paints the decoded frames of one load into their surfaces, each pixel
+// exactly as QEL_SetPixel would paint it. Every frame of a load has the same
+// format, and an 8-bit one the same copy of the format's palette, so the
+// tables and the palette cache serve them all.
+class FramePainter {
+public:
+    FramePainter() : built_(false), cache_(0) {}
+    ~FramePainter() { delete cache_; }
+
+    void Paint(const qel_sprite::FrameData& f, SDL_Surface* s)
+    {
+        SDL_PixelFormat* fmt = s->format;
+        const bool direct = qel_blit::kFastPaths && s->pixels && !SDL_MUSTLOCK(s);
+        if (direct && MapTables::Fits(fmt)) {
+            if (!built_ || !map_.BuiltFor(fmt)) {
+                map_.Build(fmt);
+                built_ = true;
+            }
+            const MapTables* m = &map_;
+            switch (fmt->BytesPerPixel) {
+            case 2: {
+                const qel_pixel::SizedStore<2> store(fmt);
+                PaintRows(f, s, [&](Uint8* row, int) { return TablePaint<2>{row, m, store}; });
+                return;
+            }
+            case 3: {
+                const qel_pixel::SizedStore<3> store(fmt);
+                PaintRows(f, s, [&](Uint8* row, int) { return TablePaint<3>{row, m, store}; });
+                return;
+            }
+            default: {
+                const qel_pixel::SizedStore<4> store(fmt);
+                PaintRows(f, s, [&](Uint8* row, int) { return TablePaint<4>{row, m, store}; });
+                return;
+            }
+            }
+        }
+        if (direct && fmt->palette && fmt->BytesPerPixel == 1) {
+            if (!cache_)
+                cache_ = new (std::nothrow) PaletteCache;
+            if (cache_) {
+                PaletteCache* c = cache_;
+                PaintRows(f, s, [&](Uint8* row, int) { return PalettePaint{row, fmt, c}; });
+                return;
+            }
+        }
+        PaintRows(f, s, [&](Uint8*, int y) { return SurfacePaint{s, y}; });
+    }
+
+private:
+    bool built_;
+    MapTables map_;
+    PaletteCache* cache_;
+
+    FramePainter(const FramePainter&);
+    FramePainter& operator=(const FramePainter&);
+};
+
 // Builds the colour-keyed surface of one checked frame in the given format.
-SDL_Surface* MakeFrameSurface(const qel_sprite::FrameData& f, SDL_PixelFormat* format)
+SDL_Surface* MakeFrameSurface(const qel_sprite::FrameData& f, SDL_PixelFormat* format,
+                              FramePainter* painter)
 {
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SRCCOLORKEY | SDL_SRCALPHA, f.w, f.h,
                                           format->BitsPerPixel, format->Rmask, format->Gmask,
@@ -30,10 +175,7 @@ SDL_Surface* MakeFrameSurface(const qel_sprite::FrameData& f, SDL_PixelFormat* f
             n = s->format->palette->ncolors;
         SDL_SetColors(s, format->palette->colors, 0, n);
     }
-    for (int y = 0; y < f.h; ++y) {
-        SurfacePaint paint = {s, y};
-        qel_sprite::WalkRow(f.RowWords(y), f.RowCount(y), f.w, paint);
-    }
+    painter->Paint(f, s);
     return s;
 }
 
@@ -85,7 +227,7 @@ bool Blit(QEL_Sprite* sprite, SDL_Surface* dst, short x, short y, unsigned int f
         }
     }
     SDL_SetAlpha(f.surface, alphaFlag, alpha);
-    return SDL_BlitSurface(f.surface, src, dst, &to) == 0;
+    return qel_blit::Blit(f.surface, src, dst, &to) == 0;
 }
 
 } // namespace
@@ -104,10 +246,12 @@ bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
         if (!table)
             return false;
     }
+    FramePainter painter;
     for (Uint32 i = 0; i < n; ++i) {
         qel_sprite::FrameData data;
         SDL_Surface* s = 0;
-        if (reader.Next(&data) != qel_sprite::kOk || !(s = MakeFrameSurface(data, format))) {
+        if (reader.Next(&data) != qel_sprite::kOk ||
+            !(s = MakeFrameSurface(data, format, &painter))) {
             FreeTable(table, i);
             return false;
         }

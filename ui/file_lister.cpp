@@ -2,7 +2,9 @@
 // an extension.
 #include <qel/ui.h>
 
+#include "../gfx/blit.h"
 #include "dir_names.h"
+#include "rows.h"
 
 #include <string.h>
 
@@ -45,12 +47,23 @@ char* CUIFileLister::GetSelectedName()
     const int sel = GetSelectedElement();
     if (sel < 0 || sel >= names.GetNbElement())
         return 0;
-    return (char*)names.GetElementN(sel);
+    ListNode* node = qel_blit::kFastPaths ? qel_ui::NodeAt(&names, sel) : 0;
+    return (char*)(node ? node->element : names.GetElementN(sel));
 }
 
 void CUIFileLister::DisplayListElement(int index, int x_, int y_, SDL_Surface* s)
 {
     if (index < 0 || index >= names.GetNbElement())
         return;
-    QEL_DisplayText(s, font, x_, y_, (const char*)names.GetElementN(index));
+    ListNode* node = qel_blit::kFastPaths ? qel_ui::NodeAt(&names, index) : 0;
+    QEL_DisplayText(s, font, x_, y_, (const char*)(node ? node->element : names.GetElementN(index)));
+}
+
+bool CUIFileLister::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
+{
+    if (msg != MSG_UPDATE || !qel_blit::kFastPaths)
+        return CUIGenericList::SendMessage(msg, p1, p2, s);
+    const TextRows rows = {&names, font};
+    DrawRows(s, &rows);
+    return true;
 }

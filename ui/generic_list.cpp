@@ -3,6 +3,7 @@
 #include <qel/ui.h>
 
 #include "clip.h"
+#include "rows.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ int CUIGenericList::GetNbEl()
     return scrollBar->GetInterval() + 1;
 }
 
-void CUIGenericList::DrawRows(SDL_Surface* s)
+void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
 {
     contentSaver.RestaurRegion(s);
     if (!s)
@@ -68,8 +69,16 @@ void CUIGenericList::DrawRows(SDL_Surface* s)
     // else, so a glyph or a highlight reaching past it would stay behind.
     {
         qel_ui::ScopedClip rows(s, left, top, width, height);
-        for (int i = 0; i < nbVisibleEl && i < n && base + i < n; ++i)
-            DisplayListElement(base + i, left, top + i * elHeight, s);
+        if (text) {
+            // Rows past the List's own count show nothing, as in
+            // DisplayListElement; the walk stops there.
+            ListNode* node = qel_ui::NodeAt(text->list, base);
+            for (int i = 0; node && i < nbVisibleEl && base + i < n; ++i, node = node->next)
+                QEL_DisplayText(s, text->font, left, top + i * elHeight, (const char*)node->element);
+        } else {
+            for (int i = 0; i < nbVisibleEl && i < n && base + i < n; ++i)
+                DisplayListElement(base + i, left, top + i * elHeight, s);
+        }
     }
 
     // Shown even for an empty list, whose selection is 0. The bevel writes its

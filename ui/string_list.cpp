@@ -1,6 +1,9 @@
 // CUIStringList: a list whose rows are the strings of a List.
 #include <qel/ui.h>
 
+#include "../gfx/blit.h"
+#include "rows.h"
+
 CUIStringList::CUIStringList(int x_, int y_, int w_, int h_, CUITheme* theme_, int nbEl,
                              int elHeight_, int scrollBarWidth_)
     : CUIGenericList(x_, y_, w_, h_, theme_, nbEl, elHeight_, scrollBarWidth_), stringList(0),
@@ -24,5 +27,16 @@ void CUIStringList::DisplayListElement(int index, int x_, int y_, SDL_Surface* s
     // last string on every further row.
     if (!stringList || index < 0 || index >= stringList->GetNbElement())
         return;
-    QEL_DisplayText(s, font, x_, y_, (const char*)stringList->GetElementN(index));
+    ListNode* node = qel_blit::kFastPaths ? qel_ui::NodeAt(stringList, index) : 0;
+    QEL_DisplayText(s, font, x_, y_,
+                    (const char*)(node ? node->element : stringList->GetElementN(index)));
+}
+
+bool CUIStringList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
+{
+    if (msg != MSG_UPDATE || !qel_blit::kFastPaths)
+        return CUIGenericList::SendMessage(msg, p1, p2, s);
+    const TextRows rows = {stringList, font};
+    DrawRows(s, &rows);
+    return true;
 }

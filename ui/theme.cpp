@@ -1,6 +1,8 @@
 // CUITheme: the theme file and the tiled background.
 #include <qel/ui.h>
 
+#include "../gfx/blit.h"
+
 #include <stdio.h>
 #include <string.h>
 
@@ -136,7 +138,7 @@ void CUITheme::DrawBackground(SDL_Surface* target, SDL_Rect* area)
             dst.y = (Sint16)(ty + sy);
             dst.w = (Uint16)sw;
             dst.h = (Uint16)sh;
-            SDL_BlitSurface(background, &src, target, &dst);
+            qel_blit::Blit(background, &src, target, &dst);
         }
     }
 }

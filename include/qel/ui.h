@@ -652,9 +652,21 @@ public:
     CUIGenericList(const CUIGenericList&) = delete;
     CUIGenericList& operator=(const CUIGenericList&) = delete;
 
-private:
+protected:
+    // What a list of the library shows in its rows: string i of `list`, in
+    // `font`, on row i, exactly as its DisplayListElement draws it.
+    struct TextRows {
+        List* list;
+        QEL_Sprite* font;
+    };
     // Puts back the bare rows area, draws the rows in view and the highlight.
-    void DrawRows(SDL_Surface* s);
+    // The rows go through DisplayListElement, or for `text` straight from the
+    // List: its nodes walked from the first row in view, which is reached
+    // from the nearer end of the List, so the cost does not grow with the
+    // List's length at its top or at its end. Nothing is kept between two
+    // draws: changes made to the List in between, through its operations or
+    // on its nodes (keeping the List's invariants), are always seen.
+    void DrawRows(SDL_Surface* s, const TextRows* text = 0);
 };
 
 // ---------------------------------------------------------------------------
@@ -679,6 +691,9 @@ public:
     // Draws string index at (x, y); an index the list does not hold, or a
     // null string, draws nothing.
     void DisplayListElement(int index, int x, int y, SDL_Surface* s) override;
+    // As CUIGenericList; the rows in view are drawn without a search from the
+    // head of the List per row (the same pixels as DisplayListElement gives).
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface* s) override;
 };
 
 // ---------------------------------------------------------------------------
@@ -719,6 +734,9 @@ public:
 
     // Draws names[index] at (x, y).
     void DisplayListElement(int index, int x, int y, SDL_Surface* s) override;
+    // As CUIGenericList; the rows in view are drawn without a search from the
+    // head of the names per row (the same pixels as DisplayListElement gives).
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface* s) override;
 
 private:
     // Frees the names and deletes the nodes.

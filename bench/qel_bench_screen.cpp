@@ -1,0 +1,141 @@
+// What a user of the widgets feels: a whole 640 x 480 screen like the demo's
+// redrawn (tiled background, then CUIScreen::DrawScreen), key presses in its
+// text edit and list, a line of text, lists of 1 000 to 100 000 names
+// scrolled at their top and at their end (string list, file lister, both
+// dialog boxes), and sprite loading, at 32 and 16 bits (8 for the loading).
+//
+// Each case runs twice in the same process: "qel" is the library, "plain" is
+// the library built with its fast paths compiled out (QEL_PLAIN_FORMS), the
+// plain forms they replace: SDL's blitter for every copy, a fresh surface per
+// region save, QEL_SetPixel per decoded pixel, a search of the List from its
+// head per list row. The cases (screen_cases.cpp) are built once against each
+// and loaded here as two modules, each with its own copy of the library.
+// After the runs a table gives the ratios.
+#include "bench_run.h"
+#include "screen_cases.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace {
+
+using qel_bench::Collector;
+
+struct Build {
+    const char* who;
+    const char* module;
+    const QelScreenCase* cases;  // the module's table, once loaded
+    int count;
+};
+
+Build kBuilds[] = {{"qel", QEL_SCREEN_CASES, 0, 0}, {"plain", QEL_SCREEN_CASES_PLAIN, 0, 0}};
+
+// Each module and its library in a scope of their own (RTLD_LOCAL), so the
+// two copies of the library do not meet.
+bool LoadBuilds()
+{
+    for (Build& b : kBuilds) {
+        void* handle = dlopen(b.module, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            fprintf(stderr, "qel_bench_screen: %s\n", dlerror());
+            return false;
+        }
+        QelScreenCasesFn cases = (QelScreenCasesFn)dlsym(handle, QEL_SCREEN_CASES_SYMBOL);
+        if (!cases) {
+            fprintf(stderr, "qel_bench_screen: %s has no case table\n", b.module);
+            return false;
+        }
+        b.cases = cases(&b.count);
+    }
+    return true;
+}
+
+void RunCase(benchmark::State& state, const QelScreenCase* c)
+{
+    const char* why = "cannot set the case up";
+    void* s = c->Setup(QEL_ASSET_DIR, &why);
+    if (!s) {
+        state.SkipWithError(why);
+        return;
+    }
+    for (auto _ : state) {
+        c->Step(s);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed((int64_t)(state.iterations() * c->items));
+    c->Teardown(s);
+}
+
+// Both builds of each case side by side: "<case>/qel", then "<case>/plain".
+void Register()
+{
+    const Build& fast = kBuilds[0];
+    for (int i = 0; i < fast.count; ++i)
+        for (const Build& b : kBuilds) {
+            const QelScreenCase* c = &b.cases[i < b.count ? i : b.count - 1];
+            const std::string name = std::string(fast.cases[i].name) + "/" + b.who;
+            benchmark::RegisterBenchmark(name.c_str(), RunCase, c);
+        }
+}
+
+bool Prepare()
+{
+    if (!LoadBuilds())
+        return false;
+    Register();
+    return true;
+}
+
+// One line of the table: rate a against rate b, and the goal.
+void Ratio(const Collector& c, const std::string& what, const std::string& a,
+           const std::string& b, const char* goal)
+{
+    auto ra = c.rate.find(a), rb = c.rate.find(b);
+    if (ra == c.rate.end() || rb == c.rate.end() || rb->second <= 0)
+        return;
+    printf("%-40s %-7s %12.4g %12.4g %8.2fx  %s\n", what.c_str(),
+           a.substr(a.rfind('/') + 1).c_str(), 1e6 / ra->second, 1e6 / rb->second,
+           ra->second / rb->second, goal);
+}
+
+// The goal of a case against its plain form, by its kind.
+const char* Goal(const std::string& name)
+{
+    if (name.compare(0, 7, "redraw/") == 0 || name.compare(0, 12, "sprite_load/") == 0)
+        return ">= 3x";
+    if (name.compare(0, 9, "edit_key/") == 0 || name.compare(0, 9, "list_key/") == 0)
+        return ">= 2x";
+    return "";
+}
+
+void Table(const Collector& c)
+{
+    printf("\nthe library against its plain form, in microseconds per item (a step, or a\n"
+           "character of text, or a pixel of the 256 x 256 picture)\n");
+    printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "us", "plain us", "ratio", "goal");
+    const Build& fast = kBuilds[0];
+    for (int i = 0; i < fast.count; ++i) {
+        const std::string name = fast.cases[i].name;
+        Ratio(c, name, name + "/qel", name + "/plain", Goal(name));
+    }
+    printf("\nlists: the end against the top (within 2x: ratio >= 0.5)\n");
+    printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "end us", "top us", "ratio", "goal");
+    for (int i = 0; i < fast.count; ++i) {
+        const std::string name = fast.cases[i].name;
+        const std::string::size_type end = name.rfind("/end");
+        if (end == std::string::npos || end + 4 != name.size())
+            continue;
+        const std::string base = name.substr(0, end);
+        for (const Build& b : kBuilds)
+            Ratio(c, base, name + "/" + b.who, base + "/top/" + b.who,
+                  b.cases == fast.cases ? ">= 0.5x" : "");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return qel_bench::Main(argc, argv, Prepare, Table);
+}

@@ -1,0 +1,594 @@
+// The cases of qel_bench_screen: a whole screen like the demo's redrawn, key
+// presses in its text edit and list, a line of text, lists of many names
+// drawn and scrolled at their top and at their end, and sprite loading. Built
+// once against the library and once against its plain build (see
+// screen_cases.h); nothing here knows which.
+#include "screen_cases.h"
+
+#include "pictures.h"
+
+#include <qel/qel.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kWidth = 640, kHeight = 480;
+
+struct Layout {
+    int bits;
+    Uint32 r, g, b;
+};
+const Layout kLayouts[] = {
+    {32, 0xFF0000, 0x00FF00, 0x0000FF},
+    {16, 0xF800, 0x07E0, 0x001F},
+    {8, 0, 0, 0},
+};
+
+const Layout& LayoutOf(int bits)
+{
+    return bits == 32 ? kLayouts[0] : bits == 16 ? kLayouts[1] : kLayouts[2];
+}
+
+// A software screen of the layout; 8-bit ones get a 3-3-2 palette.
+SDL_Surface* MakeScreen(int bits, int w = kWidth, int h = kHeight)
+{
+    const Layout& l = LayoutOf(bits);
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, l.bits, l.r, l.g, l.b, 0);
+    if (s && bits == 8) {
+        SDL_Color colours[256];
+        for (int i = 0; i < 256; ++i) {
+            colours[i].r = (Uint8)((i >> 5) * 255 / 7);
+            colours[i].g = (Uint8)(((i >> 2) & 7) * 255 / 7);
+            colours[i].b = (Uint8)((i & 3) * 255 / 3);
+        }
+        SDL_SetColors(s, colours, 0, 256);
+    }
+    return s;
+}
+
+// ---- the demo's screen --------------------------------------------------------
+
+const char* const kFruits[] = {"apple", "banana", "cherry", "date", "elderberry", "fig",
+                               "grape", "kiwi", "lemon", "mango", "orange", "plum"};
+const int kFruitCount = 12;
+
+// The gallery of examples/qel-demo.cpp without its labels and status box: the
+// same widgets at the same places, on the default theme with its tile.
+struct Gallery {
+    SDL_Surface* screen = 0;
+    SDL_Surface* tile = 0;
+    CUITheme theme;
+    QEL_Sprite font, badge, weather;
+    List fruits;
+    std::vector<CUIObject*> owned;  // destroyed through their classes below
+    CUINormalButton* buttons[4] = {};
+    CUIBoolChooser* sound = 0;
+    CUIGfxButton* picture = 0;
+    CUIMultiGfxButton* weatherButton = 0;
+    CUISignButton* signs[4] = {};
+    CUIHorzValueBar* bar = 0;
+    CUITextEdit* edit = 0;
+    CUIStringList* list = 0;
+    CUIFileLister* files = 0;
+    CUIFileChooser* chooser = 0;
+    CUIScreen* ui = 0;
+    int editSlot = 0, listSlot = 0;
+    int step = 0;
+
+    ~Gallery()
+    {
+        delete ui;
+        for (CUINormalButton* b : buttons)
+            delete b;
+        delete sound;
+        delete picture;
+        delete weatherButton;
+        for (CUISignButton* b : signs)
+            delete b;
+        delete bar;
+        delete edit;
+        delete list;
+        delete files;
+        delete chooser;
+        font.FreeFrames();
+        badge.FreeFrames();
+        weather.FreeFrames();
+        if (tile)
+            SDL_FreeSurface(tile);
+        if (screen)
+            SDL_FreeSurface(screen);
+    }
+};
+
+Gallery* BuildGallery(int bits, const char* assets, const char** why)
+{
+    Gallery* g = new Gallery;
+    g->screen = MakeScreen(bits);
+    std::string dir = assets;
+    SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
+    if (bmp && g->screen) {
+        g->tile = SDL_ConvertSurface(bmp, g->screen->format, SDL_SWSURFACE);
+        SDL_FreeSurface(bmp);
+    }
+    if (!g->screen || !g->tile || !g->theme.Load((dir + "/default.theme").c_str()) ||
+        !g->font.Load((dir + "/font.spr").c_str(), g->screen->format)) {
+        *why = "cannot load the theme, its tile or the font";
+        delete g;
+        return 0;
+    }
+    g->theme.background = g->tile;
+    // No sprite files: the demo's pictures drawn in memory.
+    DemoLoadPictures(&g->badge, "", PICTURE_BADGE, 1, g->screen->format);
+    DemoLoadPictures(&g->weather, "", PICTURE_SUN, 4, g->screen->format);
+
+    CUITheme* t = &g->theme;
+    QEL_Sprite* f = &g->font;
+    g->buttons[0] = new CUINormalButton(20, 56, 88, 28, t, f, "Hello", true);
+    g->buttons[1] = new CUINormalButton(116, 56, 88, 28, t, f, "Open...", true);
+    g->buttons[2] = new CUINormalButton(212, 56, 88, 28, t, f, "Save...", true);
+    g->buttons[3] = new CUINormalButton(20, 100, 180, 28, t, f, "Theme: default", true);
+    g->sound = new CUIBoolChooser(216, 104, 84, 22, t, f, "Sound", false);
+    g->picture = new CUIGfxButton(20, 144, 36, 36, t, &g->badge, 0, true);
+    g->weatherButton = new CUIMultiGfxButton(64, 144, 36, 36, t, &g->weather, false);
+    const int signs[4] = {SIGN_RIGHT, SIGN_UP, SIGN_LEFT, SIGN_DOWN};
+    for (int i = 0; i < 4; ++i)
+        g->signs[i] = new CUISignButton(128 + i * 28, 152, 20, 20, t, signs[i]);
+    g->bar = new CUIHorzValueBar(80, 204, 220, 20, t, 0, 100, 40);
+    g->edit = new CUITextEdit(80, 244, 220, 28, t, f, 0, false);
+    g->edit->SetText("edit me");
+    for (int i = kFruitCount - 1; i >= 0; --i)
+        g->fruits.AddElement((void*)kFruits[i]);
+    g->list = new CUIStringList(330, 56, 290, 116, t, kFruitCount, 16, 16);
+    g->list->SetFont(f);
+    g->list->SetStringList(&g->fruits);
+    // The lister and the chooser list the working directory's .dat files;
+    // here, what the names of the fruits give as files.
+    g->files = new CUIFileLister(330, 204, 290, 112, t, 16, 16, f);
+    g->chooser = new CUIFileChooser(80, 292, 220, 24, t, f, true);
+    for (int i = kFruitCount - 1; i >= 0; --i) {
+        g->files->names.AddElement(strdup((std::string(kFruits[i]) + ".dat").c_str()));
+        g->chooser->names.AddElement(strdup((std::string(kFruits[i]) + ".dat").c_str()));
+    }
+    g->files->ResetNbEl(kFruitCount);
+    g->chooser->ResetInterval(0, kFruitCount - 1);
+
+    CUIObject* slots[] = {g->buttons[0], g->buttons[1], g->buttons[2], g->buttons[3],
+                          g->sound,      g->picture,    g->weatherButton, g->signs[0],
+                          g->signs[1],   g->signs[2],   g->signs[3],   g->bar,
+                          g->edit,       g->list,       g->files,      g->chooser};
+    const int n = (int)(sizeof slots / sizeof slots[0]);
+    g->ui = new CUIScreen(n);
+    for (int i = 0; i < n; ++i) {
+        g->ui->widgets[i] = slots[i];
+        if (slots[i] == g->edit)
+            g->editSlot = i;
+        if (slots[i] == g->list)
+            g->listSlot = i;
+    }
+    return g;
+}
+
+void Redraw(Gallery* g)
+{
+    g->theme.DrawBackground(g->screen, 0);
+    g->ui->DrawScreen(g->screen);
+}
+
+template <int Bits>
+void* SetupRedraw(const char* assets, const char** why)
+{
+    Gallery* g = BuildGallery(Bits, assets, why);
+    if (g)
+        Redraw(g);
+    return g;
+}
+
+void StepRedraw(void* state)
+{
+    Redraw(static_cast<Gallery*>(state));
+}
+
+void TeardownGallery(void* state)
+{
+    delete static_cast<Gallery*>(state);
+}
+
+SDL_Event Key(SDLKey sym, Uint16 unicode)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.unicode = unicode;
+    return e;
+}
+
+// The screen drawn, then the focus on one slot: a click on it, as a user does.
+Gallery* FocusedGallery(int bits, const char* assets, const char** why, bool onEdit)
+{
+    Gallery* g = BuildGallery(bits, assets, why);
+    if (!g)
+        return 0;
+    Redraw(g);
+    CUIObject* w = onEdit ? (CUIObject*)g->edit : (CUIObject*)g->list;
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.state = SDL_PRESSED;
+    e.button.button = SDL_BUTTON_LEFT;
+    // Inside the edit; on the list's first row, right of its scroll bar.
+    e.button.x = (Uint16)(w->x + (onEdit ? 10 : 40));
+    e.button.y = (Uint16)(w->y + 5);
+    g->ui->ProcessDefaultEvent(&e, g->screen);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    g->ui->ProcessDefaultEvent(&e, g->screen);
+    return g;
+}
+
+// Typing: a character, then Backspace, over and over.
+template <int Bits>
+void* SetupEditKeys(const char* assets, const char** why)
+{
+    return FocusedGallery(Bits, assets, why, true);
+}
+
+void StepEditKey(void* state)
+{
+    Gallery* g = static_cast<Gallery*>(state);
+    SDL_Event e = (g->step++ & 1) ? Key(SDLK_BACKSPACE, 8) : Key(SDLK_x, 'x');
+    g->ui->ProcessDefaultEvent(&e, g->screen);
+}
+
+// Down to the last fruit, then Up to the first, over and over: the highlight
+// moves, and the rows scroll near the ends.
+template <int Bits>
+void* SetupListKeys(const char* assets, const char** why)
+{
+    return FocusedGallery(Bits, assets, why, false);
+}
+
+void StepListKey(void* state)
+{
+    Gallery* g = static_cast<Gallery*>(state);
+    const int phase = g->step++ % (2 * (kFruitCount - 1));
+    SDL_Event e = Key(phase < kFruitCount - 1 ? SDLK_DOWN : SDLK_UP, 0);
+    g->ui->ProcessDefaultEvent(&e, g->screen);
+}
+
+// ---- text -------------------------------------------------------------------
+
+const char kLine[] = "The quick brown fox jumps over the lazy.";  // 40 characters
+
+struct TextState {
+    SDL_Surface* screen = 0;
+    QEL_Sprite font;
+    ~TextState()
+    {
+        font.FreeFrames();
+        if (screen)
+            SDL_FreeSurface(screen);
+    }
+};
+
+template <int Bits>
+void* SetupText(const char* assets, const char** why)
+{
+    TextState* t = new TextState;
+    t->screen = MakeScreen(Bits);
+    if (!t->screen || !t->font.Load((std::string(assets) + "/font.spr").c_str(), t->screen->format)) {
+        *why = "cannot load the font";
+        delete t;
+        return 0;
+    }
+    SDL_FillRect(t->screen, 0, SDL_MapRGB(t->screen->format, 30, 90, 150));
+    return t;
+}
+
+void StepText(void* state)
+{
+    TextState* t = static_cast<TextState*>(state);
+    QEL_DisplayText(t->screen, &t->font, 10, 100, kLine);
+}
+
+void TeardownText(void* state)
+{
+    delete static_cast<TextState*>(state);
+}
+
+// ---- long lists -------------------------------------------------------------
+
+// A list widget of the default look over n names, drawn once, its window at
+// the top (first row 1) or at the end (last row n - 2) of the names. Each step
+// clicks its lower arrow, then its upper one: one row down, one row back up.
+enum ListKind { STRING_LIST, FILE_LISTER, OPEN_BOX, SAVE_BOX };
+
+struct ListState {
+    SDL_Surface* screen = 0;
+    CUITheme theme;
+    QEL_Sprite font;
+    List strings;  // the string list's names (the others own theirs)
+    CUIStringList* stringList = 0;
+    CUIFileLister* lister = 0;
+    CUISDBOpenFile* openBox = 0;
+    CUISDBSaveFile* saveBox = 0;
+    CUIGenericList* list = 0;  // the one of the above that is timed
+    CUIScreen* boxScreen = 0;  // the box's screen, when it is a box
+    bool rowsOnly = false;
+    int step = 0;
+
+    ~ListState()
+    {
+        delete stringList;
+        delete lister;
+        delete openBox;
+        delete saveBox;
+        for (ListNode* n = strings.GetHead(); n; n = n->next)
+            free(n->element);
+        font.FreeFrames();
+        if (screen)
+            SDL_FreeSurface(screen);
+    }
+};
+
+// "name-000042.dat", malloc'ed: freed by the owner of the list it goes into.
+void AddNames(List* names, int n)
+{
+    for (int i = n - 1; i >= 0; --i) {
+        char buf[32];
+        snprintf(buf, sizeof buf, "name-%06d.dat", i);
+        names->AddElement(strdup(buf));
+    }
+}
+
+// Mouse events on the list's scroll bar arrows (top arrow: rows up).
+SDL_Event Click(const CUIGenericList* l, bool down, bool lower)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = (Uint16)(l->x + 4);
+    e.button.y = (Uint16)(lower ? l->y + l->h - 4 : l->y + 4);
+    return e;
+}
+
+// Sends one event to the widget as its screen would (it has the focus).
+void Deliver(ListState* s, const SDL_Event& e)
+{
+    if (s->openBox) {
+        s->openBox->SendMessage(e, s->screen);
+        return;
+    }
+    if (s->saveBox) {
+        s->saveBox->SendMessage(e, s->screen);
+        return;
+    }
+    const int p = QEL_PackPoint(e.button.x, e.button.y);
+    s->list->SendMessage(e.type == SDL_MOUSEBUTTONDOWN ? MSG_MOUSE_DOWN : MSG_MOUSE_UP, p,
+                         e.button.state, s->screen);
+}
+
+template <int Kind, int N, bool AtEnd, bool RowsOnly>
+void* SetupList(const char* assets, const char** why)
+{
+    ListState* s = new ListState;
+    s->rowsOnly = RowsOnly;
+    s->screen = MakeScreen(32);
+    std::string dir = assets;
+    if (!s->screen || !s->theme.Load((dir + "/default.theme").c_str()) ||
+        !s->font.Load((dir + "/font.spr").c_str(), s->screen->format)) {
+        *why = "cannot load the theme or the font";
+        delete s;
+        return 0;
+    }
+    SDL_FillRect(s->screen, 0, SDL_MapRGB(s->screen->format, 30, 90, 150));
+    // The boxes' rectangle is the demo's dialog.
+    const int bx = 140, by = 70, bw = 360, bh = 300;
+    switch (Kind) {
+    case STRING_LIST:
+        AddNames(&s->strings, N);
+        s->stringList = new CUIStringList(330, 56, 290, 116, &s->theme, N, 16, 16);
+        s->stringList->SetFont(&s->font);
+        s->stringList->SetStringList(&s->strings);
+        s->list = s->stringList;
+        break;
+    case FILE_LISTER:
+        s->lister = new CUIFileLister(330, 204, 290, 112, &s->theme, 16, 16, &s->font);
+        AddNames(&s->lister->names, N);
+        s->lister->ResetNbEl(N);
+        s->list = s->lister;
+        break;
+    case OPEN_BOX:
+    case SAVE_BOX: {
+        // Scanned for names nothing has, then given the names by hand.
+        CUISDBTemplate* box;
+        List* names;
+        if (Kind == OPEN_BOX) {
+            s->openBox = new CUISDBOpenFile(bx, by, bw, bh, &s->theme, &s->font, "Open", "Open",
+                                            "Cancel");
+            s->openBox->ScanDir("no-such-extension-here");
+            box = s->openBox;
+            names = s->openBox->names;
+        } else {
+            s->saveBox = new CUISDBSaveFile(bx, by, bw, bh, &s->theme, &s->font, "Save", "Save",
+                                            "Cancel");
+            s->saveBox->ScanDir("no-such-extension-here");
+            box = s->saveBox;
+            names = s->saveBox->names;
+        }
+        AddNames(names, N);
+        s->list = static_cast<CUIStringList*>(box->screen->widgets[0]);
+        s->list->ResetNbEl(N);
+        s->boxScreen = box->screen;
+        break;
+    }
+    }
+    if (Kind == OPEN_BOX)
+        s->openBox->FullDraw(s->screen);
+    else if (Kind == SAVE_BOX)
+        s->saveBox->FullDraw(s->screen);
+    else
+        s->list->SendMessage(MSG_DRAW, 0, 0, s->screen);
+    // The window one row below the top, or one row above the end.
+    CUIVertScrollBar* bar = s->list->scrollBar;
+    bar->SetBaseVal(AtEnd ? N - s->list->nbVisibleEl - 1 : 1);
+    bar->SetVal(bar->GetBaseVal());
+    s->list->SendMessage(MSG_UPDATE, 0, 0, s->screen);
+    return s;
+}
+
+void StepList(void* state)
+{
+    ListState* s = static_cast<ListState*>(state);
+    if (s->rowsOnly) {
+        s->list->SendMessage(MSG_UPDATE, 0, 0, s->screen);
+        return;
+    }
+    const bool lower = (s->step++ & 1) == 0;
+    Deliver(s, Click(s->list, true, lower));
+    Deliver(s, Click(s->list, false, lower));
+}
+
+void TeardownList(void* state)
+{
+    delete static_cast<ListState*>(state);
+}
+
+// ---- sprite loading ---------------------------------------------------------
+
+// Writes a sprite file of one 256 x 256 picture to a new temporary file:
+// rows of literal runs in many colours with transparent gaps, as a packed
+// screenshot would be. Returns its path, empty when it cannot be written.
+std::string WritePicture()
+{
+    char name[] = "/tmp/qel-bench-XXXXXX";
+    int fd = mkstemp(name);
+    if (fd < 0)
+        return "";
+    FILE* f = fdopen(fd, "wb");
+    const int w = 256, h = 256;
+    std::vector<Uint32> words;
+    words.push_back(1);  // one frame
+    std::vector<Uint32> rows;
+    for (int y = 0; y < h; ++y) {
+        std::vector<Uint32> row;
+        for (int x = 0; x < w;) {
+            const int gap = (x * 7 + y * 3) % 11 == 0 ? 5 : 0;
+            if (gap) {
+                row.push_back((Uint32)-gap);
+                x += gap;
+                continue;
+            }
+            const int n = w - x < 24 ? w - x : 24;
+            row.push_back((Uint32)n);
+            for (int i = 0; i < n; ++i, ++x)
+                row.push_back((Uint32)((x * 5 + y) & 0xFF) | (Uint32)((y * 3) & 0xFF) << 8 |
+                              (Uint32)((x + y * 7) & 0xFF) << 16);
+        }
+        rows.push_back((Uint32)row.size());
+        rows.insert(rows.end(), row.begin(), row.end());
+    }
+    const Uint32 block = 24 + 4 * (Uint32)rows.size();
+    const Uint32 header[6] = {block, (Uint32)w, (Uint32)h, 0, 0, 0};
+    words.insert(words.end(), header, header + 6);
+    words.insert(words.end(), rows.begin(), rows.end());
+    for (Uint32 v : words) {
+        const Uint8 b[4] = {(Uint8)v, (Uint8)(v >> 8), (Uint8)(v >> 16), (Uint8)(v >> 24)};
+        fwrite(b, 1, 4, f);
+    }
+    fclose(f);
+    return name;
+}
+
+struct LoadState {
+    SDL_Surface* screen = 0;
+    std::string file;
+    bool written = false;  // file is ours to remove
+    ~LoadState()
+    {
+        if (written)
+            remove(file.c_str());
+        if (screen)
+            SDL_FreeSurface(screen);
+    }
+};
+
+template <int Bits, bool Font>
+void* SetupLoad(const char* assets, const char** why)
+{
+    LoadState* s = new LoadState;
+    s->screen = MakeScreen(Bits, 16, 16);
+    s->file = Font ? std::string(assets) + "/font.spr" : WritePicture();
+    s->written = !Font && !s->file.empty();
+    QEL_Sprite probe;
+    if (!s->screen || s->file.empty() || !probe.Load(s->file.c_str(), s->screen->format)) {
+        *why = "cannot load the sprite";
+        delete s;
+        return 0;
+    }
+    probe.FreeFrames();
+    return s;
+}
+
+void StepLoad(void* state)
+{
+    LoadState* s = static_cast<LoadState*>(state);
+    QEL_Sprite sprite;
+    sprite.Load(s->file.c_str(), s->screen->format);
+    sprite.FreeFrames();
+}
+
+void TeardownLoad(void* state)
+{
+    delete static_cast<LoadState*>(state);
+}
+
+#define LIST_CASES(kind, label, n)                                                             \
+    {"list_scroll/" label "/" #n "/top", 1, SetupList<kind, n, false, false>, StepList,        \
+     TeardownList},                                                                            \
+    {"list_scroll/" label "/" #n "/end", 1, SetupList<kind, n, true, false>, StepList,         \
+     TeardownList}
+
+const QelScreenCase kCases[] = {
+    {"redraw/32bit/demo", 1, SetupRedraw<32>, StepRedraw, TeardownGallery},
+    {"redraw/16bit/demo", 1, SetupRedraw<16>, StepRedraw, TeardownGallery},
+    {"edit_key/32bit/demo", 1, SetupEditKeys<32>, StepEditKey, TeardownGallery},
+    {"edit_key/16bit/demo", 1, SetupEditKeys<16>, StepEditKey, TeardownGallery},
+    {"list_key/32bit/demo", 1, SetupListKeys<32>, StepListKey, TeardownGallery},
+    {"list_key/16bit/demo", 1, SetupListKeys<16>, StepListKey, TeardownGallery},
+    {"text/32bit/40_chars", 40, SetupText<32>, StepText, TeardownText},
+    {"text/16bit/40_chars", 40, SetupText<16>, StepText, TeardownText},
+    LIST_CASES(STRING_LIST, "string_list", 1000),
+    LIST_CASES(STRING_LIST, "string_list", 10000),
+    LIST_CASES(STRING_LIST, "string_list", 100000),
+    {"list_rows/string_list/100000/top", 1, SetupList<STRING_LIST, 100000, false, true>,
+     StepList, TeardownList},
+    {"list_rows/string_list/100000/end", 1, SetupList<STRING_LIST, 100000, true, true>,
+     StepList, TeardownList},
+    LIST_CASES(FILE_LISTER, "file_lister", 100000),
+    LIST_CASES(OPEN_BOX, "open_box", 100000),
+    LIST_CASES(SAVE_BOX, "save_box", 100000),
+    {"sprite_load/32bit/font.spr", 1, SetupLoad<32, true>, StepLoad, TeardownLoad},
+    {"sprite_load/16bit/font.spr", 1, SetupLoad<16, true>, StepLoad, TeardownLoad},
+    {"sprite_load/8bit/font.spr", 1, SetupLoad<8, true>, StepLoad, TeardownLoad},
+    {"sprite_load/32bit/256x256", 65536, SetupLoad<32, false>, StepLoad, TeardownLoad},
+    {"sprite_load/16bit/256x256", 65536, SetupLoad<16, false>, StepLoad, TeardownLoad},
+    {"sprite_load/8bit/256x256", 65536, SetupLoad<8, false>, StepLoad, TeardownLoad},
+};
+
+} // namespace
+
+extern "C" const QelScreenCase* qel_screen_cases(int* count)
+{
+    *count = (int)(sizeof kCases / sizeof kCases[0]);
+    return kCases;
+}

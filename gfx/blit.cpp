@@ -1,0 +1,293 @@
+// SDL_BlitSurface without SDL's blitter where SDL's result is a plain copy.
+#include "blit.h"
+
+#include <string.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace qel_blit {
+
+namespace {
+
+// A component field of 1 to 8 bits, which SDL_GetRGB and SDL_MapRGB carry
+// through unchanged.
+bool ByteField(Uint32 mask, int shift, int loss)
+{
+    return loss >= 0 && loss < 8 && shift >= 0 && shift + 8 - loss <= 32 &&
+           mask == (Uint32)(0xFFu >> loss) << shift;
+}
+
+// True when SDL maps the one format onto the other without any conversion:
+// the same size and masks, and for palettes the same colours (SDL then
+// treats the palettes as identical and copies the indices).
+bool SameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+{
+    if (a == b)
+        return true;
+    if (a->BitsPerPixel != b->BitsPerPixel || a->BytesPerPixel != b->BytesPerPixel ||
+        a->Rmask != b->Rmask || a->Gmask != b->Gmask || a->Bmask != b->Bmask ||
+        a->Amask != b->Amask || !a->palette != !b->palette)
+        return false;
+    if (!a->palette)
+        return true;
+    return a->palette->ncolors == b->palette->ncolors &&
+           memcmp(a->palette->colors, b->palette->colors,
+                  (size_t)a->palette->ncolors * sizeof(SDL_Color)) == 0;
+}
+
+// What SDL's colour-key blit between two surfaces of the format writes for a
+// pixel that does not hold the key: the pixel's own bytes for palettes and
+// 16 bits, the component bytes for 24 bits, the components (not the unused
+// bits) for 32 bits. False for layouts where that is not so plain (an alpha
+// channel, fields wider than a byte, 24 bits not in whole bytes).
+bool KeyedCopyFits(const SDL_PixelFormat* f)
+{
+    if (f->Amask)
+        return false;
+    switch (f->BytesPerPixel) {
+    case 1:
+        return f->palette != 0;
+    case 2:
+        return !f->palette;
+    case 3: {
+        if (f->palette || f->Rmask != (Uint32)0xFF << f->Rshift ||
+            f->Gmask != (Uint32)0xFF << f->Gshift || f->Bmask != (Uint32)0xFF << f->Bshift)
+            return false;
+        const int r = f->Rshift, g = f->Gshift, b = f->Bshift;
+        return r % 8 == 0 && g % 8 == 0 && b % 8 == 0 && r <= 16 && g <= 16 && b <= 16 &&
+               r != g && r != b && g != b;
+    }
+    case 4:
+        return !f->palette && ByteField(f->Rmask, f->Rshift, f->Rloss) &&
+               ByteField(f->Gmask, f->Gshift, f->Gloss) && ByteField(f->Bmask, f->Bshift, f->Bloss);
+    default:
+        return false;
+    }
+}
+
+// True when the pixel memories of the two surfaces share a byte.
+bool Overlap(const SDL_Surface* a, const SDL_Surface* b)
+{
+    const Uint8* pa = (const Uint8*)a->pixels;
+    const Uint8* pb = (const Uint8*)b->pixels;
+    const size_t na = (size_t)a->pitch * a->h, nb = (size_t)b->pitch * b->h;
+    return pa < pb + nb && pb < pa + na;
+}
+
+// The surfaces SDL would blit in software without locking, converting or
+// blending: then its result is a copy, made here.
+bool CopyFits(SDL_Surface* src, SDL_Surface* dst)
+{
+    const Uint32 special = SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL | SDL_RLEACCELOK;
+    if ((src->flags & (special | SDL_SRCALPHA)) || (dst->flags & special) || src->locked ||
+        dst->locked || !src->pixels || !dst->pixels || src->offset || dst->offset ||
+        src == dst || !SameFormat(src->format, dst->format))
+        return false;
+    const int bpp = src->format->BytesPerPixel;
+    if (bpp < 1 || bpp > 4 || src->format->BitsPerPixel < 8)
+        return false;
+    if ((src->flags & SDL_SRCCOLORKEY) && !KeyedCopyFits(src->format))
+        return false;
+    return !Overlap(src, dst);
+}
+
+// The pixels of a rectangle that do not hold the key, as SDL's blitters
+// copy them (the component bits only, for 32 bits); key pixels are written
+// back unchanged rather than skipped, since glyph rows alternate ink and key
+// too often for a branch to be predicted. Writing a pixel again gives the
+// same bytes, so the vector steps may overlap at the end of a row (source
+// and target never share memory here). `key` fits T.
+template <typename T>
+struct KeyedPixels {
+    T key, keep;
+
+    void Scalar(const Uint8* s, Uint8* d) const
+    {
+        T v, old;
+        memcpy(&v, s, sizeof v);
+        memcpy(&old, d, sizeof old);
+        const T out = v == key ? old : (T)(v & keep);
+        memcpy(d, &out, sizeof out);
+    }
+
+#ifdef __SSE2__
+    static __m128i Splat(T v)
+    {
+        return sizeof(T) == 4   ? _mm_set1_epi32((int)v)
+               : sizeof(T) == 2 ? _mm_set1_epi16((short)v)
+                                : _mm_set1_epi8((char)v);
+    }
+    static __m128i Equal(__m128i a, __m128i b)
+    {
+        return sizeof(T) == 4   ? _mm_cmpeq_epi32(a, b)
+               : sizeof(T) == 2 ? _mm_cmpeq_epi16(a, b)
+                                : _mm_cmpeq_epi8(a, b);
+    }
+    static __m128i Select(__m128i v, __m128i old, __m128i vkey, __m128i vkeep)
+    {
+        const __m128i isKey = Equal(v, vkey);
+        return _mm_or_si128(_mm_and_si128(isKey, old), _mm_andnot_si128(isKey, _mm_and_si128(v, vkeep)));
+    }
+#endif
+
+    void Rect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h) const
+    {
+        const int size = (int)sizeof(T);
+#ifdef __SSE2__
+        const int lanes = 16 / size;
+        const __m128i vkey = Splat(key), vkeep = Splat(keep);
+        // 16 bytes at a time, or 8 for rows shorter than 16 bytes. The last
+        // step of a row is worked out before the others are stored: loading
+        // pixels that a store has just half covered would stall.
+        for (; h > 0; --h, s += sp, d += dp) {
+            if (w >= lanes) {
+                const int last = w - lanes;
+                const __m128i end = Select(_mm_loadu_si128((const __m128i*)(s + last * size)),
+                                           _mm_loadu_si128((const __m128i*)(d + last * size)),
+                                           vkey, vkeep);
+                for (int i = 0; i < last; i += lanes)
+                    _mm_storeu_si128((__m128i*)(d + i * size),
+                                     Select(_mm_loadu_si128((const __m128i*)(s + i * size)),
+                                            _mm_loadu_si128((const __m128i*)(d + i * size)),
+                                            vkey, vkeep));
+                _mm_storeu_si128((__m128i*)(d + last * size), end);
+            } else if (w >= lanes / 2) {
+                const int last = w - lanes / 2;
+                const __m128i first = Select(_mm_loadl_epi64((const __m128i*)s),
+                                             _mm_loadl_epi64((const __m128i*)d), vkey, vkeep);
+                const __m128i end = Select(_mm_loadl_epi64((const __m128i*)(s + last * size)),
+                                           _mm_loadl_epi64((const __m128i*)(d + last * size)),
+                                           vkey, vkeep);
+                _mm_storel_epi64((__m128i*)d, first);
+                _mm_storel_epi64((__m128i*)(d + last * size), end);
+            } else {
+                for (int i = 0; i < w; ++i)
+                    Scalar(s + i * size, d + i * size);
+            }
+        }
+#else
+        for (; h > 0; --h, s += sp, d += dp)
+            for (int i = 0; i < w; ++i)
+                Scalar(s + i * size, d + i * size);
+#endif
+    }
+};
+
+// The same for 24 bits in whole bytes: the pixel's three bytes.
+void KeyedRect3(const Uint8* s, int sp, Uint8* d, int dp, int w, int h, Uint32 key)
+{
+    for (; h > 0; --h, s += sp, d += dp)
+        for (int i = 0; i < 3 * w; i += 3) {
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+            const Uint32 v = (Uint32)s[i] | ((Uint32)s[i + 1] << 8) | ((Uint32)s[i + 2] << 16);
+#else
+            const Uint32 v = ((Uint32)s[i] << 16) | ((Uint32)s[i + 1] << 8) | (Uint32)s[i + 2];
+#endif
+            if (v != key) {
+                d[i] = s[i];
+                d[i + 1] = s[i + 1];
+                d[i + 2] = s[i + 2];
+            }
+        }
+}
+
+// Copies the w x h pixels from s to d (row lengths sp and dp in bytes) as
+// SDL would for a source of format f, with its colour key when keyed.
+void CopyRect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h, const SDL_PixelFormat* f,
+              bool keyed)
+{
+    const int bpp = f->BytesPerPixel;
+    const Uint32 key = f->colorkey;
+    if (!keyed || (bpp < 4 && key >> (8 * bpp))) {
+        // No pixel can hold a key that does not fit it: a copy (of the
+        // component bits, for a keyed 32-bit source).
+        for (; h > 0; --h, s += sp, d += dp)
+            memcpy(d, s, (size_t)w * bpp);
+        return;
+    }
+    switch (bpp) {
+    case 1: {
+        const KeyedPixels<Uint8> k = {(Uint8)key, 0xFF};
+        k.Rect(s, sp, d, dp, w, h);
+        break;
+    }
+    case 2: {
+        const KeyedPixels<Uint16> k = {(Uint16)key, 0xFFFF};
+        k.Rect(s, sp, d, dp, w, h);
+        break;
+    }
+    case 3:
+        KeyedRect3(s, sp, d, dp, w, h, key);
+        break;
+    default: {
+        const KeyedPixels<Uint32> k = {key, f->Rmask | f->Gmask | f->Bmask};
+        k.Rect(s, sp, d, dp, w, h);
+        break;
+    }
+    }
+}
+
+// SDL_UpperBlit's clipping along one axis: the span at *at of *len pixels,
+// taken from *from in the source, cut to the clipping span (lo, size).
+void ClipAxis(Sint16* at, int* len, int* from, int lo, int size)
+{
+    const int before = lo - *at;
+    if (before > 0) {
+        *len -= before;
+        *at = (Sint16)(*at + before);
+        *from += before;
+    }
+    const int after = *at + *len - lo - size;
+    if (after > 0)
+        *len -= after;
+}
+
+} // namespace
+
+int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect)
+{
+    // Negative source positions move the destination in SDL's 16-bit fields,
+    // which the two SDL flavours narrow at different steps: left to SDL.
+    if (!kFastPaths || !src || !dst || (srcrect && (srcrect->x < 0 || srcrect->y < 0)) ||
+        !CopyFits(src, dst))
+        return SDL_BlitSurface(src, srcrect, dst, dstrect);
+
+    // SDL_UpperBlit's clipping: the source rectangle to the source surface,
+    // then the destination to the target's clipping rectangle.
+    SDL_Rect d;
+    d.x = dstrect ? dstrect->x : 0;
+    d.y = dstrect ? dstrect->y : 0;
+    int sx = 0, sy = 0, w = src->w, h = src->h;
+    if (srcrect) {
+        sx = srcrect->x;
+        sy = srcrect->y;
+        w = srcrect->w;
+        h = srcrect->h;
+        if (src->w - sx < w)
+            w = src->w - sx;
+        if (src->h - sy < h)
+            h = src->h - sy;
+    }
+    const SDL_Rect& clip = dst->clip_rect;
+    ClipAxis(&d.x, &w, &sx, clip.x, clip.w);
+    ClipAxis(&d.y, &h, &sy, clip.y, clip.h);
+    // Nothing to draw: what SDL then writes into the rectangle is its own.
+    if (w <= 0 || h <= 0)
+        return SDL_BlitSurface(src, srcrect, dst, dstrect);
+
+    const int bpp = src->format->BytesPerPixel;
+    CopyRect((const Uint8*)src->pixels + sy * (int)src->pitch + sx * bpp, src->pitch,
+             (Uint8*)dst->pixels + d.y * (int)dst->pitch + d.x * bpp, dst->pitch, w, h,
+             src->format, (src->flags & SDL_SRCCOLORKEY) != 0);
+    if (dstrect) {
+        dstrect->x = d.x;
+        dstrect->y = d.y;
+        dstrect->w = (Uint16)w;
+        dstrect->h = (Uint16)h;
+    }
+    return 0;
+}
+
+} // namespace qel_blit

@@ -1,0 +1,34 @@
+// Private to the library: SDL_BlitSurface for the copies the library makes
+// most (background tiles, region restores, glyphs), done without SDL's
+// blitter when the result is plainly a copy of bytes.
+//
+// SDL copies rows through its general blitter, which on these small areas
+// costs more than the copy itself (and on many machines writes the rows with
+// non-temporal stores, so the next drawing over them misses the cache). When
+// source and target share one pixel format and the source has no per-surface
+// alpha, SDL's result is known exactly: the source's bytes, or with a colour
+// key the bytes of every pixel that does not hold the key. Blit gives that
+// result itself, clipped as SDL_UpperBlit clips, and leaves every other case
+// to SDL.
+#ifndef QEL_GFX_BLIT_H
+#define QEL_GFX_BLIT_H
+
+#include <SDL/SDL.h>
+
+namespace qel_blit {
+
+// The library's fast paths can be compiled out (QEL_PLAIN_FORMS) to measure
+// them against the plain forms they replace; the results are the same.
+#ifdef QEL_PLAIN_FORMS
+const bool kFastPaths = false;
+#else
+const bool kFastPaths = true;
+#endif
+
+// SDL_BlitSurface(src, srcrect, dst, dstrect): the same pixels, the same
+// clipped rectangle written into dstrect, the same result.
+int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect);
+
+} // namespace qel_blit
+
+#endif
