@@ -1,7 +1,8 @@
 // Speed of the drawing primitives next to SDL_gfx, SDL_FillRect and their
 // own per-pixel forms (one SDL_GetRGB / SDL_MapRGB per pixel), on software
-// surfaces of 16 and 32 bits. Rates are pixels per second ("items"); after
-// the runs a table gives the ratios that matter.
+// surfaces of 16 and 32 bits (the fills also on 15 and 24 bits). Rates are
+// pixels per second ("items"); after the runs a table gives the ratios that
+// matter.
 #include <qel/gfx.h>
 #include <qel/sprite.h>
 
@@ -30,17 +31,21 @@ struct Layout {
     const char* name;
     int bits;
     Uint32 r, g, b;
+    bool fillsOnly;  // measured for the translucent fill alone
 };
 const Layout kLayouts[] = {
-    {"32bit", 32, 0xFF0000, 0x00FF00, 0x0000FF},
-    {"16bit", 16, 0xF800, 0x07E0, 0x001F},
+    {"32bit", 32, 0xFF0000, 0x00FF00, 0x0000FF, false},
+    {"16bit", 16, 0xF800, 0x07E0, 0x001F, false},
+    {"24bit", 24, 0xFF0000, 0x00FF00, 0x0000FF, true},
+    {"15bit", 16, 0x7C00, 0x03E0, 0x001F, true},
 };
 
+// The whole screen, a typical widget face and a small mark.
 struct Area {
     const char* name;
     int x, y, w, h;
 };
-const Area kAreas[] = {{"640x480", 0, 0, 640, 480}, {"8x8", 300, 200, 8, 8}};
+const Area kAreas[] = {{"640x480", 0, 0, 640, 480}, {"120x28", 201, 150, 120, 28}, {"8x8", 300, 200, 8, 8}};
 
 SDL_Surface* MakeScreen(const Layout& l)
 {
@@ -208,6 +213,8 @@ void Register()
                     SDL_FillRect(s, &r, SDL_MapRGB(s->format, kFace.r, kFace.g, kFace.b));
                 });
             });
+            if (l.fillsOnly)
+                continue;
 
             // Shades: the frame, and the spans that fill the area row by row
             // and column by column.
@@ -256,6 +263,8 @@ void Register()
                 });
             });
         }
+        if (l.fillsOnly)
+            continue;
 
         benchmark::RegisterBenchmark(Name("line", l, "fan", "qel").c_str(), [=](benchmark::State& st) {
             Run(st, l, fan.pixels, [=](SDL_Surface* s) {
@@ -345,17 +354,23 @@ void Table(const Collector& c)
            "ratio", "target");
     for (const Layout& l : kLayouts) {
         for (const Area& a : kAreas) {
-            // The targets are set on the whole 32-bit screen.
-            const bool big = l.bits == 32 && a.w == 640;
+            // The targets: on the whole screen at 32 bits and at 16 bits
+            // (5-6-5), and for small fills on every layout.
+            const bool whole = a.w == 640, big = l.bits == 32 && whole;
+            const bool rgb565 = l.bits == 16 && l.g == 0x07E0;
             const std::string fill = Base("fill_alpha", l, a.name);
-            Ratio(c, fill, "qel", "boxRGBA", big ? ">= 2x" : "");
+            Ratio(c, fill, "qel", "boxRGBA", big ? ">= 2x" : whole ? (rgb565 ? ">= 6x" : "") : ">= 1x");
             Ratio(c, fill, "qel", "per_pixel", big ? ">= 20x" : "");
             Ratio(c, fill, "qel", "SDL_FillRect", big ? ">= 0.5x" : "");
+            if (l.fillsOnly)
+                continue;
             Ratio(c, Base("horz_shade", l, a.name), "qel", "per_pixel", big ? ">= 5x" : "");
             Ratio(c, Base("vert_shade", l, a.name), "qel", "per_pixel", big ? ">= 5x" : "");
             Ratio(c, Base("rect_shade", l, a.name), "qel", "per_pixel", "");
             Ratio(c, Base("horz_line", l, a.name), "qel", "per_pixel", "");
         }
+        if (l.fillsOnly)
+            continue;
         Ratio(c, Base("line", l, "fan"), "qel", "aalineRGBA", "");
         Ratio(c, Base("double_size", l, "320x240"), "qel", "per_pixel", "");
     }

@@ -2,10 +2,7 @@
 #include <qel/gfx.h>
 
 #include "plan.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "simd.h"
 
 namespace {
 
@@ -103,7 +100,7 @@ struct Ramp {
     void Step() { num += step; }
 };
 
-#if defined(__SSE2__)
+#if defined(QEL_HAVE_SSE2)
 // The same values four pixels at a time in single precision, exact while
 // len << loss stays below 32768: num is an integer below 2^24, so float holds
 // it and its steps exactly, and a quotient k + r/d (0 < r < d) is at least
@@ -132,6 +129,86 @@ struct RampX4 {
 };
 #endif
 
+#if defined(QEL_HAVE_SSE2)
+// The values of Ramp eight pixels at a time on 16-bit lanes, exactly, while
+// d = len << loss stays below 32768. Each lane carries num = q * d + r as
+// its quotient q (the component's bits) and its remainder, kept as r - d in
+// [-d, 0) so that it fits a lane, and steps without division by the
+// quotient and remainder of 8 * (c2 - c1) / d. The lanes start from RampX4's
+// exact single-precision quotients, eight at once rather than one after the
+// other. Lanes past the span hold garbage and are never stored.
+struct RampX8 {
+    __m128i q, t, dq, dt, d;
+
+    RampX8(int c1, int c2, unsigned len, int loss)
+    {
+        const int den = (int)(len << loss), delta = c2 - c1;
+        // num of lanes 0 .. 3 and 4 .. 7, as integers and as floats.
+        const __m128i n0 = _mm_add_epi32(_mm_set1_epi32((int)((Uint32)c1 * len)),
+                                         _mm_set_epi32(3 * delta, 2 * delta, delta, 0));
+        const __m128i n4 = _mm_add_epi32(n0, _mm_set1_epi32(4 * delta));
+        const __m128 fd = _mm_set1_ps((float)den);
+        const __m128i q0 = _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(n0), fd));
+        const __m128i q4 = _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(n4), fd));
+        // r = num - q * d, the product from the low 16 bits of q and d
+        // (every quotient of a lane in the span is below 256).
+        const __m128i vd = _mm_set1_epi32(den);
+        const __m128i r0 = _mm_sub_epi32(n0, _mm_madd_epi16(_mm_and_si128(q0, _mm_set1_epi32(0xFFFF)), vd));
+        const __m128i r4 = _mm_sub_epi32(n4, _mm_madd_epi16(_mm_and_si128(q4, _mm_set1_epi32(0xFFFF)), vd));
+        q = _mm_packs_epi32(q0, q4);
+        t = _mm_packs_epi32(_mm_sub_epi32(r0, vd), _mm_sub_epi32(r4, vd));
+        // The step of eight, floored: 8 * delta = q8 * d + r8, 0 <= r8 < d.
+        int q8 = 8 * delta / den, r8 = 8 * delta % den;
+        const int below = r8 < 0;
+        q8 -= below;
+        r8 += below * den;
+        dq = _mm_set1_epi16((short)q8);
+        dt = _mm_set1_epi16((short)r8);
+        d = _mm_set1_epi16((short)den);
+    }
+    // The component's field values of the next eight pixels.
+    __m128i Next()
+    {
+        const __m128i out = q;
+        t = _mm_add_epi16(t, dt);
+        q = _mm_add_epi16(q, dq);
+        const __m128i carry = _mm_cmpgt_epi16(t, _mm_set1_epi16(-1));  // remainder reached d
+        t = _mm_sub_epi16(t, _mm_and_si128(carry, d));
+        q = _mm_sub_epi16(q, carry);
+        return out;
+    }
+};
+
+// A row of n pixels from p on a 2-byte format shaded through RampX8; false,
+// with nothing stored, when a component's divisor is too large for it.
+// Columns are left to StoreShadeDirect: one store per pixel bounds them
+// either way.
+bool StoreShadeRow16(Uint8* p, int n, const SDL_PixelFormat* f, QEL_RGBA c1, QEL_RGBA c2)
+{
+    const unsigned len = (unsigned)n;
+    int loss = f->Rloss > f->Gloss ? f->Rloss : f->Gloss;
+    if (f->Bloss > loss)
+        loss = f->Bloss;
+    if ((len << loss) >= 32768)
+        return false;
+    RampX8 r(c1.r, c2.r, len, f->Rloss), g(c1.g, c2.g, len, f->Gloss), b(c1.b, c2.b, len, f->Bloss);
+    const __m128i rs = _mm_cvtsi32_si128(f->Rshift), gs = _mm_cvtsi32_si128(f->Gshift),
+                  bs = _mm_cvtsi32_si128(f->Bshift), alpha = _mm_set1_epi16((short)f->Amask);
+    for (int done = 0; done < n; done += 8, p += 16) {
+        const __m128i v = _mm_or_si128(_mm_or_si128(_mm_sll_epi16(r.Next(), rs), _mm_sll_epi16(g.Next(), gs)),
+                                       _mm_or_si128(_mm_sll_epi16(b.Next(), bs), alpha));
+        if (n - done >= 8) {
+            _mm_storeu_si128((__m128i*)p, v);
+        } else {
+            Uint8 rest[16];
+            _mm_storeu_si128((__m128i*)rest, v);
+            memcpy(p, rest, (size_t)(n - done) * 2);
+        }
+    }
+    return true;
+}
+#endif
+
 // Stores n pixels from p, stride bytes apart, shading from c1 (first pixel)
 // towards c2: the weights reach c2 alone just past the last pixel. Each value
 // is what SDL_MapRGB gives for the per-pixel form's colour (qel_pixel::MapDirect).
@@ -142,7 +219,7 @@ void StoreShadeDirect(Uint8* p, int stride, int n, const SDL_PixelFormat* f, QEL
     const unsigned len = (unsigned)n;
     const Uint32 am = f->Amask;
     const qel_pixel::SizedStore<kBpp> store(f);
-#if defined(__SSE2__)
+#if defined(QEL_HAVE_SSE2)
     int loss = f->Rloss > f->Gloss ? f->Rloss : f->Gloss;
     if (f->Bloss > loss)
         loss = f->Bloss;
@@ -185,6 +262,11 @@ void StoreShade(Uint8* p, int stride, int n, SDL_PixelFormat* f, QEL_RGBA c1, QE
     if (!f->palette && f->Rloss <= 8 && f->Gloss <= 8 && f->Bloss <= 8) {
         switch (f->BytesPerPixel) {
         case 2:
+#if defined(QEL_HAVE_SSE2)
+            // On shorter rows RampX8's set-up costs about what it saves.
+            if (stride == 2 && n >= 32 && StoreShadeRow16(p, n, f, c1, c2))
+                return;
+#endif
             StoreShadeDirect<2>(p, stride, n, f, c1, c2);
             return;
         case 3:

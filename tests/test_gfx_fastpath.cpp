@@ -4,6 +4,7 @@
 // cases per layout; any differing byte is a failure.
 #include <qel/gfx.h>
 
+#include "../gfx/plan.h"
 #include "qeltest.h"
 
 #include <random>
@@ -528,3 +529,164 @@ TEST(GfxFastPathShared, DoubleSizeBlitFromAViewOfItsDestination)
         EXPECT_EQ(0, CountDiffs(dst.get(), ref.get()));
     }
 }
+
+// ---- 2 bytes per pixel: every pixel value ----
+//
+// On 2-byte layouts whose fields SDL_GetRGB widens by repeating their top
+// bits (SDL 1.2.15), the translucent fill computes the widening itself
+// instead of asking SDL; elsewhere (sdl12-compat widens 5 and 6 bits
+// otherwise) it must notice and keep to SDL's answers.
+
+namespace {
+
+std::vector<Layout> Layouts16()
+{
+    std::vector<Layout> all;
+    for (const Layout& l : Layouts())
+        if ((l.support ? Info(l.fmt).bits : l.bits) == 16)
+            all.push_back(l);
+    const Layout extra[] = {
+        {"XBGR1555", false, Fmt::P8, 16, 0x001F, 0x03E0, 0x7C00, 0},
+        {"RGBA5551", false, Fmt::P8, 16, 0xF800, 0x07C0, 0x003E, 0x0001},
+    };
+    for (const Layout& l : extra)
+        all.push_back(l);
+    return all;
+}
+
+// A surface w pixels wide holding `values`, row by row.
+SurfacePtr ValueSurface(const Layout& l, const std::vector<Uint16>& values, int w)
+{
+    SurfacePtr s = Make(l, w, (int)values.size() / w);
+    if (s)
+        for (size_t i = 0; i < values.size(); ++i)
+            RawSetPixel(s.get(), (int)i % w, (int)i / w, values[i]);
+    return s;
+}
+
+// 0 .. 65535: a 256 x 256 surface of them has the value y * 256 + x at (x, y).
+std::vector<Uint16> EveryValue()
+{
+    std::vector<Uint16> v(65536);
+    for (int i = 0; i < 65536; ++i)
+        v[i] = (Uint16)i;
+    return v;
+}
+
+// The first pixel where two surfaces differ, described, or "" when none.
+std::string FirstDiff(SDL_Surface* got, SDL_Surface* want, SDL_Surface* before)
+{
+    for (int y = 0; y < got->h; ++y)
+        for (int x = 0; x < got->w; ++x)
+            if (RawPixel(got, x, y) != RawPixel(want, x, y)) {
+                char text[96];
+                snprintf(text, sizeof text, "old value 0x%04X: got 0x%04X, want 0x%04X",
+                         (unsigned)RawPixel(before, x, y), (unsigned)RawPixel(got, x, y),
+                         (unsigned)RawPixel(want, x, y));
+                return text;
+            }
+    return "";
+}
+
+// Fills a surface holding `values` (w to a row) whole at once, a second one
+// as rectangles of 1 .. 13 by 1 .. 5 pixels (small areas, rows of every
+// length mod 8), and a third through the per-pixel form; tells where the
+// first two differ from the third, or returns "".
+std::string CompareFills(const Layout& l, const std::vector<Uint16>& values, int w, QEL_RGBA c)
+{
+    SurfacePtr whole = ValueSurface(l, values, w), tiles = ValueSurface(l, values, w),
+               ref = ValueSurface(l, values, w), before = ValueSurface(l, values, w);
+    if (!whole || !tiles || !ref || !before)
+        return "cannot make the surfaces";
+    QEL_FillRectAlpha(whole.get(), 0, 0, whole->w, whole->h, c);
+    for (int y = 0, band = 0, n = 0; y < tiles->h; y += 1 + band % 5, ++band)
+        for (int x = 0; x < tiles->w; x += 1 + n % 13, ++n)
+            QEL_FillRectAlpha(tiles.get(), x, y, 1 + n % 13, 1 + band % 5, c);
+    RefFillRectAlpha(ref.get(), 0, 0, ref->w, ref->h, c);
+    const std::string a = FirstDiff(whole.get(), ref.get(), before.get());
+    if (!a.empty())
+        return "whole surface, " + a;
+    const std::string b = FirstDiff(tiles.get(), ref.get(), before.get());
+    return b.empty() ? b : "small rectangles, " + b;
+}
+
+} // namespace
+
+class GfxFastPath16 : public ::testing::TestWithParam<Layout> {};
+
+// The probes that decide whether the widening can be computed agree with
+// asking SDL about every level, on whichever SDL runs the test.
+TEST_P(GfxFastPath16, WideningProbesAgreeWithEveryLevel)
+{
+    SurfacePtr s = Make(GetParam(), 4, 4);
+    ASSERT_TRUE(s);
+    SDL_PixelFormat* f = s->format;
+    ASSERT_TRUE(qel_pixel::Replication::Fits(f));
+    bool replicates = true;
+    for (Uint32 v = 0; v < 65536; ++v) {
+        Uint8 r, g, b;
+        SDL_GetRGB(v, f, &r, &g, &b);
+        using qel_pixel::Replication;
+        replicates = replicates && r == Replication::Widen((v & f->Rmask) >> f->Rshift, f->Rloss) &&
+                     g == Replication::Widen((v & f->Gmask) >> f->Gshift, f->Gloss) &&
+                     b == Replication::Widen((v & f->Bmask) >> f->Bshift, f->Bloss);
+    }
+    EXPECT_EQ(replicates, qel_pixel::Replication::Holds(f, true));
+    EXPECT_EQ(replicates, qel_pixel::Replication::Holds(f, false));
+}
+
+TEST_P(GfxFastPath16, FillRectAlphaMatchesThePerPixelFormOnEveryPixelValue)
+{
+    const std::vector<Uint16> all = EveryValue();
+    const QEL_RGBA colours[] = {
+        QEL_RGB(255, 255, 255, 0), QEL_RGB(0, 0, 0, 1),     QEL_RGB(200, 120, 40, 96),
+        QEL_RGB(17, 250, 3, 128),  QEL_RGB(255, 0, 255, 200), QEL_RGB(99, 1, 254, 254),
+        QEL_RGB(255, 255, 255, 255),
+    };
+    for (QEL_RGBA c : colours)
+        EXPECT_EQ("", CompareFills(GetParam(), all, 256, c)) << Describe("fill", {}, c);
+}
+
+TEST_P(GfxFastPath16, FillRectAlphaMatchesThePerPixelFormAtEveryTranslucency)
+{
+    // 1024 values: a few extremes, then noise.
+    std::mt19937 rng(19);
+    std::vector<Uint16> sample = {0x0000, 0xFFFF, 0x8000, 0x7FFF, 0x0001, 0xFFFE};
+    while (sample.size() < 1024)
+        sample.push_back((Uint16)rng());
+    for (int a = 0; a < 256; ++a) {
+        QEL_RGBA c = RandomColour(rng);
+        c.a = (Uint8)a;
+        ASSERT_EQ("", CompareFills(GetParam(), sample, 64, c)) << Describe("fill", {}, c);
+    }
+}
+
+// Rows of every length up to 600 (short ones, and long ones that go eight
+// pixels at a time with every remainder), for gradients up, down, flat and
+// random, then rows too long for that (5-6-5: 4096 pixels and more).
+TEST_P(GfxFastPath16, ShadedRowsOfEveryLengthMatchThePerPixelForm)
+{
+    SurfacePtr fast = Make(GetParam(), 5000, 2);
+    ASSERT_TRUE(fast);
+    SurfacePtr ref = CopySurface(fast.get());
+    std::mt19937 rng(20);
+    const QEL_RGBA black = QEL_RGB(0, 0, 0), white = QEL_RGB(255, 255, 255);
+    for (int len = 1; len <= 600; ++len) {
+        const QEL_RGBA pairs[][2] = {{black, white}, {white, black}, {QEL_RGB(9, 200, 77), QEL_RGB(9, 200, 77)},
+                                     {RandomColour(rng), RandomColour(rng)}};
+        for (const auto& pair : pairs) {
+            const short x = (short)(len % 7);
+            QEL_HorzLineShade(fast.get(), x, 1, (short)len, pair[0], pair[1]);
+            RefSpan(ref.get(), true, x, 1, (short)len, pair[0], pair[1], true);
+            ASSERT_EQ(0, CountDiffs(fast.get(), ref.get())) << Describe("row shade", {x, len}, pair[0])
+                                                           << Describe(" to", {}, pair[1]);
+        }
+    }
+    for (short len : {4095, 4096, 4999}) {
+        QEL_HorzLineShade(fast.get(), 0, 0, len, white, black);
+        RefSpan(ref.get(), true, 0, 0, len, white, black, true);
+        EXPECT_EQ(0, CountDiffs(fast.get(), ref.get())) << "length " << len;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts16, GfxFastPath16, ::testing::ValuesIn(Layouts16()), LayoutName);
