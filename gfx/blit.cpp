@@ -3,9 +3,7 @@
 
 #include <string.h>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "simd.h"
 
 namespace qel_blit {
 
@@ -112,7 +110,7 @@ struct KeyedPixels {
         memcpy(d, &out, sizeof out);
     }
 
-#ifdef __SSE2__
+#if defined(QEL_HAVE_SSE2)
     static __m128i Splat(T v)
     {
         return sizeof(T) == 4   ? _mm_set1_epi32((int)v)
@@ -135,7 +133,7 @@ struct KeyedPixels {
     void Rect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h) const
     {
         const int size = (int)sizeof(T);
-#ifdef __SSE2__
+#if defined(QEL_HAVE_SSE2)
         const int lanes = 16 / size;
         const __m128i vkey = Splat(key), vkeep = Splat(keep);
         // 16 bytes at a time, or 8 for rows shorter than 16 bytes. The last
