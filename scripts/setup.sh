@@ -15,6 +15,7 @@ packages=(
   xvfb xdotool x11-utils   # the end-to-end test in a real X server
   imagemagick              # screenshots of that test
   libpng-dev               # the demo writes its screenshots as PNG
+  groff-base               # the test that renders the qel tool's manual page
 )
 for profile in "$@"; do
   case "$profile" in

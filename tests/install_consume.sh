@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built project into a fresh prefix that is not a system
 # directory, then, with no library path set:
-#   - runs the installed programs (qel --version, qel-demo --headless);
+#   - runs the installed programs (qel --version, qel-demo --headless) and
+#     finds the tool's manual page;
 #   - builds a program outside the tree against the prefix, once with
 #     pkg-config and once with find_package, each loading the default font
 #     and theme from the data directory that the package reports;
@@ -36,8 +37,10 @@ export PKG_CONFIG_PATH=$libdir/pkgconfig
 version=$(pkg-config --modversion qel)
 [ -n "$version" ] || fail "qel.pc gives no version"
 
-# Installed programs run from the prefix as they are.
+# Installed programs run from the prefix as they are; the tool comes with
+# its manual page.
 if [ -x "$prefix/bin/qel" ]; then
+  [ -f "$prefix/share/man/man1/qel.1" ] || fail "share/man/man1/qel.1 is not installed"
   out=$("$prefix/bin/qel" --version) || fail "installed qel --version failed"
   case "$out" in
     "qel $version (library $version)") ;;

@@ -553,6 +553,23 @@ TEST(ToolTheme, ShowAndFromRefuseWhatIsNotAThemeFile)
     EXPECT_NE(0, access("out.theme", F_OK));
 }
 
+// Asking a theme command for help prints the help and writes nothing, not
+// even where "--help" stands for the output file.
+TEST(ToolTheme, HelpWritesNoFile)
+{
+    TempDir dir;
+    for (const char* cmd : {"theme --help", "theme -h", "theme help", "theme make --help",
+                            "theme make -h", "theme make out.theme --help",
+                            "theme background --help", "theme show --help"}) {
+        SCOPED_TRACE(cmd);
+        ToolRun r = RunTool(cmd);
+        EXPECT_EQ(0, r.status);
+        EXPECT_EQ(0u, r.out.find("usage: qel theme")) << r.out;
+        EXPECT_EQ("", r.err);
+        EXPECT_TRUE(TakeSnapshot().empty());
+    }
+}
+
 TEST(ToolTheme, UnreadableFileIsRefused)
 {
     if (geteuid() == 0)

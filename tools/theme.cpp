@@ -364,7 +364,12 @@ int QelThemeCommand(int argc, char** argv)
     if (argc < 2)
         return Usage("missing subcommand: make, show or background");
     const char* sub = argv[1];
-    if (!strcmp(sub, "--help") || !strcmp(sub, "-h") || !strcmp(sub, "help")) {
+    bool help = !strcmp(sub, "help");
+    // Help wherever it is asked for, as in the other commands: a "--help"
+    // after make or background is not the name of a file to write.
+    for (int i = 1; i < argc; ++i)
+        help = help || !strcmp(argv[i], "--help") || !strcmp(argv[i], "-h");
+    if (help) {
         fputs(kThemeHelp, stdout);
         return kExitOk;
     }

@@ -1,0 +1,85 @@
+// first_button: the smallest complete program with the library: one button
+// over the shipped background, and an event loop that counts its clicks.
+//
+//   first_button [--headless] [--assets DIR]
+//
+// Click the button, or press Return (it has the keyboard focus), and the
+// count is printed; Escape or closing the window ends the program. With
+// --headless it plays a script instead: two clicks, Return, Escape.
+#include <qel/qel.h>
+
+#include "example_script.h"
+
+#include <stdio.h>
+
+namespace {
+
+const int kWidth = 320, kHeight = 240;
+const int kButtonX = 100, kButtonY = 100, kButtonW = 120, kButtonH = 28;
+
+void WriteScript(qel_example::Script* script);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The command line, a 320 x 240 display, and the shipped default theme
+    // with its background tile and the font, which app frees when main
+    // returns; with --headless also the script below (example_script.h;
+    // typical_use.cpp takes each step itself).
+    qel_example::Example app;
+    if (!app.Start(argc, argv, "first_button", kWidth, kHeight, WriteScript))
+        return app.status;
+    SDL_Surface* display = app.display;
+    // Key events carry the typed character only with this on. A button needs
+    // none, but every program with a text edit does: turn it on from the start.
+    SDL_EnableUNICODE(1);
+
+    // The button, in a screen of one slot. The caption is not copied: it
+    // must live as long as the button.
+    CUINormalButton* button = new CUINormalButton(kButtonX, kButtonY, kButtonW, kButtonH,
+                                                  &app.theme, &app.font, "Click me", true);
+    CUIScreen screen(1);
+    screen.widgets[0] = button;
+
+    // Background first, then the widgets over it; then show it all.
+    app.theme.DrawBackground(display, 0);
+    screen.DrawScreen(display);
+    SDL_UpdateRect(display, 0, 0, 0, 0);
+
+    app.script.PushAll();  // the headless user's events (none without --headless)
+
+    // Every event goes to the screen, which redraws what changed and updates
+    // the display; then ask it what was clicked.
+    int clicks = 0;
+    SDL_Event event;
+    while (SDL_WaitEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            break;
+        screen.ProcessDefaultEvent(&event, display);
+        if (screen.GetCancelled())  // Escape
+            break;
+        if (screen.GetClicked() == 0)
+            printf("clicked %d\n", ++clicks);
+    }
+    printf("quit after %d clicks\n", clicks);
+
+    // Delete a widget as its own class (the base destructor is not virtual),
+    // and before SDL stops: its savers hold surfaces.
+    delete button;
+    return 0;
+}
+
+namespace {
+
+// What the headless user does.
+void WriteScript(qel_example::Script* script)
+{
+    const int cx = kButtonX + kButtonW / 2, cy = kButtonY + kButtonH / 2;
+    script->Click(cx, cy);
+    script->Click(cx, cy);
+    script->Key(SDLK_RETURN);  // a click by keyboard
+    script->Key(SDLK_ESCAPE);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// game_screen: widgets over a game that keeps moving. The background
+// scrolls every frame and the widgets are drawn again over it, each frame.
+//
+//   game_screen [--headless] [--assets DIR]
+//
+// A frame: the background is drawn at its place, then the widgets over it;
+// the events that came meanwhile go to the screen; the game moves on.
+// MSG_DRAW makes every widget save what lies under its changing parts and
+// its focus frame, so the redraws that events cause between two frames (a
+// bar's fill, the focus frame leaving a widget on Tab) put back this frame's
+// background, never an older one. Pause stops the scrolling, the bar sets
+// the speed. With --headless it plays a script, frame by frame: the speed
+// raised, Pause clicked, Return on it (Resume), the speed lowered by a drag
+// of the bar over two frames, Quit.
+#include <qel/qel.h>
+
+#include "example_script.h"
+
+#include <stdio.h>
+
+namespace {
+
+const int kWidth = 320, kHeight = 240;
+const int kFrameMs = 33;  // about 30 frames a second
+const int kHudX = 10, kHudY = 10, kHudW = 150, kHudH = 24;
+const int kPauseX = 166, kQuitX = 242, kButtonY = 8, kButtonW = 68, kButtonH = 28;
+const int kSpeedX = 80, kSpeedY = 210, kSpeedW = 230, kSpeedH = 20;
+
+enum { PAUSE, QUIT, SPEED, SLOTS };
+
+void DrawScrolled(SDL_Surface* display, SDL_Surface* tile, int offset);
+void WriteScript(qel_example::Script* script);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The display, the shipped theme and font, and with --headless the
+    // script of a user (example_script.h).
+    qel_example::Example app;
+    if (!app.Start(argc, argv, "game_screen", kWidth, kHeight, WriteScript))
+        return app.status;
+    SDL_Surface* display = app.display;
+    SDL_EnableUNICODE(1);
+
+    CUINormalButton* pause = new CUINormalButton(kPauseX, kButtonY, kButtonW, kButtonH,
+                                                 &app.theme, &app.font, "Pause", true);
+    CUINormalButton* quit = new CUINormalButton(kQuitX, kButtonY, kButtonW, kButtonH, &app.theme,
+                                                &app.font, "Quit", true);
+    CUIHorzValueBar* speed =
+        new CUIHorzValueBar(kSpeedX, kSpeedY, kSpeedW, kSpeedH, &app.theme, 0, 10, 2);
+    // The distance is shown, not edited: a read-only field outside the table.
+    CUITextEdit* hud =
+        new CUITextEdit(kHudX, kHudY, kHudW, kHudH, &app.theme, &app.font, "", true);
+    CUIScreen screen(SLOTS);
+    screen.widgets[PAUSE] = pause;
+    screen.widgets[QUIT] = quit;
+    screen.widgets[SPEED] = speed;
+
+    bool running = true, paused = false;
+    int distance = 0, shownSpeed = speed->GetVal(), frame = 0, pointer = 0;
+    for (; running; ++frame) {
+        // 1. The background at its place, then every widget over it. The
+        //    widget under the pointer gets its hovered look back (MSG_DRAW
+        //    draws the resting one).
+        DrawScrolled(display, app.theme.background, distance);
+        QEL_DisplayText(display, &app.font, kHudX, kSpeedY + 2, "Speed");
+        char text[32];
+        snprintf(text, sizeof text, "Distance %d", distance);
+        hud->SetText(text);
+        hud->SendMessage(MSG_DRAW, 0, 0, display);
+        screen.DrawScreen(display);
+        if (screen.lastOver >= 0)
+            screen.widgets[screen.lastOver]->SendMessage(MSG_MOUSE_ENTER, pointer, 0, display);
+        SDL_UpdateRect(display, 0, 0, 0, 0);
+        if (!app.options.headless)
+            SDL_Delay(kFrameMs);
+
+        // 2. The events that came meanwhile: the widgets redraw their parts
+        //    over this frame's background.
+        app.script.PushDue(frame);  // the headless user's events, if any
+        SDL_Event event;
+        while (running && SDL_PollEvent(&event)) {
+            if (event.type == SDL_MOUSEMOTION)
+                pointer = QEL_PackPoint(event.motion.x, event.motion.y);
+            screen.ProcessDefaultEvent(&event, display);
+            if (event.type == SDL_QUIT || screen.GetCancelled() || screen.GetClicked() == QUIT) {
+                running = false;
+            } else if (screen.GetClicked() == PAUSE) {
+                paused = !paused;
+                pause->SetCaption(paused ? "Resume" : "Pause");
+                if (paused)
+                    printf("paused at distance %d\n", distance);
+                else
+                    printf("resumed\n");
+            }
+        }
+        if (speed->GetVal() != shownSpeed) {
+            shownSpeed = speed->GetVal();
+            printf("speed %d\n", shownSpeed);
+        }
+
+        // 3. The game moves on.
+        if (running && !paused)
+            distance += speed->GetVal();
+    }
+    printf("quit at distance %d after %d frames\n", distance, frame);
+
+    delete pause;
+    delete quit;
+    delete speed;
+    delete hud;
+    return 0;
+}
+
+namespace {
+
+// Tiles the whole display with the tile, moved `offset` pixels to the left.
+void DrawScrolled(SDL_Surface* display, SDL_Surface* tile, int offset)
+{
+    for (int y = 0; y < display->h; y += tile->h)
+        for (int x = -(offset % tile->w); x < display->w; x += tile->w) {
+            SDL_Rect at;
+            at.x = (Sint16)x;
+            at.y = (Sint16)y;
+            SDL_BlitSurface(tile, 0, display, &at);
+        }
+}
+
+// What the headless user does, and at which frame.
+void WriteScript(qel_example::Script* script)
+{
+    const int pauseX = kPauseX + kButtonW / 2, buttonY = kButtonY + kButtonH / 2;
+    const int barY = kSpeedY + kSpeedH / 2;
+    // Frame 5: the bar's right arrow, twice: speed 2 -> 4.
+    script->At(5);
+    script->Click(kSpeedX + kSpeedW - kSpeedH / 2, barY);
+    script->Click(kSpeedX + kSpeedW - kSpeedH / 2, barY);
+    // Frame 10: Pause. Frame 15: Return on it, now captioned Resume.
+    script->At(10);
+    script->Click(pauseX, buttonY);
+    script->At(15);
+    script->Key(SDLK_RETURN);
+    // Frames 20 to 22: the fill's right edge (4 of 10 on a 190-pixel track,
+    // so 76 pixels from its start) dragged 38 pixels left over two frames,
+    // the background moving under it: speed 4 -> 2.
+    const int edgeX = kSpeedX + kSpeedH + 76;
+    script->At(20);
+    script->Move(edgeX, barY);
+    script->Press(edgeX, barY);
+    script->At(21);
+    script->Move(edgeX - 19, barY);
+    script->At(22);
+    script->Move(edgeX - 38, barY);
+    script->Release(edgeX - 38, barY);
+    // Frame 30: Quit.
+    script->At(30);
+    script->Click(kQuitX + kButtonW / 2, buttonY);
+}
+
+} // namespace
