@@ -42,11 +42,4 @@ const int kFileCount = ${index};
 
 } // namespace qel_builtin
 ")
-# Rewritten only when it changes, so an unchanged asset recompiles nothing.
-set(old "")
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" old)
-endif()
-if(NOT old STREQUAL text)
-  file(WRITE "${OUTPUT}" "${text}")
-endif()
+file(WRITE "${OUTPUT}" "${text}")
