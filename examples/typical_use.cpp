@@ -5,18 +5,20 @@
 //
 //   typical_use [--headless] [--assets DIR] [--screenshot OUT.bmp]
 //
+// The theme, the background tile and the font are the looks built into the
+// library, so the program needs no file and runs from any directory; with
+// --assets DIR it loads the same looks from the files in DIR instead (the
+// installed share/qel, for instance).
+//
 // Click "Hello" to greet, "Theme" to switch between the shipped themes, and
 // "Quit" (or press Escape, or close the window) to end. With --headless it
 // runs on SDL's dummy video driver and plays a short script of pushed events
 // (a click on each button, Tab and Return) that ends the program.
 #include <qel/qel.h>
 
-#include "asset_dir.h"
-
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 
 #include <string>
 
@@ -75,6 +77,36 @@ void PushScript()
     SDL_PushEvent(&quit);
 }
 
+// Loads one of the shipped themes: from the file in dir when one is given,
+// otherwise the copy built into the library, read through an SDL stream as
+// a program reads data linked into it.
+bool LoadTheme(CUITheme* theme, const std::string& dir, const char* name, SDL_Surface* display)
+{
+    if (!dir.empty())
+        return theme->Load((dir + "/" + name).c_str(), display);
+    size_t size = 0;
+    const void* bytes = QEL_GetBuiltinFile(name, &size);
+    return bytes && theme->LoadRW(SDL_RWFromConstMem(bytes, (int)size), 1, display);
+}
+
+// The first look: the built-in theme, tile and font, or the files in dir.
+// The tile comes in the display's format, so tiling it is a plain copy.
+bool LoadLooks(const std::string& dir, SDL_Surface* display, CUITheme* theme,
+               SDL_Surface** background, QEL_Sprite* font)
+{
+    if (dir.empty()) {
+        *background = QEL_LoadDefaultBackground(display->format);
+        return QEL_LoadDefaultTheme(theme) && *background &&
+               QEL_LoadDefaultFont(font, display->format);
+    }
+    SDL_Surface* tile = SDL_LoadBMP((dir + "/background.bmp").c_str());
+    *background = tile ? SDL_DisplayFormat(tile) : 0;
+    if (tile)
+        SDL_FreeSurface(tile);
+    return LoadTheme(theme, dir, "default.theme", display) && *background &&
+           font->Load((dir + "/font.spr").c_str(), display->format);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -93,8 +125,6 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (assets.empty())
-        assets = qel_example::FindAssets();
     if (headless)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
 
@@ -116,19 +146,17 @@ int main(int argc, char** argv)
     // 1. The theme, its background tile and the font.
     int themeIndex = 0;
     CUITheme theme;
-    SDL_Surface* tile = SDL_LoadBMP((assets + "/background.bmp").c_str());
+    SDL_Surface* background = 0;
     QEL_Sprite font;
-    if (!theme.Load((assets + "/" + kThemes[themeIndex]).c_str(), display) || !tile ||
-        !font.Load((assets + "/font.spr").c_str(), display->format)) {
-        fprintf(stderr, "typical_use: cannot load the theme, background or font from %s\n",
-                assets.c_str());
-        if (tile)
-            SDL_FreeSurface(tile);
+    if (!LoadLooks(assets, display, &theme, &background, &font)) {
+        fprintf(stderr, "typical_use: cannot load the theme, background or font%s%s\n",
+                assets.empty() ? "" : " from ", assets.c_str());
+        if (background)
+            SDL_FreeSurface(background);
+        font.FreeFrames();
         SDL_Quit();
         return 1;
     }
-    SDL_Surface* background = SDL_DisplayFormat(tile);
-    SDL_FreeSurface(tile);
     theme.background = background;
 
     // 2. The widgets and the screen that holds them.
@@ -164,7 +192,7 @@ int main(int argc, char** argv)
         case kTheme:
             // Widgets read the theme each time they draw: load and redraw.
             themeIndex = (themeIndex + 1) % kThemeCount;
-            theme.Load((assets + "/" + kThemes[themeIndex]).c_str(), display);
+            LoadTheme(&theme, assets, kThemes[themeIndex], display);
             printf("theme %s\n", kThemes[themeIndex]);
             theme.DrawBackground(display, 0);
             screen.DrawScreen(display);

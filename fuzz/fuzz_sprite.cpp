@@ -1,7 +1,9 @@
 // Sprite loader: the input is a sprite file. It is loaded into every pixel
-// size; each frame it yields is drawn whole, cut and translucent at a few
-// places (inside, across the edges and far outside the target), then used as
-// a font for text holding every byte value, and the frames are freed.
+// size by path, from memory and through an SDL memory stream, and the three
+// must agree (the same result, the same frames pixel for pixel); each frame
+// it yields is drawn whole, cut and translucent at a few places (inside,
+// across the edges and far outside the target), then used as a font for
+// text holding every byte value, and the frames are freed.
 #include "fuzz_support.h"
 
 #include <string.h>
@@ -54,11 +56,60 @@ void DrawText(QEL_Sprite* font, SDL_Surface* target)
     QEL_GetTextWidth(font, g_allBytes);
 }
 
-void LoadAndDraw(const char* path, Fmt fmt)
+// True when two loads gave the same frames: header fields, sizes, formats
+// and every pixel's bytes.
+bool SameFrames(const QEL_Sprite& a, const QEL_Sprite& b)
+{
+    if (a.count != b.count)
+        return false;
+    for (Uint32 f = 0; f < a.count; ++f) {
+        const QEL_SpriteFrame& x = a.frames[f];
+        const QEL_SpriteFrame& y = b.frames[f];
+        if (x.info != y.info || x.hotX != y.hotX || x.hotY != y.hotY)
+            return false;
+        SDL_Surface* s = x.surface;
+        SDL_Surface* t = y.surface;
+        if (s->w != t->w || s->h != t->h || s->format->BitsPerPixel != t->format->BitsPerPixel ||
+            s->format->colorkey != t->format->colorkey)
+            return false;
+        // A frame 0 pixels wide or high has no pixels at all.
+        const size_t row = (size_t)s->w * s->format->BytesPerPixel;
+        for (int r = 0; row && r < s->h; ++r)
+            if (memcmp((Uint8*)s->pixels + r * s->pitch, (Uint8*)t->pixels + r * t->pitch, row))
+                return false;
+    }
+    return true;
+}
+
+// The memory and stream loaders give the path loader's result on the
+// input's bytes, and leave the sprite as it was when they refuse them.
+void ExpectLoadersAgree(const QEL_Sprite& byPath, bool loaded, const uint8_t* data, size_t size,
+                        SDL_PixelFormat* format)
+{
+    QEL_Sprite fromMemory, fromStream;
+    QEL_FUZZ_CHECK(fromMemory.LoadMem(data, size, format) == loaded);
+    // SDL2's SDL 1.2 makes no memory stream over 0 bytes (which no loader takes).
+    SDL_RWops* rw = SDL_RWFromConstMem(data, (int)size);
+    QEL_FUZZ_CHECK(rw != 0 || size == 0);
+    QEL_FUZZ_CHECK(fromStream.LoadRW(rw, 1, format) == loaded);
+    if (loaded) {
+        QEL_FUZZ_CHECK(SameFrames(byPath, fromMemory));
+        QEL_FUZZ_CHECK(SameFrames(byPath, fromStream));
+    } else {
+        QEL_FUZZ_CHECK(fromMemory.count == 0 && fromMemory.frames == 0);
+        QEL_FUZZ_CHECK(fromStream.count == 0 && fromStream.frames == 0);
+    }
+    fromMemory.FreeFrames();
+    fromStream.FreeFrames();
+}
+
+void LoadAndDraw(const char* path, const uint8_t* data, size_t size, Fmt fmt)
 {
     SDL_Surface* target = MakeSurface(fmt, kTargetW, kTargetH);
     QEL_Sprite sprite;
-    if (sprite.Load(path, target->format)) {
+    const bool loaded = sprite.Load(path, target->format);
+    ExpectLoadersAgree(sprite, loaded, data, size, target->format);
+    if (loaded) {
         QEL_FUZZ_CHECK(sprite.GetNbFrames() == (int)sprite.count);
         QEL_FUZZ_CHECK(sprite.count == 0 || sprite.frames != 0);
         for (Uint32 f = 0; f < sprite.count; ++f) {
@@ -93,6 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const char* path = InputFile(data, size);
     for (int fmt = 0; fmt < kFmtCount; ++fmt)
-        LoadAndDraw(path, (Fmt)fmt);
+        LoadAndDraw(path, data, size, (Fmt)fmt);
     return 0;
 }

@@ -1,8 +1,12 @@
-// Theme loader: the input is a theme file. It is loaded and then used by a
+// Theme loader: the input is a theme file. It is loaded by path, from memory
+// and through an SDL memory stream, which must give the same colours, saved
+// to a stream, which must give those colours' bytes, and then used by a
 // screen of buttons and by the background tiler on every pixel size. The
 // bytes after the 20 the theme reads place the widgets (on, across and off
 // the target), pick their pictures and the tiled area.
 #include "fuzz_support.h"
+
+#include <string.h>
 
 using namespace qel_fuzz;
 
@@ -102,11 +106,63 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+namespace {
+
+// The seven colours of a theme, middles included, in field order.
+void ColourBytes(const CUITheme& t, uint8_t out[28])
+{
+    const QEL_RGBA* all[] = {&t.hiliteFirst, &t.hiliteMiddle, &t.hiliteLast, &t.normalFirst,
+                             &t.normalMiddle, &t.normalLast, &t.faceColor};
+    for (int i = 0; i < 7; ++i) {
+        out[4 * i] = all[i]->r;
+        out[4 * i + 1] = all[i]->g;
+        out[4 * i + 2] = all[i]->b;
+        out[4 * i + 3] = all[i]->a;
+    }
+}
+
+bool SameColours(const CUITheme& a, const CUITheme& b)
+{
+    uint8_t x[28], y[28];
+    ColourBytes(a, x);
+    ColourBytes(b, y);
+    return memcmp(x, y, sizeof x) == 0;
+}
+
+// The memory and stream doors load the path loader's colours, and SaveRW
+// writes the stored ones as a theme file.
+void CheckOtherDoors(const CUITheme& byPath, const uint8_t* data, size_t size)
+{
+    CUITheme fromMemory, fromStream;
+    QEL_FUZZ_CHECK(fromMemory.LoadMem(data, size));
+    QEL_FUZZ_CHECK(SameColours(byPath, fromMemory));
+    // SDL2's SDL 1.2 makes no memory stream over 0 bytes.
+    if (SDL_RWops* rw = SDL_RWFromConstMem(data, (int)size)) {
+        QEL_FUZZ_CHECK(fromStream.LoadRW(rw, 1));
+        QEL_FUZZ_CHECK(SameColours(byPath, fromStream));
+    } else {
+        QEL_FUZZ_CHECK(size == 0);
+        fromStream = fromMemory;
+    }
+
+    uint8_t saved[24];
+    memset(saved, 0xEE, sizeof saved);
+    QEL_FUZZ_CHECK(fromStream.SaveRW(SDL_RWFromMem(saved, sizeof saved), 1));
+    QEL_FUZZ_CHECK(saved[20] == 0xEE);  // exactly 20 bytes
+    uint8_t colours[28];
+    ColourBytes(byPath, colours);
+    QEL_FUZZ_CHECK(memcmp(saved, colours, 4) == 0 && memcmp(saved + 4, colours + 8, 8) == 0 &&
+                   memcmp(saved + 12, colours + 20, 8) == 0);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const char* path = InputFile(data, size);
     CUITheme theme;
     QEL_FUZZ_CHECK(theme.Load(path));
+    CheckOtherDoors(theme, data, size);
     const uint8_t* rest = size > 20 ? data + 20 : data + size;
     for (int fmt = 0; fmt < kFmtCount; ++fmt)
         DrawWith(&theme, (Fmt)fmt, rest, (size_t)(data + size - rest));

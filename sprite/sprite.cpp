@@ -91,13 +91,16 @@ struct PalettePaint {
     void operator()(int x, Uint8 r, Uint8 g, Uint8 b) const { row[x] = cache->Map(f, r, g, b); }
 };
 
-// Decodes every row of the frame into s, makePaint(row, y) giving each row's painter.
+// Decodes every row of the frame into s, makePaint(row, y) giving each
+// row's painter. False at the first row whose runs do not cover the width:
+// the reader leaves that check to this walk.
 template <typename MakePaint>
-void PaintRows(const qel_sprite::FrameData& f, SDL_Surface* s, MakePaint makePaint)
+bool PaintRows(const qel_sprite::FrameData& f, SDL_Surface* s, MakePaint makePaint)
 {
-    for (int y = 0; y < f.h; ++y)
-        qel_sprite::WalkRow(f.RowWords(y), f.RowCount(y), f.w,
-                            makePaint((Uint8*)s->pixels + y * (int)s->pitch, y));
+    return f.ForEachRow([&](int y, const Uint8* words, Uint32 c) {
+        return qel_sprite::WalkRow(words, c, f.w,
+                                   makePaint((Uint8*)s->pixels + y * (int)s->pitch, y));
+    });
 }
 
 // Paints the decoded frames of one load into their surfaces, each pixel
@@ -109,7 +112,7 @@ public:
     FramePainter() : built_(false), cache_(0) {}
     ~FramePainter() { delete cache_; }
 
-    void Paint(const qel_sprite::FrameData& f, SDL_Surface* s)
+    bool Paint(const qel_sprite::FrameData& f, SDL_Surface* s)
     {
         SDL_PixelFormat* fmt = s->format;
         const bool direct = qel_blit::kFastPaths && s->pixels && !SDL_MUSTLOCK(s);
@@ -122,18 +125,18 @@ public:
             switch (fmt->BytesPerPixel) {
             case 2: {
                 const qel_pixel::SizedStore<2> store(fmt);
-                PaintRows(f, s, [&](Uint8* row, int) { return TablePaint<2>{row, m, store}; });
-                return;
+                return PaintRows(f, s,
+                                 [&](Uint8* row, int) { return TablePaint<2>{row, m, store}; });
             }
             case 3: {
                 const qel_pixel::SizedStore<3> store(fmt);
-                PaintRows(f, s, [&](Uint8* row, int) { return TablePaint<3>{row, m, store}; });
-                return;
+                return PaintRows(f, s,
+                                 [&](Uint8* row, int) { return TablePaint<3>{row, m, store}; });
             }
             default: {
                 const qel_pixel::SizedStore<4> store(fmt);
-                PaintRows(f, s, [&](Uint8* row, int) { return TablePaint<4>{row, m, store}; });
-                return;
+                return PaintRows(f, s,
+                                 [&](Uint8* row, int) { return TablePaint<4>{row, m, store}; });
             }
             }
         }
@@ -142,11 +145,10 @@ public:
                 cache_ = new (std::nothrow) PaletteCache;
             if (cache_) {
                 PaletteCache* c = cache_;
-                PaintRows(f, s, [&](Uint8* row, int) { return PalettePaint{row, fmt, c}; });
-                return;
+                return PaintRows(f, s, [&](Uint8* row, int) { return PalettePaint{row, fmt, c}; });
             }
         }
-        PaintRows(f, s, [&](Uint8*, int y) { return SurfacePaint{s, y}; });
+        return PaintRows(f, s, [&](Uint8*, int y) { return SurfacePaint{s, y}; });
     }
 
 private:
@@ -158,7 +160,8 @@ private:
     FramePainter& operator=(const FramePainter&);
 };
 
-// Builds the colour-keyed surface of one checked frame in the given format.
+// Builds the colour-keyed surface of one checked frame in the given format;
+// null when SDL cannot make it or a row's runs do not cover the width.
 SDL_Surface* MakeFrameSurface(const qel_sprite::FrameData& f, SDL_PixelFormat* format,
                               FramePainter* painter)
 {
@@ -175,7 +178,10 @@ SDL_Surface* MakeFrameSurface(const qel_sprite::FrameData& f, SDL_PixelFormat* f
             n = s->format->palette->ncolors;
         SDL_SetColors(s, format->palette->colors, 0, n);
     }
-    painter->Paint(f, s);
+    if (!painter->Paint(f, s)) {
+        SDL_FreeSurface(s);
+        return 0;
+    }
     return s;
 }
 
@@ -230,16 +236,14 @@ bool Blit(QEL_Sprite* sprite, SDL_Surface* dst, short x, short y, unsigned int f
     return qel_blit::Blit(f.surface, src, dst, &to) == 0;
 }
 
-} // namespace
-
-bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
+// Decodes every frame of an opened reader into sprite; the sprite changes
+// only when all of them are read.
+bool LoadFrames(QEL_Sprite* sprite, qel_sprite::Reader* reader, qel_sprite::Error opened,
+                SDL_PixelFormat* format)
 {
-    if (!filename || !format)
+    if (opened != qel_sprite::kOk || !format)
         return false;
-    qel_sprite::Reader reader;
-    if (reader.Open(filename) != qel_sprite::kOk)
-        return false;
-    const Uint32 n = reader.Count();
+    const Uint32 n = reader->Count();
     QEL_SpriteFrame* table = 0;
     if (n) {
         table = (QEL_SpriteFrame*)calloc(n, sizeof *table);
@@ -250,7 +254,7 @@ bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
     for (Uint32 i = 0; i < n; ++i) {
         qel_sprite::FrameData data;
         SDL_Surface* s = 0;
-        if (reader.Next(&data) != qel_sprite::kOk ||
+        if (reader->Next(&data, qel_sprite::kRunsCheckedByWalk) != qel_sprite::kOk ||
             !(s = MakeFrameSurface(data, format, &painter))) {
             FreeTable(table, i);
             return false;
@@ -260,9 +264,62 @@ bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
         table[i].hotY = (unsigned short)data.hotY;
         table[i].surface = s;
     }
-    frames = table;
-    count = n;
+    sprite->frames = table;
+    sprite->count = n;
     return true;
+}
+
+} // namespace
+
+bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
+{
+    if (!filename || !format)
+        return false;
+    qel_sprite::Reader reader;
+    return LoadFrames(this, &reader, reader.Open(filename), format);
+}
+
+bool QEL_Sprite::LoadRW(SDL_RWops* src, int freesrc, SDL_PixelFormat* format)
+{
+    if (!src)
+        return false;
+    bool loaded = false;
+    if (format) {
+        qel_sprite::Reader reader;
+        loaded = LoadFrames(this, &reader, reader.Open(src, QEL_MAX_STREAM_BYTES), format);
+    }
+    if (freesrc)
+        SDL_RWclose(src);
+    return loaded;
+}
+
+bool QEL_Sprite::LoadMem(const void* data, size_t size, SDL_PixelFormat* format)
+{
+    if (!data && size)
+        return false;
+    qel_sprite::Reader reader;
+    return LoadFrames(this, &reader, reader.Open(data, size), format);
+}
+
+namespace {
+
+bool LoadBuiltinFont(const char* name, QEL_Sprite* font, SDL_PixelFormat* format)
+{
+    size_t size;
+    const void* bytes = QEL_GetBuiltinFile(name, &size);
+    return font && bytes && font->LoadMem(bytes, size, format);
+}
+
+} // namespace
+
+bool QEL_LoadDefaultFont(QEL_Sprite* font, SDL_PixelFormat* format)
+{
+    return LoadBuiltinFont("font.spr", font, format);
+}
+
+bool QEL_LoadSmallFont(QEL_Sprite* font, SDL_PixelFormat* format)
+{
+    return LoadBuiltinFont("font-small.spr", font, format);
 }
 
 void QEL_Sprite::FreeFrames()

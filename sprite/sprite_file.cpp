@@ -4,7 +4,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../gfx/blit.h"
 #include "../util/regular_file.h"
+#include "../util/stream.h"
 
 namespace qel_sprite {
 
@@ -46,150 +48,169 @@ const char* ErrorText(Error e)
         return "row's runs need more words than the row holds";
     case kNoSurface:
         return "cannot create the frame surface";
+    case kReadFailed:
+        return "read error";
+    case kTooLong:
+        return "stream longer than the loader takes";
     }
     return "unknown error";
 }
 
-Uint32 FrameData::RowCount(int y) const
+Reader::Reader()
+    : data_(0), owned_(0), size_(0), pos_(0), count_(0), frame_(0), row_(-1), file_(0),
+      frameBytes_(0), frameUsed_(0), frameRoom_(0), noMemory_(false)
 {
-    Uint32 v;
-    memcpy(&v, buffer + kHeaderBytes + kRowEntryBytes * y, 4);
-    return v;
 }
-
-const Uint8* FrameData::RowWords(int y) const
-{
-    Uint32 first;
-    memcpy(&first, buffer + kHeaderBytes + kRowEntryBytes * y + 4, 4);
-    return buffer + kHeaderBytes + kRowEntryBytes * (Uint32)h + 4 * first;
-}
-
-Reader::Reader() : file_(0), size_(0), pos_(0), count_(0), frame_(0), row_(-1), buffer_(0) {}
 
 Reader::~Reader()
 {
-    free(buffer_);
+    free(owned_);
+    free(frameBytes_);
     if (file_)
         fclose(file_);
 }
 
-bool Reader::ReadBytes(void* out, size_t n)
+const Uint8* Reader::TakeFromFile(size_t n)
 {
-    if ((long)n > size_ - pos_ || fread(out, 1, n, file_) != n)
-        return false;
-    pos_ += (long)n;
-    return true;
+    if (!file_ || n > size_ - pos_)
+        return 0;
+    if (n > frameRoom_ - frameUsed_) {
+        size_t room = 2 * frameRoom_;
+        if (room < frameUsed_ + n)
+            room = frameUsed_ + n;
+        Uint8* bigger = (Uint8*)realloc(frameBytes_, room);
+        if (!bigger) {
+            noMemory_ = true;
+            return 0;
+        }
+        frameBytes_ = bigger;
+        frameRoom_ = room;
+    }
+    Uint8* p = frameBytes_ + frameUsed_;
+    if (n && fread(p, 1, n, file_) != n)
+        return 0;
+    frameUsed_ += n;
+    pos_ += n;
+    return p;
 }
 
-bool Reader::ReadWord(Uint32* v)
+Error Reader::Start()
 {
-    Uint8 b[4];
-    if (!ReadBytes(b, 4))
-        return false;
-    *v = Word(b, 0);
-    return true;
-}
-
-bool Reader::Grow(Uint64 bytes)
-{
-    Uint8* bigger = (Uint8*)realloc(buffer_, (size_t)bytes);
-    if (!bigger)
-        return false;
-    buffer_ = bigger;
-    return true;
-}
-
-Error Reader::Open(const char* filename)
-{
-    qel_file::OpenError why;
-    file_ = qel_file::OpenRegularFile(filename, &why);
-    if (!file_)
-        return why == qel_file::kNotRegularFile ? kNotRegular : kCannotOpen;
-    if (fseek(file_, 0, SEEK_END) != 0 || (size_ = ftell(file_)) < 0 ||
-        fseek(file_, 0, SEEK_SET) != 0)
-        return kCannotOpen;
-    if (!ReadWord(&count_))
-        return kNoCount;
+    const Uint8* n = Take(4);
+    if (!n)
+        return Short(kNoCount);
+    count_ = Word(n, 0);
     if (count_ > (Uint32)((size_ - pos_) / kHeaderBytes))
         return kTooManyFrames;
     return kOk;
 }
 
-Error Reader::Next(FrameData* f)
+Error Reader::Open(const char* path)
 {
-    free(buffer_);
-    buffer_ = 0;
-    row_ = -1;
+    qel_file::OpenError why;
+    if (!qel_blit::kFastPaths) {
+        // The plain form: the file stays open and is read as the frames are.
+        file_ = qel_file::OpenRegularFile(path, &why);
+        if (!file_)
+            return why == qel_file::kNotRegularFile ? kNotRegular : kCannotOpen;
+        long size;
+        if (fseek(file_, 0, SEEK_END) != 0 || (size = ftell(file_)) < 0 ||
+            fseek(file_, 0, SEEK_SET) != 0)
+            return kCannotOpen;
+        size_ = (size_t)size;
+        return Start();
+    }
+    if (!qel_file::ReadRegularFile(path, &owned_, &size_, &why)) {
+        switch (why) {
+        case qel_file::kNotRegularFile:
+            return kNotRegular;
+        case qel_file::kNoMemory:
+            return kNoMemory;
+        case qel_file::kReadFailed:
+            return kReadFailed;
+        default:
+            return kCannotOpen;
+        }
+    }
+    data_ = owned_;
+    return Start();
+}
 
-    Uint8 header[kHeaderBytes];
-    if (!ReadBytes(header, kHeaderBytes))
-        return kTruncatedHeader;
+Error Reader::Open(SDL_RWops* src, size_t limit)
+{
+    qel_stream::ReadError why;
+    if (!src)
+        return kCannotOpen;
+    if (!qel_stream::ReadAll(src, limit, &owned_, &size_, &why))
+        return why == qel_stream::kTooLong ? kTooLong
+                                           : why == qel_stream::kNoMemory ? kNoMemory : kReadFailed;
+    data_ = owned_;
+    return Start();
+}
+
+Error Reader::Open(const void* data, size_t size)
+{
+    data_ = (const Uint8*)data;
+    size_ = data ? size : 0;
+    return Start();
+}
+
+Error Reader::Next(FrameData* f, RunCheck runs)
+{
+    row_ = -1;
+    if (file_) {
+        // The plain form reads every frame into a buffer of its own.
+        free(frameBytes_);
+        frameBytes_ = 0;
+        frameUsed_ = frameRoom_ = 0;
+    }
+    f->rows = 0;
+    const Uint8* header = Take(kHeaderBytes);
+    if (!header)
+        return Short(kTruncatedHeader);
     f->bufferSize = Word(header, 0);
     f->w = (Sint32)Word(header, 1);
     f->h = (Sint32)Word(header, 2);
     f->info = Word(header, 3);
     f->hotX = Word(header, 4);
     f->hotY = Word(header, 5);
-    f->buffer = 0;
 
     if (f->w < 0 || f->h < 0 || f->w > kMaxSide || f->h > kMaxSide)
         return kBadSize;
-    if ((long)f->h > (size_ - pos_) / 4)
+    if ((size_t)f->h > Remaining() / 4)
         return kTooManyRows;
     // S only has to be large enough: its double must hold the working
-    // buffer. It may be far larger, even past the end of the file.
+    // buffer of the file's layout (header, a row table entry per row, the
+    // words). It may be far larger, even past the end of the file.
     const Uint64 room = 2 * (Uint64)f->bufferSize;
     const Uint64 tableEnd = kHeaderBytes + kRowEntryBytes * (Uint64)f->h;
     if (tableEnd > room)
         return kBufferTooSmall;
     const Uint64 wordRoom = (room - tableEnd) / 4;
 
-    // The buffer is sized by the rows (24 + 8 H + 4 sum(C) bytes), not by
-    // 2 S: it starts with room for the words of a block whose S is its own
-    // size, as writers store it, when the file can hold that many, and
-    // doubles when a row needs more, never holding more words than the rest
-    // of the file can. So it is exact for such blocks and, whatever S says,
-    // never larger than twice the file.
-    const Uint64 fileWords = (Uint64)(size_ - pos_ - 4 * (long)f->h) / 4;
-    const Uint64 ownSize = kHeaderBytes + 4 * (Uint64)f->h;
-    Uint64 capacity = 0;
-    if (f->bufferSize >= ownSize && (f->bufferSize - ownSize) / 4 <= fileWords)
-        capacity = (f->bufferSize - ownSize) / 4;
-    if (!Grow(tableEnd + 4 * capacity))
-        return kNoMemory;
-    memcpy(buffer_, header, kHeaderBytes);
-
-    // The whole frame is read before any of it is decoded. used < 2^31
-    // (4 used <= 2 S), so word indexes fit 32 bits.
-    Uint32 used = 0;
+    // Every row is checked before any of the frame is decoded (its runs
+    // while it is, with kRunsCheckedByWalk).
+    const size_t rowsAt = file_ ? frameUsed_ : pos_;
+    Uint64 used = 0;
     for (int y = 0; y < f->h; ++y) {
         row_ = y;
-        Uint32 c;
-        if (!ReadWord(&c) || (Uint64)c > (Uint64)(size_ - pos_) / 4)
+        const Uint8* count = Take(4);
+        if (!count)
+            return Short(kTruncatedRow);
+        const Uint32 c = Word(count, 0);
+        if ((Uint64)c > Remaining() / 4)
             return kTruncatedRow;
-        if ((Uint64)used + c > wordRoom)
+        if (used + c > wordRoom)
             return kBufferTooSmall;
-        if ((Uint64)used + c > capacity) {
-            Uint64 more = 2 * capacity;
-            if (more < (Uint64)used + c)
-                more = (Uint64)used + c;
-            const Uint64 inFile = used + (Uint64)(size_ - pos_) / 4;
-            capacity = more < inFile ? more : inFile;
-            if (!Grow(tableEnd + 4 * capacity))
-                return kNoMemory;
-        }
-        Uint8* words = buffer_ + tableEnd + 4 * (Uint64)used;
-        if (!ReadBytes(words, 4 * (size_t)c))
-            return kTruncatedRow;
-        if (!WalkRow(words, c, f->w, NoPaint()))
+        const Uint8* words = Take(4 * (size_t)c);
+        if (!words)
+            return Short(kTruncatedRow);
+        if (runs == kCheckRuns && !WalkRow(words, c, f->w, NoPaint()))
             return kShortRow;
-        Uint8* entry = buffer_ + kHeaderBytes + kRowEntryBytes * y;
-        memcpy(entry, &c, 4);
-        memcpy(entry + 4, &used, 4);
         used += c;
     }
     row_ = -1;
-    f->buffer = buffer_;
+    f->rows = (file_ ? frameBytes_ : data_) + rowsAt;
     ++frame_;
     return kOk;
 }

@@ -1,5 +1,5 @@
-// Reading and checking sprite files: shared by QEL_Sprite::Load and the qel
-// tool. Private to the project; not installed.
+// Reading and checking sprite files: shared by the sprite loaders (path,
+// stream and memory) and the qel tool. Private to the project; not installed.
 //
 // File layout (all integers 32-bit little-endian): a frame count N, then N
 // frame blocks. A block is a 24-byte header (buffer size S, width W, height H,
@@ -8,8 +8,18 @@
 // pixels, n >= 0 is n literal pixels, one word each (byte 0 blue, 1 green,
 // 2 red).
 //
-// What the reader accepts and what it rejects as malformed:
-//   - The file must be a regular file (a symbolic link to one counts): a
+// The reader checks a file held in memory and hands out its frames where
+// they lie, without copying them. Its three doors give it the same bytes:
+// a byte range as it stands, a path (the regular file read whole, with one
+// read, into a buffer as long as the file) and an SDL stream (read to its
+// end into one buffer first, see qel_stream::ReadAll). The library's plain
+// build (QEL_PLAIN_FORMS, the benchmarks' reference) reads a path frame by
+// frame through stdio instead, row by row into a buffer per frame, the form
+// the whole-file read replaces; the checks are the same code.
+//
+// What the reader accepts and what it rejects as malformed ("the file" is
+// the bytes, however they came):
+//   - A path must name a regular file (a symbolic link to one counts): a
 //     directory, FIFO, socket or device is refused before anything is read,
 //     and never waited on.
 //   - N must be possible for the file's size: every block takes at least its
@@ -20,10 +30,7 @@
 //   - S only bounds the frame from below: 2 * S must hold the header, 8 bytes
 //     per row and the rows' words (24 + 8 H + 4 sum(C)), which the block's
 //     own size always satisfies. Any larger S is accepted, even one that
-//     reaches past the end of the file, and 2 S bytes are never allocated:
-//     the working buffer grows with the rows to what they need, never past
-//     the words the rest of the file can hold, so no allocation exceeds
-//     twice the file's size.
+//     reaches past the end of the file; S sizes no allocation.
 //   - Each row's C words must be in the file, and the row's runs, taken from
 //     its C words only, must cover W pixels: a row whose words end before W
 //     pixels are covered (no word left for the next run, or a literal run with
@@ -37,6 +44,7 @@
 #define QEL_SPRITE_FILE_H
 
 #include <SDL/SDL.h>
+#include <stddef.h>
 #include <stdio.h>
 
 namespace qel_sprite {
@@ -45,7 +53,7 @@ namespace qel_sprite {
 // SDL's 16-bit pitch, and every pixel has a 16-bit coordinate.
 const Sint32 kMaxSide = 16383;
 const Uint32 kHeaderBytes = 24;
-const Uint32 kRowEntryBytes = 8;  // one row table entry: word count, first word
+const Uint32 kRowEntryBytes = 8;  // what a row adds to the working buffer S bounds
 
 // Why a file was rejected.
 enum Error {
@@ -61,60 +69,13 @@ enum Error {
     kBufferTooSmall,   // 2 * S cannot hold the header, row table and words
     kTruncatedRow,     // a row's word count or words run past the end of the file
     kShortRow,         // a row's runs need more words than the row holds
-    kNoSurface         // SDL could not create the frame surface
+    kNoSurface,        // SDL could not create the frame surface
+    kReadFailed,       // the file or stream opened, then a read failed
+    kTooLong           // a stream of unknown size is longer than the loader takes
 };
 
 // One line saying what an error means.
 const char* ErrorText(Error e);
-
-// A frame block read whole and checked. Its rows can be decoded without any
-// further test.
-struct FrameData {
-    Uint32 bufferSize;  // S
-    Sint32 w, h;
-    Uint32 info, hotX, hotY;  // whole header fields; frames keep the low 16 bits
-    Uint8* buffer;            // header copy, row table, words: 24 + 8 h + 4 sum(C) bytes or more
-
-    // Word count and words (little-endian bytes) of row y, 0 <= y < h.
-    Uint32 RowCount(int y) const;
-    const Uint8* RowWords(int y) const;
-};
-
-// Reads a sprite file frame by frame, checking everything before it is used.
-class Reader {
-public:
-    Reader();
-    ~Reader();  // closes the file and frees the current frame's buffer
-
-    // Opens the file (a regular file only), measures it and reads and checks
-    // the frame count.
-    Error Open(const char* filename);
-    // Reads and checks the next frame block. The buffer of the previous frame
-    // is freed; this one lives until the next call or the reader's end.
-    Error Next(FrameData* frame);
-
-    Uint32 Count() const { return count_; }
-    long FileSize() const { return size_; }
-    // Bytes not read yet (after the last frame: bytes the loader ignores).
-    long Remaining() const { return size_ - pos_; }
-    // Where the last error was found: frame number and row (-1 for the header).
-    Uint32 ErrorFrame() const { return frame_; }
-    int ErrorRow() const { return row_; }
-
-private:
-    bool ReadBytes(void* out, size_t n);
-    bool ReadWord(Uint32* v);
-    bool Grow(Uint64 bytes);  // resizes the frame's buffer, keeping its bytes
-
-    FILE* file_;
-    long size_, pos_;
-    Uint32 count_, frame_;
-    int row_;
-    Uint8* buffer_;
-
-    Reader(const Reader&);
-    Reader& operator=(const Reader&);
-};
 
 // Word k of a row as a 32-bit value.
 inline Uint32 Word(const Uint8* words, Uint32 k)
@@ -122,6 +83,97 @@ inline Uint32 Word(const Uint8* words, Uint32 k)
     const Uint8* p = words + 4 * k;
     return (Uint32)p[0] | ((Uint32)p[1] << 8) | ((Uint32)p[2] << 16) | ((Uint32)p[3] << 24);
 }
+
+// Whether Reader::Next walks the runs of every row (kCheckRuns), or leaves
+// that to a caller that walks them anyway, with WalkRow, and gives up at the
+// first row whose runs fall short (kRunsCheckedByWalk): the loader, which
+// so walks each row once. Every other check is made either way, so the
+// rows' words are in the bytes.
+enum RunCheck { kCheckRuns, kRunsCheckedByWalk };
+
+// A frame block checked whole. Its rows can be decoded without any further
+// test (but the runs' with kRunsCheckedByWalk).
+struct FrameData {
+    Uint32 bufferSize;  // S
+    Sint32 w, h;
+    Uint32 info, hotX, hotY;  // whole header fields; frames keep the low 16 bits
+    const Uint8* rows;        // the h rows as in the file: C, then C words, row after row
+
+    // Calls row(y, words, c) for the rows, top first: its C words (as
+    // little-endian bytes) and C. A call that returns false stops the walk;
+    // true when every row was taken.
+    template <class RowFn>
+    bool ForEachRow(RowFn row) const
+    {
+        const Uint8* p = rows;
+        for (int y = 0; y < h; ++y) {
+            const Uint32 c = Word(p, 0);
+            if (!row(y, p + 4, c))
+                return false;
+            p += 4 + 4 * (size_t)c;
+        }
+        return true;
+    }
+};
+
+// Reads a sprite file frame by frame, checking everything before it is used.
+class Reader {
+public:
+    Reader();
+    ~Reader();  // frees the bytes it read (and closes the plain build's file)
+
+    // Reads the file at path (a regular file only) whole, then reads and
+    // checks the frame count.
+    Error Open(const char* path);
+    // Reads the stream from its position to its end, taking at most limit
+    // bytes when the stream cannot tell its size, then reads and checks the
+    // frame count. The stream is not closed.
+    Error Open(SDL_RWops* src, size_t limit);
+    // Works on the caller's bytes, which must outlive the frames read;
+    // reads and checks the frame count.
+    Error Open(const void* data, size_t size);
+    // Checks the next frame block. Its rows stay valid while the bytes do
+    // (in the plain build: until the next call).
+    Error Next(FrameData* frame, RunCheck runs = kCheckRuns);
+
+    Uint32 Count() const { return count_; }
+    size_t FileSize() const { return size_; }
+    // Bytes not read yet (after the last frame: bytes the loader ignores).
+    size_t Remaining() const { return size_ - pos_; }
+    // Where the last error was found: frame number and row (-1 for the header).
+    Uint32 ErrorFrame() const { return frame_; }
+    int ErrorRow() const { return row_; }
+
+private:
+    Error Start();  // reads and checks the frame count
+    // The next n bytes, valid until the next Take; null when fewer are
+    // left, or when the plain build's file gives fewer (noMemory_ says if
+    // for want of memory).
+    const Uint8* Take(size_t n)
+    {
+        if (file_ || n > size_ - pos_)
+            return TakeFromFile(n);
+        const Uint8* p = data_ + pos_;
+        pos_ += n;
+        return p;
+    }
+    const Uint8* TakeFromFile(size_t n);
+    Error Short(Error e) const { return noMemory_ ? kNoMemory : e; }
+
+    const Uint8* data_;  // the whole file (null in the plain build's file reading)
+    Uint8* owned_;       // data_ when the reader read it, freed at the end
+    size_t size_, pos_;
+    Uint32 count_, frame_;
+    int row_;
+    // The plain build's path reading: the file and the current frame's bytes.
+    FILE* file_;
+    Uint8* frameBytes_;
+    size_t frameUsed_, frameRoom_;
+    bool noMemory_;
+
+    Reader(const Reader&);
+    Reader& operator=(const Reader&);
+};
 
 // Walks the runs of one row of width w. For each pixel x < w it calls
 // paint(x, r, g, b) for a literal pixel, or paint(x, 255, 0, 255) for a
@@ -135,21 +187,23 @@ bool WalkRow(const Uint8* words, Uint32 c, Sint32 w, Paint paint)
     while (x < w) {
         if (k >= c)
             return false;
-        Sint32 n = (Sint32)Word(words, k++);
+        const Sint32 n = (Sint32)Word(words, k++);
         if (n < 0) {
-            Sint64 end = x - (Sint64)n;
-            for (Sint64 i = x; i < end && i < w; ++i)
-                paint((int)i, 255, 0, 255);
+            const Sint64 end = x - (Sint64)n;
+            const int stop = (int)(end < w ? end : w);
+            for (int i = (int)x; i < stop; ++i)
+                paint(i, 255, 0, 255);
             x = end;
         } else {
             if ((Uint32)n > c - k)
                 return false;
-            for (Sint32 i = 0; i < n; ++i, ++k, ++x) {
-                if (x < w) {
-                    const Uint8* p = words + 4 * k;
-                    paint((int)x, p[2], p[1], p[0]);
-                }
-            }
+            // x < w here, so the pixels shown fit an int.
+            const int shown = (int)(n < w - x ? n : w - x);
+            const Uint8* p = words + 4 * k;
+            for (int i = 0; i < shown; ++i, p += 4)
+                paint((int)x + i, p[2], p[1], p[0]);
+            k += (Uint32)n;
+            x += n;
         }
     }
     return true;

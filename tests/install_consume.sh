@@ -7,7 +7,11 @@
 #     pkg-config and once with find_package, each loading the default font
 #     and theme from the data directory that the package reports;
 #   - builds the same program with a wrong data directory and expects it to
-#     fail, so that the check above cannot pass by accident.
+#     fail, so that the check above cannot pass by accident;
+#   - builds a program that needs no file, checks that the looks built into
+#     the library are the installed files, then moves share/qel away and runs
+#     it from an empty directory: it draws a themed screen with text, a list
+#     and a button from the built-in looks alone.
 #   install_consume.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -73,4 +77,15 @@ cmake -S "$src/tests/consumer" -B "$work/cm" -DCMAKE_PREFIX_PATH="$prefix" \
   -DQEL_WANT_VERSION="$version" >/dev/null
 cmake --build "$work/cm" >/dev/null
 "$work/cm/consumer"
+
+# No file at all: the built-in looks, first against the installed files (the
+# same bytes, the same screen), then with share/qel gone.
+c++ -o "$work/builtin-looks" "$src/tests/consumer/builtin_looks.cpp" \
+  $(pkg-config --cflags --libs qel) -Wl,-rpath,"$libdir"
+"$work/builtin-looks" "$prefix/share/qel" ||
+  fail "the built-in looks are not the installed files"
+mv "$prefix/share/qel" "$work/share-qel-moved-away"
+mkdir "$work/nothing-here"
+(cd "$work/nothing-here" && "$work/builtin-looks") ||
+  fail "the program using only the built-in looks failed without share/qel"
 echo "install and consume: ok"

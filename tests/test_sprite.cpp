@@ -288,62 +288,6 @@ TEST(SpriteLoad, BufferSizeOnlyHasToHoldTheFrame)
     exact.FreeFrames();
 }
 
-// Files the loader must reject, each a small change to a good file.
-struct BadCase {
-    const char* name;
-    std::string bytes;
-};
-
-std::string Word(Uint32 v)
-{
-    std::string s;
-    PutLE32(s, v);
-    return s;
-}
-
-std::vector<BadCase> BadCases()
-{
-    SpriteBlock good{2, 2, {{2, Px(1, 2, 3), Px(4, 5, 6)}, {Clear(2)}}};
-    const std::string goodFile = SpriteFile({good});
-    auto with = [&](void (*change)(SpriteBlock&)) {
-        SpriteBlock b = good;
-        change(b);
-        return SpriteFile({b});
-    };
-    std::string header = Word(1) + BlockBytes(good).substr(0, 24);
-    return {
-        {"empty file", ""},
-        {"frame count cut short", Word(1).substr(0, 3)},
-        {"frame count without frames", Word(1)},
-        {"four billion frames in 12 bytes", Word(0xFFFFFFFF) + Word(0) + Word(0)},
-        {"more frames than the file can hold", Word(3) + goodFile.substr(4) + Word(0)},
-        {"second frame missing", Word(2) + goodFile.substr(4)},
-        {"header cut short", header.substr(0, 20)},
-        {"header without rows", header},
-        {"last row cut short", goodFile.substr(0, goodFile.size() - 1)},
-        {"first row's words cut short", goodFile.substr(0, 4 + 24 + 4 + 4)},
-        {"negative width", with([](SpriteBlock& b) { b.w = -1; })},
-        {"negative height", with([](SpriteBlock& b) { b.h = -2; })},
-        {"width past the limit", with([](SpriteBlock& b) { b.w = 16384; })},
-        {"huge height", with([](SpriteBlock& b) { b.h = 0x7FFFFFFF; })},
-        {"more rows than the file holds", with([](SpriteBlock& b) { b.h = 3; })},
-        {"buffer size 1", with([](SpriteBlock& b) { b.bufferSize = 1; })},
-        {"buffer size one short", with([](SpriteBlock& b) { b.bufferSize = 27; })},
-        {"row with no words", with([](SpriteBlock& b) { b.rows[1] = {}; })},
-        {"runs ending before the width", with([](SpriteBlock& b) { b.rows[1] = {Clear(1)}; })},
-        {"literal run longer than its row",
-         with([](SpriteBlock& b) { b.rows[0] = {3, Px(1, 2, 3), Px(4, 5, 6)}; })},
-        {"literal run of two billion pixels",
-         with([](SpriteBlock& b) { b.rows[0] = {0x7FFFFFFF, Px(1, 2, 3), Px(4, 5, 6)}; })},
-        {"empty runs only", with([](SpriteBlock& b) { b.rows[1] = {0, 0, 0}; })},
-        {"word count past the end of the file",
-         goodFile.substr(0, 4 + 24) + Word(1000) + goodFile.substr(4 + 24 + 4)},
-        {"good frame, then a bad one",
-         Word(2) + goodFile.substr(4) + BlockBytes(SpriteBlock(1, 1, {{Clear(0)}}))},
-    };
-}
-
-
 TEST(SpriteLoad, RejectsMalformedAndSpecialFilesAndLeavesTheSpriteAsItWas)
 {
     TempDir dir;
@@ -374,7 +318,7 @@ TEST(SpriteLoad, RejectsMalformedAndSpecialFilesAndLeavesTheSpriteAsItWas)
         (void)why;
 #endif
     };
-    for (const BadCase& c : BadCases()) {
+    for (const SpriteCase& c : MalformedSpriteFiles()) {
         SCOPED_TRACE(c.name);
         dir.File("bad.spr", c.bytes);
         expectRefused("bad.spr", "");

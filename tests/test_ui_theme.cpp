@@ -3,8 +3,10 @@
 
 #include "qeltest_files.h"
 #include "qeltest_special_files.h"
+#include "qeltest_streams.h"
 
 #include <stdio.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <string>
@@ -218,6 +220,187 @@ TEST(Theme, ShortFileLoadsOnlyTheColoursItHoldsInFull)
         ExpectMean(t.hiliteMiddle, t.hiliteFirst, t.hiliteLast);
         ExpectMean(t.normalMiddle, t.normalFirst, t.normalLast);
     }
+}
+
+// ---- Streams and memory -------------------------------------------------------
+
+// The theme file's bytes, loaded by a door that is not the path loader.
+struct ThemeDoor {
+    const char* name;
+    bool (*load)(CUITheme*, const std::string&);
+};
+
+const ThemeDoor kThemeDoors[] = {
+    {"memory", [](CUITheme* t, const std::string& b) { return t->LoadMem(b.data(), b.size()); }},
+    {"SDL memory stream",
+     [](CUITheme* t, const std::string& b) {
+         return t->LoadRW(SDL_RWFromConstMem(b.data(), (int)b.size()), 1);
+     }},
+    {"stream read from its position",
+     [](CUITheme* t, const std::string& b) {
+         const std::string withPrefix = "abc" + b;
+         SDL_RWops* rw = SDL_RWFromConstMem(withPrefix.data(), (int)withPrefix.size());
+         SDL_RWseek(rw, 3, RW_SEEK_SET);
+         return t->LoadRW(rw, 1);
+     }},
+    {"stream that cannot seek",
+     [](CUITheme* t, const std::string& b) {
+         StreamScript script;
+         script.bytes = b;
+         script.seekable = false;
+         return t->LoadRW(OpenStream(&script), 1);
+     }},
+};
+
+// Every length from empty to past the 20 bytes: each door leaves the theme
+// as Load leaves it from a file holding the same bytes.
+TEST(ThemeSources, EveryDoorLoadsAsThePathLoader)
+{
+    TempDir dir;
+    std::string full;
+    for (int i = 0; i < 26; ++i)
+        full.push_back((char)(150 + i));
+    for (size_t len = 0; len <= full.size(); ++len) {
+        SCOPED_TRACE(len);
+        const std::string bytes = full.substr(0, len);
+        WriteFile("t.theme", bytes);
+        CUITheme byPath;
+        FillSentinels(&byPath, 60);
+        ASSERT_TRUE(byPath.Load("t.theme"));
+        for (const ThemeDoor& d : kThemeDoors) {
+            SCOPED_TRACE(d.name);
+            // sdl12-compat makes no memory stream over 0 bytes; the stream
+            // read from its position covers an empty rest.
+            if (len == 0 && d.load == kThemeDoors[1].load)
+                continue;
+            CUITheme t;
+            FillSentinels(&t, 60);
+            EXPECT_TRUE(d.load(&t, bytes));
+            EXPECT_EQ(AllBytes(byPath), AllBytes(t));
+        }
+    }
+}
+
+// A read that fails before the 20 bytes are in refuses the stream and
+// changes nothing; freesrc closes it all the same.
+TEST(ThemeSources, AFailedReadChangesNothing)
+{
+    std::string file(20, '\x33');
+    for (size_t failAt : {0u, 3u, 4u, 19u, 20u}) {
+        SCOPED_TRACE(failAt);
+        StreamScript script;
+        script.bytes = file;
+        script.failReadAt = failAt;
+        CUITheme t;
+        FillSentinels(&t, 5);
+        const std::string before = AllBytes(t);
+        const bool loads = failAt == 20;  // the 20 bytes are read, then no more
+        EXPECT_EQ(loads, t.LoadRW(OpenStream(&script), 1));
+        EXPECT_EQ(1, script.closes);
+        if (loads) {
+            EXPECT_EQ(file, Bytes(t));
+        } else {
+            EXPECT_EQ(before, AllBytes(t));
+        }
+    }
+    CUITheme t;
+    EXPECT_FALSE(t.LoadRW(0, 1));
+}
+
+TEST(ThemeSources, FreesrcClosesOnlyWhenNonZero)
+{
+    for (int freesrc : {0, 1, 2}) {
+        SCOPED_TRACE(freesrc);
+        StreamScript script;
+        script.bytes = std::string(20, '\x10');
+        SDL_RWops* rw = OpenStream(&script);
+        CUITheme t;
+        EXPECT_TRUE(t.LoadRW(rw, freesrc));
+        EXPECT_EQ(freesrc ? 1 : 0, script.closes);
+        if (!freesrc) {
+            EXPECT_EQ(20u, script.pos);  // left just after the theme's bytes
+            SDL_RWclose(rw);
+        }
+    }
+}
+
+TEST(ThemeSources, NullDataIsRefusedUnlessEmpty)
+{
+    CUITheme t;
+    FillSentinels(&t, 70);
+    const std::string before = AllBytes(t);
+    EXPECT_FALSE(t.LoadMem(0, 3));
+    EXPECT_EQ(before, AllBytes(t));
+    // No bytes, as an empty file: the colours stay, the middles are derived.
+    EXPECT_TRUE(t.LoadMem(0, 0));
+    EXPECT_EQ(before.substr(0, 4), AllBytes(t).substr(0, 4));
+    ExpectMean(t.hiliteMiddle, t.hiliteFirst, t.hiliteLast);
+}
+
+// SaveRW writes what Save writes, at the stream's position.
+TEST(ThemeSources, SaveRWWritesTheFileAtTheStreamsPosition)
+{
+    TempDir dir;
+    CUITheme t;
+    FillSentinels(&t, 90);
+    ASSERT_TRUE(t.Save("t.theme"));
+    const std::string file = ReadFile("t.theme");
+
+    char buffer[32];
+    memset(buffer, '.', sizeof buffer);
+    SDL_RWops* rw = SDL_RWFromMem(buffer, sizeof buffer);
+    SDL_RWseek(rw, 5, RW_SEEK_SET);
+    FillSentinels(&t, 90);
+    ASSERT_TRUE(t.SaveRW(rw, 0));
+    EXPECT_EQ(25, SDL_RWtell(rw));
+    SDL_RWclose(rw);
+    EXPECT_EQ(std::string(5, '.') + file + std::string(7, '.'), std::string(buffer, sizeof buffer));
+    ExpectMean(t.hiliteMiddle, t.hiliteFirst, t.hiliteLast);
+
+    // The same bytes reach a stream of the caller's own.
+    StreamScript script;
+    ASSERT_TRUE(t.SaveRW(OpenStream(&script), 1));
+    EXPECT_EQ(file, script.written);
+}
+
+// A write or a close that fails is a failure; the middles are derived all
+// the same. A null stream changes nothing.
+TEST(ThemeSources, SaveRWReportsFailedWritesAndCloses)
+{
+    struct Case {
+        const char* name;
+        size_t failWriteAt;
+        bool failClose;
+        int freesrc;
+        bool saves;
+    } cases[] = {
+        {"first write fails", 0, false, 1, false},
+        {"fails after 5 bytes", 5, false, 1, false},
+        {"fails after 19 bytes", 19, false, 0, false},
+        {"close fails", StreamScript::kNever, true, 1, false},
+        {"close fails but is not asked for", StreamScript::kNever, true, 0, true},
+        {"all 20 bytes fit", 20, false, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StreamScript script;
+        script.failWriteAt = c.failWriteAt;
+        script.failClose = c.failClose;
+        SDL_RWops* rw = OpenStream(&script);
+        CUITheme t;
+        FillSentinels(&t, 20);
+        EXPECT_EQ(c.saves, t.SaveRW(rw, c.freesrc));
+        EXPECT_EQ(c.freesrc ? 1 : 0, script.closes);
+        ExpectMean(t.hiliteMiddle, t.hiliteFirst, t.hiliteLast);
+        ExpectMean(t.normalMiddle, t.normalFirst, t.normalLast);
+        if (!c.freesrc)
+            SDL_RWclose(rw);
+    }
+    CUITheme t;
+    FillSentinels(&t, 20);
+    const std::string before = AllBytes(t);
+    EXPECT_FALSE(t.SaveRW(0, 1));
+    EXPECT_EQ(before, AllBytes(t));
 }
 
 // ---- DrawBackground ---------------------------------------------------------

@@ -98,9 +98,12 @@ bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error
     qel_sprite::Reader reader;
     qel_sprite::Error e = reader.Open(path);
     if (e != qel_sprite::kOk) {
-        *error = e == qel_sprite::kCannotOpen ? std::string("cannot open '") + path + "': " +
-                                                    strerror(errno)
-                                              : std::string(path) + ": " + qel_sprite::ErrorText(e);
+        if (e == qel_sprite::kCannotOpen)
+            *error = std::string("cannot open '") + path + "': " + strerror(errno);
+        else if (e == qel_sprite::kReadFailed)
+            *error = std::string("cannot read '") + path + "': " + strerror(errno);
+        else
+            *error = std::string(path) + ": " + qel_sprite::ErrorText(e);
         return false;
     }
     for (Uint32 i = 0; i < reader.Count(); ++i) {
@@ -122,14 +125,14 @@ bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error
         f.hotX = (Sint32)d.hotX;
         f.hotY = (Sint32)d.hotY;
         f.pixels.assign((size_t)f.w * f.h, kTransparent);
-        for (int y = 0; y < f.h; ++y) {
+        d.ForEachRow([&](int y, const Uint8* words, Uint32 c) {
             PixelSink sink = {&f, y};
-            qel_sprite::WalkRow(d.RowWords(y), d.RowCount(y), d.w, sink);
-        }
+            return qel_sprite::WalkRow(words, c, d.w, sink);
+        });
         frames->push_back(f);
     }
     if (trailing)
-        *trailing = reader.Remaining();
+        *trailing = (long)reader.Remaining();
     return true;
 }
 

@@ -7,12 +7,14 @@
 #include <string.h>
 
 #include "../util/regular_file.h"
+#include "../util/stream.h"
 
 namespace {
 
 // The stored colours in file order; the middles are derived, not stored.
 const int kStoredColours = 5;
 const int kColourBytes = 4;
+const int kFileBytes = kStoredColours * kColourBytes;
 
 void StoredFields(CUITheme* t, QEL_RGBA* fields[kStoredColours])
 {
@@ -21,6 +23,36 @@ void StoredFields(CUITheme* t, QEL_RGBA* fields[kStoredColours])
     fields[2] = &t->normalFirst;
     fields[3] = &t->normalLast;
     fields[4] = &t->faceColor;
+}
+
+// Takes the colours from the first got bytes of a theme file, then derives
+// the middles: what every loader does with the bytes it read. A short file
+// still loads; a colour it does not hold in full keeps its value.
+void TakeColours(CUITheme* t, const unsigned char* bytes, size_t got, SDL_Surface* surface)
+{
+    QEL_RGBA* fields[kStoredColours];
+    StoredFields(t, fields);
+    for (int i = 0; i < kStoredColours; ++i) {
+        if (got < (size_t)((i + 1) * kColourBytes))
+            break;
+        const unsigned char* b = bytes + i * kColourBytes;
+        *fields[i] = QEL_RGB(b[0], b[1], b[2], b[3]);
+    }
+    t->RepackColor(surface);
+}
+
+// The theme file's bytes for the stored colours.
+void PutColours(CUITheme* t, unsigned char bytes[kFileBytes])
+{
+    QEL_RGBA* fields[kStoredColours];
+    StoredFields(t, fields);
+    for (int i = 0; i < kStoredColours; ++i) {
+        unsigned char* b = bytes + i * kColourBytes;
+        b[0] = fields[i]->r;
+        b[1] = fields[i]->g;
+        b[2] = fields[i]->b;
+        b[3] = fields[i]->a;
+    }
 }
 
 } // namespace
@@ -39,20 +71,32 @@ bool CUITheme::Load(const char* path, SDL_Surface* surface)
     FILE* f = qel_file::OpenRegularFile(path);
     if (!f)
         return false;
-    unsigned char bytes[kStoredColours * kColourBytes];
+    unsigned char bytes[kFileBytes];
     size_t got = fread(bytes, 1, sizeof bytes, f);
     fclose(f);
+    TakeColours(this, bytes, got, surface);
+    return true;
+}
 
-    // A short file still loads; a colour it does not hold in full keeps its value.
-    QEL_RGBA* fields[kStoredColours];
-    StoredFields(this, fields);
-    for (int i = 0; i < kStoredColours; ++i) {
-        if (got < (size_t)((i + 1) * kColourBytes))
-            break;
-        const unsigned char* b = bytes + i * kColourBytes;
-        *fields[i] = QEL_RGB(b[0], b[1], b[2], b[3]);
-    }
-    RepackColor(surface);
+bool CUITheme::LoadRW(SDL_RWops* src, int freesrc, SDL_Surface* surface)
+{
+    if (!src)
+        return false;
+    unsigned char bytes[kFileBytes];
+    const long got = qel_stream::ReadUpTo(src, bytes, sizeof bytes);
+    if (freesrc)
+        SDL_RWclose(src);
+    if (got < 0)
+        return false;
+    TakeColours(this, bytes, (size_t)got, surface);
+    return true;
+}
+
+bool CUITheme::LoadMem(const void* data, size_t size, SDL_Surface* surface)
+{
+    if (!data && size)
+        return false;
+    TakeColours(this, (const unsigned char*)data, data ? size : 0, surface);
     return true;
 }
 
@@ -61,22 +105,46 @@ bool CUITheme::Save(const char* path, SDL_Surface* surface)
     FILE* f = fopen(path, "wb");
     if (!f)
         return false;
-    unsigned char bytes[kStoredColours * kColourBytes];
-    QEL_RGBA* fields[kStoredColours];
-    StoredFields(this, fields);
-    for (int i = 0; i < kStoredColours; ++i) {
-        unsigned char* b = bytes + i * kColourBytes;
-        b[0] = fields[i]->r;
-        b[1] = fields[i]->g;
-        b[2] = fields[i]->b;
-        b[3] = fields[i]->a;
-    }
+    unsigned char bytes[kFileBytes];
+    PutColours(this, bytes);
     // The bytes may only reach the file when it is closed, so a full disk
     // can show there rather than at the write.
     const bool written = fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
     const bool closed = fclose(f) == 0;
     RepackColor(surface);
     return written && closed;
+}
+
+bool CUITheme::SaveRW(SDL_RWops* dst, int freedst, SDL_Surface* surface)
+{
+    if (!dst)
+        return false;
+    unsigned char bytes[kFileBytes];
+    PutColours(this, bytes);
+    const bool written = qel_stream::WriteAll(dst, bytes, sizeof bytes);
+    const bool closed = !freedst || SDL_RWclose(dst) == 0;
+    RepackColor(surface);
+    return written && closed;
+}
+
+bool QEL_LoadDefaultTheme(CUITheme* theme)
+{
+    size_t size;
+    const void* bytes = QEL_GetBuiltinFile("default.theme", &size);
+    return theme && bytes && theme->LoadMem(bytes, size);
+}
+
+SDL_Surface* QEL_LoadDefaultBackground(SDL_PixelFormat* format)
+{
+    size_t size;
+    const void* bytes = QEL_GetBuiltinFile("background.bmp", &size);
+    SDL_RWops* src = bytes ? SDL_RWFromConstMem(bytes, (int)size) : 0;
+    SDL_Surface* tile = src ? SDL_LoadBMP_RW(src, 1) : 0;
+    if (!tile || !format)
+        return tile;
+    SDL_Surface* converted = SDL_ConvertSurface(tile, format, SDL_SWSURFACE);
+    SDL_FreeSurface(tile);
+    return converted;
 }
 
 namespace {

@@ -3,14 +3,17 @@
 #ifndef QEL_UTIL_REGULAR_FILE_H
 #define QEL_UTIL_REGULAR_FILE_H
 
+#include <stddef.h>
 #include <stdio.h>
 
 namespace qel_file {
 
-// Why OpenRegularFile gave no stream.
+// Why OpenRegularFile or ReadRegularFile failed.
 enum OpenError {
-    kOpenFailed,     // the path cannot be opened (errno says why)
-    kNotRegularFile  // a directory, FIFO, socket or device
+    kOpenFailed,      // the path cannot be opened or measured (errno says why)
+    kNotRegularFile,  // a directory, FIFO, socket or device
+    kNoMemory,        // no room for the file's bytes
+    kReadFailed       // opened, but reading failed (errno says why)
 };
 
 // Opens path for reading in binary mode when it names a regular file (a
@@ -18,6 +21,13 @@ enum OpenError {
 // waiting on it: a FIFO without a writer does not block. Returns null on
 // failure and, when why is given, stores the reason there.
 FILE* OpenRegularFile(const char* path, OpenError* why = 0);
+
+// Reads the whole regular file into a new malloc'ed buffer (at least one
+// byte long, even for an empty file), which the caller frees. The buffer is
+// allocated once the file's size is known and is never larger than that; a
+// file that shrinks meanwhile gives what it still holds. Returns false on
+// failure with *data null and, when why is given, the reason there.
+bool ReadRegularFile(const char* path, unsigned char** data, size_t* size, OpenError* why = 0);
 
 } // namespace qel_file
 

@@ -1,8 +1,10 @@
 // qel sprites and bitmap text.
 //
 //   QEL_SpriteFrame .............. one decoded frame: info, hot spot, surface
+//   QEL_MAX_STREAM_BYTES ......... the most LoadRW reads from a stream of unknown size
 //   QEL_Sprite ................... a frame table loaded from a sprite file
-//     Load, FreeFrames ........... decode a file / release every frame
+//     Load, LoadRW, LoadMem ...... decode a file, an SDL stream or bytes in memory
+//     FreeFrames ................. release every frame
 //     GetW, GetFrameSurface,
 //     GetNbFrames ................ inline accessors (no range check)
 //     Display, DisplayClipped,
@@ -10,10 +12,22 @@
 //   QEL_DisplayText,
 //   QEL_DisplayTextCenter,
 //   QEL_GetTextWidth ............. text with a sprite font (frame k = code 32 + k)
+//   QEL_GetBuiltinFile ........... the bytes of a shipped look file built into the library
+//   QEL_LoadDefaultFont,
+//   QEL_LoadSmallFont ............ the built-in fonts, decoded without any file
+//
+// The shipped looks (the two fonts, the themes and the background tile) are
+// built into the library from the same files that are installed in
+// share/qel, so a program can draw with them without finding any file; the
+// installed files stay for programs that load them by path.
 #ifndef QEL_SPRITE_H
 #define QEL_SPRITE_H
 
 #include <qel/gfx.h>
+
+// The most bytes QEL_Sprite::LoadRW reads from a stream that cannot tell its
+// size (64 MiB); a longer one is refused.
+const size_t QEL_MAX_STREAM_BYTES = 64u * 1024u * 1024u;
 
 // One frame of a sprite.
 struct QEL_SpriteFrame {
@@ -39,6 +53,19 @@ public:
     // more words than they have); the sprite is then left exactly as it was.
     // Frames already held are not freed.
     bool Load(const char* filename, SDL_PixelFormat* format);
+    // Decodes a sprite file read from an SDL stream, from its position to
+    // its end, with the results of Load on the same bytes. A stream that
+    // cannot tell its size (seeking fails) is read in chunks and refused once
+    // it holds more than QEL_MAX_STREAM_BYTES. False for a null stream or
+    // format, a failed read or malformed bytes; the sprite is then left as
+    // it was. A non-zero freesrc closes the stream (SDL_RWclose) before
+    // returning, whatever the result, as SDL's own _RW loaders do.
+    bool LoadRW(SDL_RWops* src, int freesrc, SDL_PixelFormat* format);
+    // Decodes the size bytes at data as the content of a sprite file, with
+    // the results of Load on a file holding them. The bytes are only read
+    // during the call. False for null data with a non-zero size, a null
+    // format or malformed bytes; the sprite is then left as it was.
+    bool LoadMem(const void* data, size_t size, SDL_PixelFormat* format);
     // Frees every frame surface and the frame table; the sprite is empty again.
     void FreeFrames();
 
@@ -69,5 +96,19 @@ void QEL_DisplayTextCenter(SDL_Surface* dst, QEL_Sprite* font, int x, int y, int
                            const char* text);
 // Sum of the widths of the text's glyphs; characters without a glyph count 0.
 int QEL_GetTextWidth(QEL_Sprite* font, const char* text);
+
+// The bytes of a shipped look file built into the library, by its name in
+// share/qel: "font.spr", "font-small.spr", "default.theme", "light.theme",
+// "dark.theme" or "background.bmp". They are the installed file's bytes,
+// read-only and alive as long as the library is loaded; *size (when size is
+// not null) gets their number. Null for any other name, with *size 0.
+const void* QEL_GetBuiltinFile(const char* name, size_t* size);
+// Decodes the built-in default font (font.spr: glyphs for codes 32 to 126)
+// into font, as QEL_Sprite::Load would decode the installed file. False for
+// a null font or format, or when SDL cannot make a frame surface; the font
+// is then left as it was.
+bool QEL_LoadDefaultFont(QEL_Sprite* font, SDL_PixelFormat* format);
+// The same for the small font of 320 x 240 screens (font-small.spr).
+bool QEL_LoadSmallFont(QEL_Sprite* font, SDL_PixelFormat* format);
 
 #endif

@@ -1,6 +1,10 @@
 // qel widget toolkit: framework, buttons, value widgets and lists.
 //
 //   CUITheme ..................... shade colours, face colour, background tile
+//     Load, LoadRW, LoadMem,
+//     Save, SaveRW ............... the theme file from or to a path, an SDL stream, memory
+//   QEL_LoadDefaultTheme,
+//   QEL_LoadDefaultBackground .... the built-in theme colours and background tile
 //   MSG_* ........................ message codes of the widget protocol
 //   QEL_PackPoint, QEL_PointX,
 //   QEL_PointY ................... a pointer position carried in one int
@@ -88,11 +92,27 @@ public:
     // waiting on it); nothing changes then. A colour the file does not hold
     // in full keeps its value. `surface` is unused.
     bool Load(const char* path, SDL_Surface* surface = 0);
+    // Reads a theme file from an SDL stream: its first 20 bytes from the
+    // stream's position, with the results of Load on the same bytes (a
+    // shorter stream loads what it holds). False for a null stream or a
+    // failed read; nothing changes then. A non-zero freesrc closes the
+    // stream (SDL_RWclose) before returning, whatever the result.
+    bool LoadRW(SDL_RWops* src, int freesrc, SDL_Surface* surface = 0);
+    // Reads the size bytes at data as a theme file, with the results of
+    // Load on a file holding them. False only for null data with a non-zero
+    // size; nothing changes then.
+    bool LoadMem(const void* data, size_t size, SDL_Surface* surface = 0);
     // Writes the five stored colours as a theme file, then derives the
     // middles. False when the file cannot be opened (nothing changes) or a
     // write fails, for instance on a full disk (the middles are derived all
     // the same; the file may be left cut short). `surface` is unused.
     bool Save(const char* path, SDL_Surface* surface = 0);
+    // Writes the 20 bytes of the theme file to an SDL stream at its
+    // position, then derives the middles. False for a null stream (nothing
+    // changes), when a write fails or, with a non-zero freedst, when closing
+    // the stream (SDL_RWclose, done whatever the result) fails; the middles
+    // are derived all the same.
+    bool SaveRW(SDL_RWops* dst, int freedst, SDL_Surface* surface = 0);
     // Recomputes the r, g, b of both middles as the rounded-down means of
     // their firsts and lasts; their a bytes are left alone. `surface` is unused.
     void RepackColor(SDL_Surface* surface = 0);
@@ -101,6 +121,16 @@ public:
     // Draws nothing without a background or with an empty one or empty area.
     void DrawBackground(SDL_Surface* target, SDL_Rect* area);
 };
+
+// Loads the colours of the built-in default theme (default.theme) into
+// theme, as Load would from the installed file; background is left alone.
+// False only for a null theme.
+bool QEL_LoadDefaultTheme(CUITheme* theme);
+// The built-in background tile (background.bmp) as a new surface that the
+// caller owns and frees with SDL_FreeSurface: converted to format when one
+// is given (for instance the display's, so that tiling is a plain copy),
+// otherwise in the picture's own 24-bit format. Null when SDL cannot make it.
+SDL_Surface* QEL_LoadDefaultBackground(SDL_PixelFormat* format = 0);
 
 // ---------------------------------------------------------------------------
 // Message protocol

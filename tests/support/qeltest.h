@@ -53,6 +53,15 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // A software surface of the layout, cleared to pixel value 0.
 SurfacePtr MakeSurface(Fmt f, int w, int h);
+// A suite run over pixel layouts (TEST_P), with a 1 x 1 surface of the
+// layout whose format the test hands to loaders.
+class LayoutTest : public ::testing::TestWithParam<Fmt> {
+protected:
+    void SetUp() override { probe_ = MakeSurface(GetParam(), 1, 1); }
+    SDL_PixelFormat* format() { return probe_->format; }
+    SurfacePtr probe_;
+};
+
 // A byte-for-byte copy of a surface (same layout, same palette).
 SurfacePtr CopySurface(SDL_Surface* s);
 

@@ -47,6 +47,79 @@ std::string SpriteFile(const std::vector<SpriteBlock>& blocks)
     return out;
 }
 
+namespace {
+
+std::string Word(Uint32 v)
+{
+    std::string s;
+    PutLE32(s, v);
+    return s;
+}
+
+} // namespace
+
+std::vector<SpriteCase> MalformedSpriteFiles()
+{
+    SpriteBlock good{2, 2, {{2, Px(1, 2, 3), Px(4, 5, 6)}, {Clear(2)}}};
+    const std::string goodFile = SpriteFile({good});
+    auto with = [&](void (*change)(SpriteBlock&)) {
+        SpriteBlock b = good;
+        change(b);
+        return SpriteFile({b});
+    };
+    std::string header = Word(1) + BlockBytes(good).substr(0, 24);
+    return {
+        {"empty file", ""},
+        {"frame count cut short", Word(1).substr(0, 3)},
+        {"frame count without frames", Word(1)},
+        {"four billion frames in 12 bytes", Word(0xFFFFFFFF) + Word(0) + Word(0)},
+        {"more frames than the file can hold", Word(3) + goodFile.substr(4) + Word(0)},
+        {"second frame missing", Word(2) + goodFile.substr(4)},
+        {"header cut short", header.substr(0, 20)},
+        {"header without rows", header},
+        {"last row cut short", goodFile.substr(0, goodFile.size() - 1)},
+        {"first row's words cut short", goodFile.substr(0, 4 + 24 + 4 + 4)},
+        {"negative width", with([](SpriteBlock& b) { b.w = -1; })},
+        {"negative height", with([](SpriteBlock& b) { b.h = -2; })},
+        {"width past the limit", with([](SpriteBlock& b) { b.w = 16384; })},
+        {"huge height", with([](SpriteBlock& b) { b.h = 0x7FFFFFFF; })},
+        {"more rows than the file holds", with([](SpriteBlock& b) { b.h = 3; })},
+        {"buffer size 1", with([](SpriteBlock& b) { b.bufferSize = 1; })},
+        {"buffer size one short", with([](SpriteBlock& b) { b.bufferSize = 27; })},
+        {"row with no words", with([](SpriteBlock& b) { b.rows[1] = {}; })},
+        {"runs ending before the width", with([](SpriteBlock& b) { b.rows[1] = {Clear(1)}; })},
+        {"literal run longer than its row",
+         with([](SpriteBlock& b) { b.rows[0] = {3, Px(1, 2, 3), Px(4, 5, 6)}; })},
+        {"literal run of two billion pixels",
+         with([](SpriteBlock& b) { b.rows[0] = {0x7FFFFFFF, Px(1, 2, 3), Px(4, 5, 6)}; })},
+        {"empty runs only", with([](SpriteBlock& b) { b.rows[1] = {0, 0, 0}; })},
+        {"word count past the end of the file",
+         goodFile.substr(0, 4 + 24) + Word(1000) + goodFile.substr(4 + 24 + 4)},
+        {"good frame, then a bad one",
+         Word(2) + goodFile.substr(4) + BlockBytes(SpriteBlock(1, 1, {{Clear(0)}}))},
+    };
+}
+
+void ExpectSameFrames(const QEL_Sprite& want, const QEL_Sprite& got)
+{
+    ASSERT_EQ(want.count, got.count);
+    for (Uint32 i = 0; i < want.count; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const QEL_SpriteFrame& a = want.frames[i];
+        const QEL_SpriteFrame& b = got.frames[i];
+        EXPECT_EQ(a.info, b.info);
+        EXPECT_EQ(a.hotX, b.hotX);
+        EXPECT_EQ(a.hotY, b.hotY);
+        ASSERT_EQ(a.surface->w, b.surface->w);
+        ASSERT_EQ(a.surface->h, b.surface->h);
+        ASSERT_EQ(a.surface->format->BitsPerPixel, b.surface->format->BitsPerPixel);
+        EXPECT_EQ(a.surface->format->Rmask, b.surface->format->Rmask);
+        EXPECT_EQ(a.surface->format->colorkey, b.surface->format->colorkey);
+        EXPECT_EQ(a.surface->flags & SDL_SRCCOLORKEY, b.surface->flags & SDL_SRCCOLORKEY);
+        EXPECT_EQ(0, CountDiffs(a.surface, b.surface));
+    }
+}
+
 std::string ReadFile(const std::string& path)
 {
     std::string out;

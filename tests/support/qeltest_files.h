@@ -4,6 +4,8 @@
 #ifndef QELTEST_FILES_H
 #define QELTEST_FILES_H
 
+#include <qel/sprite.h>
+
 #include "qeltest.h"
 
 #include <string>
@@ -36,6 +38,21 @@ struct SpriteBlock {
 // count, then the blocks.
 std::string BlockBytes(const SpriteBlock& b);
 std::string SpriteFile(const std::vector<SpriteBlock>& blocks);
+
+// A sprite file made for a test, and what it shows.
+struct SpriteCase {
+    const char* name;
+    std::string bytes;
+};
+
+// Files every sprite loader must reject, each a small change to a good file:
+// cut short, sizes the file cannot hold, buffer sizes too small, rows whose
+// runs need more words than they have.
+std::vector<SpriteCase> MalformedSpriteFiles();
+
+// Checks that two loaded sprites hold the same frames: count, info, hot
+// spots, sizes, pixel formats, colour keys and every pixel.
+void ExpectSameFrames(const QEL_Sprite& want, const QEL_Sprite& got);
 
 // The whole content of a file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
