@@ -4,6 +4,8 @@
 #   scripts/setup.sh            build, demo and every test (the default)
 #   scripts/setup.sh bench      also the benchmarks' peers
 #   scripts/setup.sh ci         also the sanitizer, fuzzing and sdl12-compat runs
+#                               and the API reference
+#   scripts/setup.sh docs       also the API reference (Doxygen)
 set -euo pipefail
 
 packages=(
@@ -20,8 +22,9 @@ packages=(
 for profile in "$@"; do
   case "$profile" in
     bench) packages+=(libbenchmark-dev libsdl-gfx1.2-dev) ;;
-    ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 valgrind libbenchmark-dev libsdl-gfx1.2-dev) ;;
-    *) echo "setup: unknown profile '$profile' (known: bench, ci)" >&2; exit 2 ;;
+    ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 valgrind libbenchmark-dev libsdl-gfx1.2-dev doxygen) ;;
+    docs) packages+=(doxygen) ;;
+    *) echo "setup: unknown profile '$profile' (known: bench, ci, docs)" >&2; exit 2 ;;
   esac
 done
 

@@ -1,43 +1,49 @@
-// qel standard file dialogs: boxes that ask for a file name of the working
-// directory, and the modal functions that run them.
-//
-//   DIALOG_* ..................... layout of the boxes (margins, rows, buttons)
-//   QEL_FILE_NAME_MAX,
-//   QEL_OPEN_FILE_NAME_SIZE,
-//   QEL_SaveFileNameSize ......... how big a caller's name buffer must be
-//   QEL_FileDialogOptions ........ keyboard-only and gamepad use of a box
-//   CUISDBTemplate ............... abstract box: a screen of widgets, frame, title
-//   CUISDBOpenFile ............... box that picks an existing entry
-//   CUISDBSaveFile ............... box that types or picks a name to save under
-//   QEL_OpenFileDialog ........... modal open dialog
-//   QEL_SaveFileDialog ........... modal save dialog
-//
-// A box is not a widget: it owns a CUIScreen and its widgets, draws its frame
-// and title around them and turns SDL events into "finished or not". Escape
-// and a quit request (SDL_QUIT) cancel a box as its cancelling button does,
-// and so do the cancel keys and gamepad buttons acting as Escape that
-// SetOptions gives; none of them reaches the widgets, so Escape cancels even
-// while the name field or the list has the focus. The modal functions build a box, run their own
-// SDL_WaitEvent loop and put back every pixel they covered. Boxes list the
-// entries of the current working directory whose names end with an
-// extension; "." and ".." are never listed.
-// A box's texts are clipped to its rectangle, so long names, titles and
-// captions never spill over pixels the box does not cover.
-//
-// With directional focus on (QEL_FileDialogOptions), the arrows that the
-// focused widget does not use move the focus by fixed links rather than by
-// the geometric rule of CUIScreen, the same for every box size:
-//   open box: list Right -> confirming button; confirming button Right ->
-//             cancelling button, Left -> nothing; cancelling button Left ->
-//             confirming button; either button Up -> list.
-//   save box: list Right -> name field; field Up -> list, Down -> confirming
-//             button; confirming button Right -> cancelling button;
-//             cancelling button Left -> confirming button; either button
-//             Up -> name field.
-// Every other move keeps the focus (the list keeps Up and Down, the field
-// Left and Right). So the arrows, a confirm key and a cancel key alone finish
-// a box: in the open box Down to a row, Right, confirm; in the save box Down
-// to a row, confirm (the name goes into the field), Right, Down, confirm.
+/// \file
+/// qel standard file dialogs: boxes that ask for a file name of the working
+/// directory, and the modal functions that run them.
+///
+/// ~~~
+///   DIALOG_* ..................... layout of the boxes (margins, rows, buttons)
+///   QEL_FILE_NAME_MAX,
+///   QEL_OPEN_FILE_NAME_SIZE,
+///   QEL_SaveFileNameSize ......... how big a caller's name buffer must be
+///   QEL_FileDialogOptions ........ keyboard-only and gamepad use of a box
+///   CUISDBTemplate ............... abstract box: a screen of widgets, frame, title
+///   CUISDBOpenFile ............... box that picks an existing entry
+///   CUISDBSaveFile ............... box that types or picks a name to save under
+///   QEL_OpenFileDialog ........... modal open dialog
+///   QEL_SaveFileDialog ........... modal save dialog
+/// ~~~
+///
+/// A box is not a widget: it owns a CUIScreen and its widgets, draws its frame
+/// and title around them and turns SDL events into "finished or not". Escape
+/// and a quit request (SDL_QUIT) cancel a box as its cancelling button does,
+/// and so do the cancel keys and gamepad buttons acting as Escape that
+/// SetOptions gives; none of them reaches the widgets, so Escape cancels even
+/// while the name field or the list has the focus. The modal functions build a box, run their own
+/// SDL_WaitEvent loop and put back every pixel they covered. Boxes list the
+/// entries of the current working directory whose names end with an
+/// extension; "." and ".." are never listed.
+/// A box's texts are clipped to its rectangle, so long names, titles and
+/// captions never spill over pixels the box does not cover.
+///
+/// With directional focus on (QEL_FileDialogOptions), the arrows that the
+/// focused widget does not use move the focus by fixed links rather than by
+/// the geometric rule of CUIScreen, the same for every box size:
+///
+/// ~~~
+///   open box: list Right -> confirming button; confirming button Right ->
+///             cancelling button, Left -> nothing; cancelling button Left ->
+///             confirming button; either button Up -> list.
+///   save box: list Right -> name field; field Up -> list, Down -> confirming
+///             button; confirming button Right -> cancelling button;
+///             cancelling button Left -> confirming button; either button
+///             Up -> name field.
+/// ~~~
+/// Every other move keeps the focus (the list keeps Up and Down, the field
+/// Left and Right). So the arrows, a confirm key and a cancel key alone finish
+/// a box: in the open box Down to a row, Right, confirm; in the save box Down
+/// to a row, confirm (the name goes into the field), Right, Down, confirm.
 #ifndef QEL_DIALOGS_H
 #define QEL_DIALOGS_H
 
@@ -51,30 +57,30 @@
 // Layout, in pixels from the box's rectangle (x, y, w, h)
 // ---------------------------------------------------------------------------
 
-const int DIALOG_MARGIN = 4;             // left, right and bottom margin; title offset
-const int DIALOG_TITLE_TOP = 4;          // title top, from y
-const int DIALOG_LIST_TOP = 30;          // list top, from y
-const int DIALOG_ROW_HEIGHT = 16;        // height of one list row
-const int DIALOG_SCROLL_BAR_WIDTH = 21;  // width of the list's scroll bar
-const int DIALOG_BUTTON_HEIGHT = 28;     // height of both buttons
-const int DIALOG_BUTTON_GAP = 8;         // between the two buttons; list to buttons (open box)
-const int DIALOG_EDIT_HEIGHT = 28;       // height of the save box's name field
-const int DIALOG_EDIT_GAP = 10;          // list to field and field to buttons (save box)
+const int DIALOG_MARGIN = 4;             ///< left, right and bottom margin; title offset
+const int DIALOG_TITLE_TOP = 4;          ///< title top, from y
+const int DIALOG_LIST_TOP = 30;          ///< list top, from y
+const int DIALOG_ROW_HEIGHT = 16;        ///< height of one list row
+const int DIALOG_SCROLL_BAR_WIDTH = 21;  ///< width of the list's scroll bar
+const int DIALOG_BUTTON_HEIGHT = 28;     ///< height of both buttons
+const int DIALOG_BUTTON_GAP = 8;         ///< between the two buttons; list to buttons (open box)
+const int DIALOG_EDIT_HEIGHT = 28;       ///< height of the save box's name field
+const int DIALOG_EDIT_GAP = 10;          ///< list to field and field to buttons (save box)
 
 // ---------------------------------------------------------------------------
 // Name buffers
 // ---------------------------------------------------------------------------
 
-// Longest name a box lists or returns, without the NUL: the text edit's limit,
-// which is also the longest entry name of the usual file systems. Longer
-// entries are not listed.
+/// Longest name a box lists or returns, without the NUL: the text edit's limit,
+/// which is also the longest entry name of the usual file systems. Longer
+/// entries are not listed.
 const int QEL_FILE_NAME_MAX = TEXT_EDIT_MAX;
 
-// Bytes a QEL_OpenFileDialog buffer needs: the longest name and its NUL.
+/// Bytes a QEL_OpenFileDialog buffer needs: the longest name and its NUL.
 const int QEL_OPEN_FILE_NAME_SIZE = QEL_FILE_NAME_MAX + 1;
 
-// Bytes a QEL_SaveFileDialog buffer needs for this extension: the longest
-// name, a dot, the extension and the NUL (a null extension counts as "").
+/// Bytes a QEL_SaveFileDialog buffer needs for this extension: the longest
+/// name, a dot, the extension and the NUL (a null extension counts as "").
 inline int QEL_SaveFileNameSize(const char* extension)
 {
     return QEL_FILE_NAME_MAX + 1 + (extension ? (int)strlen(extension) : 0) + 1;
@@ -84,18 +90,18 @@ inline int QEL_SaveFileNameSize(const char* extension)
 // Options
 // ---------------------------------------------------------------------------
 
-// How a box is driven besides the mouse and the keys every box knows. Its
-// default value, and an all-zero one, give the behaviour of the calls
-// without options.
+/// How a box is driven besides the mouse and the keys every box knows. Its
+/// default value, and an all-zero one, give the behaviour of the calls
+/// without options.
 struct QEL_FileDialogOptions {
-    bool directionalFocus;               // true: arrows move the focus (see above)
-    SDLKey confirmKeys[QEL_EXTRA_KEYS];  // extra keys acting as Return; SDLK_UNKNOWN: unused
-    SDLKey cancelKeys[QEL_EXTRA_KEYS];   // extra keys acting as Escape: they cancel the box
-    QEL_GamepadMap gamepad;              // joystick events as keys; disabled by default
-    bool editHomeEndClick;               // true: the save box's field takes Home, End, clicks
+    bool directionalFocus;               ///< true: arrows move the focus (see above)
+    SDLKey confirmKeys[QEL_EXTRA_KEYS];  ///< extra keys acting as Return; SDLK_UNKNOWN: unused
+    SDLKey cancelKeys[QEL_EXTRA_KEYS];   ///< extra keys acting as Escape: they cancel the box
+    QEL_GamepadMap gamepad;              ///< joystick events as keys; disabled by default
+    bool editHomeEndClick;               ///< true: the save box's field takes Home, End, clicks
 
-    // No directional focus, no extra key, the gamepad disabled (with its
-    // default buttons), the field as without options.
+    /// No directional focus, no extra key, the gamepad disabled (with its
+    /// default buttons), the field as without options.
     QEL_FileDialogOptions();
 };
 
@@ -103,31 +109,33 @@ struct QEL_FileDialogOptions {
 // Dialog boxes
 // ---------------------------------------------------------------------------
 
-// Abstract base of the two boxes: a screen of widgets inside a rectangle,
-// with the theme and font every widget of the box uses. Destroy a box through
-// its own class (the destructor is not virtual).
+/// Abstract base of the two boxes: a screen of widgets inside a rectangle,
+/// with the theme and font every widget of the box uses. Destroy a box through
+/// its own class (the destructor is not virtual).
 class CUISDBTemplate {
 public:
-    CUIScreen* screen;  // the box's widgets; created by the derived class; owned
-    int x, y, w, h;     // the box's rectangle on the target surface
-    CUITheme* theme;    // colours of the frame and every widget; not owned
-    QEL_Sprite* font;   // font of the title and every widget; not owned
+    CUIScreen* screen;  ///< the box's widgets; created by the derived class; owned
+    /// The box's rectangle on the target surface. @{
+    int x, y, w, h;
+    /// @}
+    CUITheme* theme;    ///< colours of the frame and every widget; not owned
+    QEL_Sprite* font;   ///< font of the title and every widget; not owned
 
-    // Stores the rectangle, theme and font; the screen is the derived class's.
+    /// Stores the rectangle, theme and font; the screen is the derived class's.
     CUISDBTemplate(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font);
 
-    // Copies directional focus, the extra keys and the gamepad map into the
-    // box's screen (null: the defaults). A cancel key, and a gamepad button
-    // acting as Escape, then end the box as Escape does.
+    /// Copies directional focus, the extra keys and the gamepad map into the
+    /// box's screen (null: the defaults). A cancel key, and a gamepad button
+    /// acting as Escape, then end the box as Escape does.
     void SetOptions(const QEL_FileDialogOptions* options);
 
-    // Draws the whole box: frame, title and widgets (no background).
+    /// Draws the whole box: frame, title and widgets (no background).
     virtual void FullDraw(SDL_Surface* s) = 0;
-    // Handles one SDL event; true when the user confirmed or cancelled.
+    /// Handles one SDL event; true when the user confirmed or cancelled.
     virtual bool SendMessage(SDL_Event event, SDL_Surface* s) = 0;
 
 protected:
-    // Only the boxes themselves are destroyed, each through its own class.
+    /// Only the boxes themselves are destroyed, each through its own class.
     ~CUISDBTemplate() {}
 
 private:
@@ -135,71 +143,71 @@ private:
     CUISDBTemplate& operator=(const CUISDBTemplate&);
 };
 
-// Box that picks an existing entry: a list of the matching names above a
-// confirming and a cancelling button. Slots: 0 list, 1 confirm, 2 cancel.
+/// Box that picks an existing entry: a list of the matching names above a
+/// confirming and a cancelling button. Slots: 0 list, 1 confirm, 2 cancel.
 class CUISDBOpenFile final : public CUISDBTemplate {
 public:
-    const char* title;          // title text; the caller's, not copied
-    const char* okCaption;      // confirming button's caption; not copied
-    const char* cancelCaption;  // cancelling button's caption; not copied
-    List* names;                // malloc'ed copies of the listed names; owned
-    int selected;               // index in names of the confirmed entry; -1 none
+    const char* title;          ///< title text; the caller's, not copied
+    const char* okCaption;      ///< confirming button's caption; not copied
+    const char* cancelCaption;  ///< cancelling button's caption; not copied
+    List* names;                ///< malloc'ed copies of the listed names; owned
+    int selected;               ///< index in names of the confirmed entry; -1 none
 
-    // Builds the screen with both buttons; the list comes with ScanDir.
+    /// Builds the screen with both buttons; the list comes with ScanDir.
     CUISDBOpenFile(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
                    const char* title, const char* okCaption, const char* cancelCaption);
-    // Frees every name, destroys every widget and the screen.
+    /// Frees every name, destroys every widget and the screen.
     ~CUISDBOpenFile();
 
-    // Lists the working directory's entries ending with extension (null: all)
-    // and creates the list widget; row 0 is the entry read last. Call it
-    // before FullDraw; a later call rescans and replaces the list (then draw
-    // the box again).
+    /// Lists the working directory's entries ending with extension (null: all)
+    /// and creates the list widget; row 0 is the entry read last. Call it
+    /// before FullDraw; a later call rescans and replaces the list (then draw
+    /// the box again).
     void ScanDir(const char* extension);
-    // Frame, title and widgets; the list gets the focus on the first draw.
+    /// Frame, title and widgets; the list gets the focus on the first draw.
     void FullDraw(SDL_Surface* s) override;
-    // True on the confirming button (selected = the list's selection), or
-    // on the cancelling one, Escape or SDL_QUIT (selected = -1); a click on
-    // the list only selects.
+    /// True on the confirming button (selected = the list's selection), or
+    /// on the cancelling one, Escape or SDL_QUIT (selected = -1); a click on
+    /// the list only selects.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
-    // The confirmed name, owned by the box; null after a cancel or when the
-    // selection names no entry (an empty list).
+    /// The confirmed name, owned by the box; null after a cancel or when the
+    /// selection names no entry (an empty list).
     char* GetFileName();
 };
 
-// Box that types a name to save under, or picks one from the list: the list,
-// a name field, a confirming and a cancelling button. Slots: 0 list, 1 name
-// field, 2 confirm, 3 cancel. A click (or Return) on the list copies the
-// selected name into the field.
+/// Box that types a name to save under, or picks one from the list: the list,
+/// a name field, a confirming and a cancelling button. Slots: 0 list, 1 name
+/// field, 2 confirm, 3 cancel. A click (or Return) on the list copies the
+/// selected name into the field.
 class CUISDBSaveFile final : public CUISDBTemplate {
 public:
-    const char* title;          // title text; the caller's, not copied
-    const char* okCaption;      // confirming button's caption; not copied
-    const char* cancelCaption;  // cancelling button's caption; not copied
-    bool state;                 // true: ended by the confirming button; valid once finished
-    List* names;                // malloc'ed copies of the listed names; owned
+    const char* title;          ///< title text; the caller's, not copied
+    const char* okCaption;      ///< confirming button's caption; not copied
+    const char* cancelCaption;  ///< cancelling button's caption; not copied
+    bool state;                 ///< true: ended by the confirming button; valid once finished
+    List* names;                ///< malloc'ed copies of the listed names; owned
 
-    // Builds the screen with the empty name field and both buttons; the list
-    // comes with ScanDir.
+    /// Builds the screen with the empty name field and both buttons; the list
+    /// comes with ScanDir.
     CUISDBSaveFile(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
                    const char* title, const char* okCaption, const char* cancelCaption);
-    // Frees every name, destroys every widget and the screen.
+    /// Frees every name, destroys every widget and the screen.
     ~CUISDBSaveFile();
 
-    // As CUISDBTemplate::SetOptions, and the name field's homeEndClick.
+    /// As CUISDBTemplate::SetOptions, and the name field's homeEndClick.
     void SetOptions(const QEL_FileDialogOptions* options);
-    // As CUISDBOpenFile::ScanDir.
+    /// As CUISDBOpenFile::ScanDir.
     void ScanDir(const char* extension);
-    // Frame, title and widgets; the list gets the focus on the first draw.
+    /// Frame, title and widgets; the list gets the focus on the first draw.
     void FullDraw(SDL_Surface* s) override;
-    // True on either button (state tells which); Escape and SDL_QUIT end it
-    // as the cancelling button does, the field's text kept. A click on the
-    // list copies the selected name into the field and refreshes the box's area.
+    /// True on either button (state tells which); Escape and SDL_QUIT end it
+    /// as the cancelling button does, the field's text kept. A click on the
+    /// list copies the selected name into the field and refreshes the box's area.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
-    // The field's text, owned by the field; never null, "" when empty.
+    /// The field's text, owned by the field; never null, "" when empty.
     char* GetFileName();
-    // How the box ended: true for the confirming button. Read it only after
-    // SendMessage gave true.
+    /// How the box ended: true for the confirming button. Read it only after
+    /// SendMessage gave true.
     bool GetState() { return state; }
 };
 
@@ -207,42 +215,46 @@ public:
 // Modal dialogs
 // ---------------------------------------------------------------------------
 //
-// Both run their own SDL_WaitEvent loop over `surface` (the display) until
-// the user presses one of the buttons or Escape, or a quit request arrives,
-// consuming every event meanwhile, then put back the pixels of (x, y, w, h)
-// and update the display. Escape (and, with options, a cancel key or a
-// gamepad button acting as Escape) and SDL_QUIT end a dialog as its
-// cancelling button does; the quit request is then put back at the head of the queue,
-// so the application's own loop still sees it. Events queued after the one
-// that ended a dialog are left for the application. theme->background is
-// tiled behind the box; `extension` is given without its dot (null: "").
-// A surface, theme or font that is null gives false at once.
+/// \name Modal dialogs
+/// Both run their own SDL_WaitEvent loop over `surface` (the display) until
+/// the user presses one of the buttons or Escape, or a quit request arrives,
+/// consuming every event meanwhile, then put back the pixels of (x, y, w, h)
+/// and update the display. Escape (and, with options, a cancel key or a
+/// gamepad button acting as Escape) and SDL_QUIT end a dialog as its
+/// cancelling button does; the quit request is then put back at the head of the queue,
+/// so the application's own loop still sees it. Events queued after the one
+/// that ended a dialog are left for the application. theme->background is
+/// tiled behind the box; `extension` is given without its dot (null: "").
+/// A surface, theme or font that is null gives false at once.
+/// @{
 
-// Asks for an existing entry. True with the name in fileName, which needs
-// QEL_OPEN_FILE_NAME_SIZE bytes. False after a cancel or with nothing to
-// confirm, fileName then ""; false with fileName untouched when waiting for
-// an event fails.
+/// Asks for an existing entry. True with the name in fileName, which needs
+/// QEL_OPEN_FILE_NAME_SIZE bytes. False after a cancel or with nothing to
+/// confirm, fileName then ""; false with fileName untouched when waiting for
+/// an event fails.
 bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
                         QEL_Sprite* font, const char* title, const char* okCaption,
                         const char* cancelCaption, char* fileName, const char* extension);
-// The same, driven as options says (null: as the call above).
+/// The same, driven as options says (null: as the call above).
 bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
                         QEL_Sprite* font, const char* title, const char* okCaption,
                         const char* cancelCaption, char* fileName, const char* extension,
                         const QEL_FileDialogOptions* options);
 
-// Asks for a name to save under. True with the typed or picked name in
-// fileName, followed by "." and extension unless it already ends with the
-// extension; fileName needs QEL_SaveFileNameSize(extension) bytes. False
-// with fileName "" when an empty name is confirmed; false with fileName
-// untouched after a cancel or when waiting for an event fails.
+/// Asks for a name to save under. True with the typed or picked name in
+/// fileName, followed by "." and extension unless it already ends with the
+/// extension; fileName needs QEL_SaveFileNameSize(extension) bytes. False
+/// with fileName "" when an empty name is confirmed; false with fileName
+/// untouched after a cancel or when waiting for an event fails.
 bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
                         QEL_Sprite* font, const char* title, const char* okCaption,
                         const char* cancelCaption, char* fileName, const char* extension);
-// The same, driven as options says (null: as the call above).
+/// The same, driven as options says (null: as the call above).
 bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
                         QEL_Sprite* font, const char* title, const char* okCaption,
                         const char* cancelCaption, char* fileName, const char* extension,
                         const QEL_FileDialogOptions* options);
+
+/// @}
 
 #endif

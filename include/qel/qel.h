@@ -1,6 +1,7 @@
-// qel: a lightweight themed user interface for SDL 1.2 programs.
-// Including this header gives every public part of the library, and its
-// version (<qel/version.h>).
+/// \file
+/// qel: a lightweight themed user interface for SDL 1.2 programs.
+/// Including this header gives every public part of the library, and its
+/// version (<qel/version.h>).
 #ifndef QEL_H
 #define QEL_H
 
