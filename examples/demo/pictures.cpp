@@ -133,11 +133,8 @@ SDL_Surface* DemoDrawPicture(int picture, SDL_PixelFormat* format)
     return s;
 }
 
-bool DemoLoadPictures(QEL_Sprite* sprite, const std::string& spriteFile, int first, int count,
-                      SDL_PixelFormat* format)
+bool DemoMakePictures(QEL_Sprite* sprite, int first, int count, SDL_PixelFormat* format)
 {
-    if (sprite->Load(spriteFile.c_str(), format))
-        return true;
     // The same frames as the sprite file would give: colour-keyed on magenta,
     // hot spot at the top-left corner, table and surfaces as FreeFrames expects.
     sprite->frames = (QEL_SpriteFrame*)calloc((size_t)count, sizeof(QEL_SpriteFrame));
@@ -147,10 +144,19 @@ bool DemoLoadPictures(QEL_Sprite* sprite, const std::string& spriteFile, int fir
     for (int i = 0; i < count; ++i) {
         SDL_Surface* s = DemoDrawPicture(first + i, format);
         if (!s)
-            break;
+            return false;
         SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(format, 255, 0, 255));
         sprite->frames[i].surface = s;
         sprite->count = (Uint32)(i + 1);
     }
+    return true;
+}
+
+bool DemoLoadPictures(QEL_Sprite* sprite, const std::string& spriteFile, int first, int count,
+                      SDL_PixelFormat* format)
+{
+    if (sprite->Load(spriteFile.c_str(), format))
+        return true;
+    DemoMakePictures(sprite, first, count, format);
     return false;
 }

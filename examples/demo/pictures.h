@@ -24,6 +24,11 @@ const char* DemoPictureName(int picture);
 // Draws a picture on a new surface of the given format, magenta where it is
 // transparent; null when the surface cannot be made.
 SDL_Surface* DemoDrawPicture(int picture, SDL_PixelFormat* format);
+// Builds the frames of the pictures first .. first + count - 1 in sprite, in
+// memory: colour-keyed on magenta, freed by QEL_Sprite::FreeFrames like
+// loaded ones. The sprite must be empty. False when a surface cannot be
+// made; the frames made until then stay in the sprite.
+bool DemoMakePictures(QEL_Sprite* sprite, int first, int count, SDL_PixelFormat* format);
 // Loads spriteFile into sprite; when that fails, builds its frames from the
 // pictures first .. first + count - 1 in memory instead (colour-keyed on
 // magenta, freed by QEL_Sprite::FreeFrames like loaded ones). Returns true

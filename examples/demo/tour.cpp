@@ -2,21 +2,21 @@
 // until they have been handled, then records the values and a screenshot.
 #include "tour.h"
 
+#include "scratch_dir.h"
+
 #include <SDL/SDL_thread.h>
 
 #include <ctype.h>
 #include <errno.h>
 #include <limits.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <vector>
 
 #ifdef QEL_DEMO_HAVE_PNG
-#include <png.h>
+#include "png_file.h"
 #endif
 
 namespace {
@@ -79,56 +79,19 @@ bool TourPrepare(std::string* shotDir, std::string* assetDir, std::string* home,
 
 bool TourEnterDirectory(std::string* dir)
 {
-    const char* tmp = getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qel-demo-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!mkdtemp(&name[0]) || chdir(&name[0]) != 0) {
-        fprintf(stderr, "qel-demo: cannot make a temporary directory %s: %s\n", pattern.c_str(),
-                strerror(errno));
-        return false;
-    }
-    *dir = &name[0];
-    for (int i = 0; i < kTourFileCount; ++i) {
-        FILE* f = fopen(kTourFiles[i], "w");
-        if (!f) {
-            fprintf(stderr, "qel-demo: cannot write %s/%s\n", dir->c_str(), kTourFiles[i]);
-            return false;
-        }
-        fprintf(f, "qel demo file %s\n", kTourFiles[i]);
-        fclose(f);
-    }
-    return true;
+    return DemoEnterScratchDirectory("qel-demo", kTourFiles, kTourFileCount, dir);
 }
 
 void TourLeaveDirectory(const std::string& dir, const std::string& back)
 {
-    if (chdir(back.c_str()) != 0)
-        return;
-    for (int i = 0; i < kTourFileCount; ++i)
-        unlink((dir + "/" + kTourFiles[i]).c_str());
-    rmdir(dir.c_str());
+    DemoLeaveScratchDirectory(dir, kTourFiles, kTourFileCount, back);
 }
 
 bool TourWriteScreenshot(SDL_Surface* s, const std::string& pathStem, std::string* written)
 {
 #ifdef QEL_DEMO_HAVE_PNG
-    // 8-bit RGB rows read through the library's pixel layer, so any display
-    // format gives the same file.
-    std::vector<unsigned char> rgb((size_t)s->w * s->h * 3);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            unsigned char* p = &rgb[((size_t)y * s->w + x) * 3];
-            QEL_GetPixel(s, (short)x, (short)y, p, p + 1, p + 2);
-        }
-    png_image image;
-    memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = (png_uint_32)s->w;
-    image.height = (png_uint_32)s->h;
-    image.format = PNG_FORMAT_RGB;
     *written = pathStem + ".png";
-    return png_image_write_to_file(&image, written->c_str(), 0, &rgb[0], s->w * 3, 0) != 0;
+    return DemoWritePng(s, written->c_str());
 #else
     *written = pathStem + ".bmp";
     return SDL_SaveBMP(s, written->c_str()) == 0;
