@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "qeltest_files.h"
-#include "qeltest_special_files.h"
+#include "qeltest_nonregular_files.h"
 
 using namespace qeltest;
 

@@ -2,7 +2,7 @@
 #include <qel/ui.h>
 
 #include "qeltest_files.h"
-#include "qeltest_special_files.h"
+#include "qeltest_nonregular_files.h"
 #include "qeltest_streams.h"
 
 #include <stdio.h>

@@ -2,8 +2,8 @@
 // directory, a FIFO without a writer, a symbolic link to it, a Unix socket
 // and character devices, with a watchdog that turns a loader blocking on
 // one of them into a failure of the test program instead of a hang.
-#ifndef QELTEST_SPECIAL_FILES_H
-#define QELTEST_SPECIAL_FILES_H
+#ifndef QELTEST_NONREGULAR_FILES_H
+#define QELTEST_NONREGULAR_FILES_H
 
 #include "qeltest.h"
 
