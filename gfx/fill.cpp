@@ -1,6 +1,7 @@
 // Filled rectangles, opaque and translucent.
 #include <qel/gfx.h>
 
+#include "blit.h"
 #include "plan.h"
 #include "simd.h"
 
@@ -342,14 +343,6 @@ int Levels(const SDL_PixelFormat* f)
 // qel_pixel::Replication::Holds); smaller ones are checked at the probes.
 const int kEveryLevelArea = 512;
 
-// The benchmarks' plain build (QEL_PLAIN_FORMS) leaves the 16-bit blends
-// that compute SDL's widening out, to measure them against the tables.
-#ifdef QEL_PLAIN_FORMS
-const bool kReplicaBlends = false;
-#else
-const bool kReplicaBlends = true;
-#endif
-
 } // namespace
 
 void QEL_FillRect(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c)
@@ -401,7 +394,8 @@ void QEL_FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c)
         return;
     }
     const long long area = width * height;
-    if (kReplicaBlends && qel_pixel::Replication::Fits(f)) {
+    // The benchmarks' plain build leaves these out, to measure them against the tables.
+    if (qel_blit::kFastPaths && qel_pixel::Replication::Fits(f)) {
         // Every level is checked where that costs little beside the fill,
         // else the probes (see qel_pixel::Replication::Holds).
         const bool everyLevel = area >= kEveryLevelArea * Levels(f);
