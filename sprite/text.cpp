@@ -55,3 +55,69 @@ int QEL_GetTextWidth(QEL_Sprite* font, const char* text)
         width += Advance(font, *text);
     return width;
 }
+
+int QEL_GetTextWidthN(QEL_Sprite* font, const char* text, int n)
+{
+    if (!font || !text)
+        return 0;
+    int width = 0;
+    for (int i = 0; i < n && text[i]; ++i)
+        width += Advance(font, text[i]);
+    return width;
+}
+
+int QEL_WrapText(QEL_Sprite* font, const char* text, int width, QEL_TextLine* lines, int maxLines)
+{
+    if (!font || !text)
+        return 0;
+    int count = 0;
+    // Records a line, counting it even where the caller's table is full.
+    auto emit = [&](int start, int length) {
+        if (lines && count < maxLines) {
+            lines[count].start = start;
+            lines[count].length = length;
+        }
+        ++count;
+    };
+    int i = 0;
+    for (;;) {
+        // One line from start: it ends at '\n', at the end, or where the
+        // width runs out.
+        int start = i;
+        int pen = 0;
+        int wordEnd = -1;  // where the last word that fits ends, its spaces after it
+        bool inWord = false;
+        for (; text[i] && text[i] != '\n'; ++i) {
+            char c = text[i];
+            if (c == ' ') {
+                if (inWord)
+                    wordEnd = i;
+                inWord = false;
+            } else {
+                inWord = true;
+                // Spaces may hang past the width: they vanish at the break.
+                int adv = Advance(font, c);
+                if (width > 0 && i > start && pen + adv > width)
+                    break;
+            }
+            pen += Advance(font, c);
+        }
+        if (!text[i] || text[i] == '\n') {
+            emit(start, i - start);
+            if (!text[i])
+                return count;
+            ++i;
+            continue;
+        }
+        if (wordEnd > start) {
+            // After the last word that fits; the next line starts at the
+            // next word, which lies at or before i.
+            emit(start, wordEnd - start);
+            for (i = wordEnd; text[i] == ' '; ++i) {
+            }
+        } else {
+            // One word wider than the line: cut it before c.
+            emit(start, i - start);
+        }
+    }
+}

@@ -284,6 +284,69 @@ TEST_F(Text, CentredWithTheOddPixelOnTheRight)
     EXPECT_EQ(0, CountDiffs(left.get(), blank.get(), 0, 4, 5, kGlyphH));
 }
 
+// Wrapping, with the fixture's widths: letters 5, ' ' 3, 'i' 4. Lines are
+// written as the texts they hold, joined by '|'.
+struct WrapCase {
+    const char* text;
+    int width;
+    const char* lines;
+};
+
+class Wrap : public Text, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(Wrap, BreaksWhereTheWidthRunsOut)
+{
+    const WrapCase& c = GetParam();
+    QEL_TextLine lines[16];
+    int n = QEL_WrapText(f(), c.text, c.width, lines, 16);
+    ASSERT_LE(n, 16);
+    std::string got;
+    for (int k = 0; k < n; ++k) {
+        if (k)
+            got += '|';
+        got.append(c.text + lines[k].start, (size_t)lines[k].length);
+        int inked = lines[k].length;  // spaces may hang past the width
+        while (inked > 0 && c.text[lines[k].start + inked - 1] == ' ')
+            --inked;
+        if (c.width > 0 && inked > 1) {
+            EXPECT_LE(QEL_GetTextWidthN(f(), c.text + lines[k].start, inked), c.width)
+                << "line " << k;
+        }
+    }
+    EXPECT_EQ(std::string(c.lines), got);
+    EXPECT_EQ(n, QEL_WrapText(f(), c.text, c.width, 0, 0));  // counts without a table
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Wrap, ::testing::Values(
+    WrapCase{"", 50, ""},
+    WrapCase{"ab cd", 23, "ab cd"},          // 5 + 5 + 3 + 5 + 5 = 23 fits exactly
+    WrapCase{"ab cd", 22, "ab|cd"},
+    WrapCase{"ab   cd", 12, "ab|cd"},        // the spaces at a break go
+    WrapCase{"ab cd   ", 12, "ab|cd   "},    // trailing spaces hang
+    WrapCase{"  ab cd", 18, "  ab|cd"},      // a paragraph's indent stays
+    WrapCase{"abcdefg", 12, "ab|cd|ef|g"},   // a long word is cut
+    WrapCase{"x abcdefg", 12, "x|ab|cd|ef|g"},
+    WrapCase{"ab\ncd", 100, "ab|cd"},
+    WrapCase{"ab\n\ncd\n", 100, "ab||cd|"},
+    WrapCase{"ab cd\nef", 12, "ab|cd|ef"},
+    WrapCase{"abc", 1, "a|b|c"},             // one character a line at least
+    WrapCase{"ab cd ef", 0, "ab cd ef"},     // no width: only '\n' breaks
+    WrapCase{"iii ii", 12, "iii|ii"}));
+
+TEST_F(Text, WrapFillsOnlyTheTableItIsGiven)
+{
+    QEL_TextLine lines[2] = {{-1, -1}, {-1, -1}};
+    EXPECT_EQ(3, QEL_WrapText(f(), "a\nb\nc", 100, lines, 1));
+    EXPECT_EQ(0, lines[0].start);
+    EXPECT_EQ(1, lines[0].length);
+    EXPECT_EQ(-1, lines[1].start);
+    EXPECT_EQ(0, QEL_WrapText(0, "a", 10, lines, 2));
+    EXPECT_EQ(0, QEL_WrapText(f(), 0, 10, lines, 2));
+    EXPECT_EQ(10, QEL_GetTextWidthN(f(), "abcdef", 2));
+    EXPECT_EQ(10, QEL_GetTextWidthN(f(), "ab", 9));
+    EXPECT_EQ(0, QEL_GetTextWidthN(f(), "ab", -1));
+}
+
 // The shipped font.
 class DefaultFont : public ::testing::TestWithParam<Fmt> {};
 

@@ -14,6 +14,8 @@
 ///   QEL_DisplayText,
 ///   QEL_DisplayTextCenter,
 ///   QEL_GetTextWidth ............. text with a sprite font (frame k = code 32 + k)
+///   QEL_GetTextWidthN ............ the width of the first n bytes of a text
+///   QEL_TextLine, QEL_WrapText ... a text broken into lines that fit a width
 ///   QEL_GetBuiltinFile ........... the bytes of a shipped look file built into the library
 ///   QEL_LoadDefaultFont,
 ///   QEL_LoadSmallFont ............ the built-in fonts, decoded without any file
@@ -99,6 +101,25 @@ void QEL_DisplayTextCenter(SDL_Surface* dst, QEL_Sprite* font, int x, int y, int
                            const char* text);
 /// Sum of the widths of the text's glyphs; characters without a glyph count 0.
 int QEL_GetTextWidth(QEL_Sprite* font, const char* text);
+/// Width of the first n bytes of the text (fewer when it ends sooner); 0 for
+/// n <= 0 or a null font or text.
+int QEL_GetTextWidthN(QEL_Sprite* font, const char* text, int n);
+
+/// One line of a wrapped text: the bytes text[start] .. text[start + length - 1].
+struct QEL_TextLine {
+    int start;   ///< offset of the line's first byte in the text
+    int length;  ///< number of bytes on the line, without the '\n' or the breaking spaces
+};
+/// Breaks the text into lines no wider than width pixels, for labels, text
+/// boxes and message boxes alike: at every '\n', else after the last word
+/// that fits (the spaces where a line breaks belong to no line), and inside
+/// a word that alone is wider than width (a line holds one character at
+/// least). Leading spaces of a paragraph are kept; spaces that end the text
+/// or a paragraph stay on its last line, even past the width. A width of 0 or less
+/// breaks only at '\n'. Every text has one line at least ("" is one empty
+/// line, "a\n" two). Fills lines[0 .. maxLines - 1] (lines may be null) and
+/// returns the number of lines the whole text takes; 0 for a null font or text.
+int QEL_WrapText(QEL_Sprite* font, const char* text, int width, QEL_TextLine* lines, int maxLines);
 
 /// The bytes of a shipped look file built into the library, by its name in
 /// share/qel: "font.spr", "font-small.spr", "default.theme", "light.theme",
