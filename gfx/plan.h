@@ -60,9 +60,9 @@ struct SizedStore {
             const Uint16 v = (Uint16)value;
             memcpy(p, &v, 2);
         } else if (kBpp == 3) {
-            p[rs >> 3] = (Uint8)(value >> rs);
-            p[gs >> 3] = (Uint8)(value >> gs);
-            p[bs >> 3] = (Uint8)(value >> bs);
+            p[Offset3(rs >> 3)] = (Uint8)(value >> rs);
+            p[Offset3(gs >> 3)] = (Uint8)(value >> gs);
+            p[Offset3(bs >> 3)] = (Uint8)(value >> bs);
         } else {
             memcpy(p, &value, 4);
         }
@@ -151,12 +151,12 @@ struct ByteCodec {
     }
 
 private:
-    // Where byte k of the pixel value lives: 3-byte values are assembled
-    // little-endian whatever the machine; 4-byte ones are machine words.
+    // Where byte k of the pixel value lives: pixels of both sizes are in
+    // the machine's byte order.
     int ByteOffset(int k) const
     {
 #if SDL_BYTEORDER == SDL_BIG_ENDIAN
-        return bpp == 4 ? 3 - k : k;
+        return bpp == 4 ? 3 - k : Offset3(k);
 #else
         return k;
 #endif

@@ -66,8 +66,21 @@ inline bool Supported(const SDL_PixelFormat* f)
     return f->BytesPerPixel >= 1 && f->BytesPerPixel <= 4;
 }
 
+/// Where byte k (bits 8k to 8k + 7) of a 3-byte pixel value lies in memory.
+/// SDL keeps 3-byte pixels in the machine's byte order, as it does 2- and
+/// 4-byte ones: least significant byte first on little-endian machines, last
+/// on big-endian ones.
+inline int Offset3(int k)
+{
+#if SDL_BYTEORDER == SDL_BIG_ENDIAN
+    return 2 - k;
+#else
+    return k;
+#endif
+}
+
 /// Stores a mapped pixel value. For 3 bytes each component byte goes to the
-/// offset its shift names, so both 24-bit byte orders work on any machine.
+/// offset of the value byte its shift names, so every 24-bit layout works.
 inline void Store(Uint8* p, const SDL_PixelFormat* f, Uint32 value)
 {
     switch (f->BytesPerPixel) {
@@ -80,9 +93,9 @@ inline void Store(Uint8* p, const SDL_PixelFormat* f, Uint32 value)
         break;
     }
     case 3:
-        p[f->Rshift >> 3] = (Uint8)(value >> f->Rshift);
-        p[f->Gshift >> 3] = (Uint8)(value >> f->Gshift);
-        p[f->Bshift >> 3] = (Uint8)(value >> f->Bshift);
+        p[Offset3(f->Rshift >> 3)] = (Uint8)(value >> f->Rshift);
+        p[Offset3(f->Gshift >> 3)] = (Uint8)(value >> f->Gshift);
+        p[Offset3(f->Bshift >> 3)] = (Uint8)(value >> f->Bshift);
         break;
     case 4:
         memcpy(p, &value, 4);
@@ -104,7 +117,8 @@ inline Uint32 Load(const Uint8* p, const SDL_PixelFormat* f)
         return v;
     }
     case 3:
-        return (Uint32)p[0] | ((Uint32)p[1] << 8) | ((Uint32)p[2] << 16);
+        return (Uint32)p[Offset3(0)] | ((Uint32)p[Offset3(1)] << 8) |
+               ((Uint32)p[Offset3(2)] << 16);
     case 4: {
         Uint32 v;
         memcpy(&v, p, 4);
@@ -116,13 +130,13 @@ inline Uint32 Load(const Uint8* p, const SDL_PixelFormat* f)
 }
 
 /// Stores an RGB colour: through SDL_MapRGB, except for 3 bytes per pixel
-/// where the component bytes are written directly at their shifts' offsets.
+/// where the component bytes are written directly where their shifts put them.
 inline void StoreRGB(Uint8* p, SDL_PixelFormat* f, Uint8 r, Uint8 g, Uint8 b)
 {
     if (f->BytesPerPixel == 3) {
-        p[f->Rshift >> 3] = r;
-        p[f->Gshift >> 3] = g;
-        p[f->Bshift >> 3] = b;
+        p[Offset3(f->Rshift >> 3)] = r;
+        p[Offset3(f->Gshift >> 3)] = g;
+        p[Offset3(f->Bshift >> 3)] = b;
     } else {
         Store(p, f, SDL_MapRGB(f, r, g, b));
     }

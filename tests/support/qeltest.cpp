@@ -117,6 +117,23 @@ SurfacePtr CopySurface(SDL_Surface* s)
     return SurfacePtr(c);
 }
 
+// Where SDL keeps byte k of a 3-byte pixel value (it follows the machine's
+// byte order): learnt once from SDL_FillRect, so the test's reading of
+// 24-bit pixels comes from SDL and not from the library's own rule.
+static const int* SdlOffsets3()
+{
+    static int off[3] = {-1, -1, -1};
+    if (off[0] < 0) {
+        SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0);
+        SDL_FillRect(s, 0, 0x020100);  // value byte k holds k
+        const Uint8* p = (const Uint8*)s->pixels;
+        for (int i = 0; i < 3; ++i)
+            off[p[i] < 3 ? p[i] : 0] = i;
+        SDL_FreeSurface(s);
+    }
+    return off;
+}
+
 Uint32 RawPixel(SDL_Surface* s, int x, int y)
 {
     const Uint8* p = (const Uint8*)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
@@ -125,8 +142,10 @@ Uint32 RawPixel(SDL_Surface* s, int x, int y)
         return p[0];
     case 2:
         return *(const Uint16*)p;
-    case 3:
-        return p[0] | (p[1] << 8) | (p[2] << 16);
+    case 3: {
+        const int* off = SdlOffsets3();
+        return p[off[0]] | (p[off[1]] << 8) | (p[off[2]] << 16);
+    }
     default:
         return *(const Uint32*)p;
     }
@@ -142,11 +161,13 @@ void RawSetPixel(SDL_Surface* s, int x, int y, Uint32 v)
     case 2:
         *(Uint16*)p = (Uint16)v;
         break;
-    case 3:
-        p[0] = (Uint8)v;
-        p[1] = (Uint8)(v >> 8);
-        p[2] = (Uint8)(v >> 16);
+    case 3: {
+        const int* off = SdlOffsets3();
+        p[off[0]] = (Uint8)v;
+        p[off[1]] = (Uint8)(v >> 8);
+        p[off[2]] = (Uint8)(v >> 16);
         break;
+    }
     default:
         *(Uint32*)p = v;
         break;
