@@ -6,6 +6,8 @@
 #   scripts/setup.sh ci         also the sanitizer, fuzzing and sdl12-compat runs
 #                               and the API reference
 #   scripts/setup.sh docs       also the API reference (Doxygen)
+#   scripts/setup.sh cross-ARCH also the cross compiler for ARCH (s390x,
+#                               armhf, arm64, mipsel) and qemu-user to run it
 set -euo pipefail
 
 packages=(
@@ -24,7 +26,11 @@ for profile in "$@"; do
     bench) packages+=(libbenchmark-dev libsdl-gfx1.2-dev) ;;
     ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 valgrind libbenchmark-dev libsdl-gfx1.2-dev doxygen) ;;
     docs) packages+=(doxygen) ;;
-    *) echo "setup: unknown profile '$profile' (known: bench, ci, docs)" >&2; exit 2 ;;
+    cross-s390x) packages+=(g++-s390x-linux-gnu qemu-user qemu-user-binfmt) ;;
+    cross-armhf) packages+=(g++-arm-linux-gnueabihf qemu-user qemu-user-binfmt) ;;
+    cross-arm64) packages+=(g++-aarch64-linux-gnu qemu-user qemu-user-binfmt) ;;
+    cross-mipsel) packages+=(g++-mipsel-linux-gnu qemu-user qemu-user-binfmt) ;;
+    *) echo "setup: unknown profile '$profile' (known: bench, ci, docs, cross-s390x, cross-armhf, cross-arm64, cross-mipsel)" >&2; exit 2 ;;
   esac
 done
 

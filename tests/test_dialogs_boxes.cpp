@@ -296,7 +296,7 @@ TEST_F(DialogBoxes, OpenBoxEndsOnlyOnItsButtons)
     EXPECT_TRUE(Click(box, 170, 230));  // confirming button
     EXPECT_EQ(1, box.selected);
     ASSERT_TRUE(box.GetFileName() != 0);
-    EXPECT_EQ(Names(box.names)[1], box.GetFileName());
+    EXPECT_EQ(Nth(Names(box.names), 1), box.GetFileName());
 
     EXPECT_TRUE(Click(box, 320, 230));  // cancelling button
     EXPECT_EQ(-1, box.selected);

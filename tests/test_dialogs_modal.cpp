@@ -325,7 +325,7 @@ TEST_F(OpenFileDialog, UntouchedListConfirmsTheTopRow)
     Click(kOkX, kButtonY);
     char name[QEL_OPEN_FILE_NAME_SIZE] = "";
     EXPECT_TRUE(Open(name));
-    EXPECT_EQ(Rows("dat")[0], name);
+    EXPECT_EQ(Nth(Rows("dat"), 0), name);
 }
 
 TEST_F(OpenFileDialog, ReturnOnTheListOnlySelectsAndTabReturnConfirms)
@@ -340,7 +340,7 @@ TEST_F(OpenFileDialog, ReturnOnTheListOnlySelectsAndTabReturnConfirms)
     Key(SDLK_RETURN, '\r');
     char name[QEL_OPEN_FILE_NAME_SIZE] = "";
     EXPECT_TRUE(Open(name));
-    EXPECT_EQ(Rows("dat")[1], name);
+    EXPECT_EQ(Nth(Rows("dat"), 1), name);
 }
 
 TEST_F(OpenFileDialog, CancelClearsTheName)
@@ -447,7 +447,7 @@ TEST_F(SaveFileDialog, ReturnOnTheListCopiesTheSelectedNameAndKeepsRunning)
     Click(kOkX, kButtonY);
     char name[300] = "";
     EXPECT_TRUE(Save(name));
-    EXPECT_EQ(Rows("dat")[2], name);
+    EXPECT_EQ(Nth(Rows("dat"), 2), name);
 }
 
 TEST_F(SaveFileDialog, CancelAfterTypingLeavesTheBufferAlone)

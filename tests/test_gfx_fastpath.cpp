@@ -80,25 +80,9 @@ void FillNoise(SDL_Surface* s, std::mt19937& rng)
 
 // ---- the per-pixel forms, through SDL only ----
 
-Uint8* Addr(SDL_Surface* s, int x, int y)
-{
-    return (Uint8*)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
-}
-
-// A mapped value stored by the layout of the pixel size; 3 bytes go to the
-// offsets their shifts name.
-void StoreValue(SDL_Surface* s, int x, int y, Uint32 v)
-{
-    SDL_PixelFormat* f = s->format;
-    if (f->BytesPerPixel == 3) {
-        Uint8* p = Addr(s, x, y);
-        p[f->Rshift / 8] = (Uint8)(v >> f->Rshift);
-        p[f->Gshift / 8] = (Uint8)(v >> f->Gshift);
-        p[f->Bshift / 8] = (Uint8)(v >> f->Bshift);
-    } else {
-        RawSetPixel(s, x, y, v);
-    }
-}
+// A mapped value stored as SDL stores it (RawSetPixel learns SDL's 3-byte
+// order from SDL_FillRect).
+void StoreValue(SDL_Surface* s, int x, int y, Uint32 v) { RawSetPixel(s, x, y, v); }
 
 RGB Colour(SDL_Surface* s, int x, int y)
 {
@@ -117,10 +101,8 @@ void PutBlended(SDL_Surface* s, int x, int y, RGB c)
 {
     SDL_PixelFormat* f = s->format;
     if (f->BytesPerPixel == 3) {
-        Uint8* p = Addr(s, x, y);
-        p[f->Rshift / 8] = c.r;
-        p[f->Gshift / 8] = c.g;
-        p[f->Bshift / 8] = c.b;
+        StoreValue(s, x, y,
+                   ((Uint32)c.r << f->Rshift) | ((Uint32)c.g << f->Gshift) | ((Uint32)c.b << f->Bshift));
     } else {
         PutMapped(s, x, y, c);
     }
@@ -504,6 +486,37 @@ TEST_P(GfxFastPath, DoubleSizeBlitMatchesThePerPixelForm)
         QEL_DoubleSizeBlit(src.get(), f, x, y);
         RefDoubleSize(src.get(), r, x, y);
     });
+}
+
+// On every machine, opaque drawing leaves exactly the bytes SDL_FillRect
+// writes for the same colour, and reading gives what SDL_GetRGB makes of
+// what SDL wrote: a byte order shared by the library and its tests cannot
+// hide here, since the expected bytes come from SDL alone.
+TEST_P(GfxFastPath, OpaqueDrawingHasTheBytesOfSDLFillRect)
+{
+    const QEL_RGBA colours[] = {QEL_RGB(0x11, 0x22, 0x33), QEL_RGB(255, 0, 0), QEL_RGB(0, 255, 0),
+                                QEL_RGB(0, 0, 255), QEL_RGB(200, 100, 50), QEL_RGB(255, 255, 255)};
+    for (QEL_RGBA c : colours) {
+        SurfacePtr got = Make(GetParam(), 23, 9), want = Make(GetParam(), 23, 9);
+        const Uint32 v = SDL_MapRGB(want->format, c.r, c.g, c.b);
+        SDL_Rect rects[] = {{2, 1, 5, 3}, {9, 0, 11, 1}, {21, 2, 1, 6}, {0, 8, 1, 1}};
+        for (SDL_Rect& r : rects)
+            SDL_FillRect(want.get(), &r, v);
+        QEL_FillRect(got.get(), 2, 1, 5, 3, c);
+        QEL_HorzLine(got.get(), 9, 0, 11, c);
+        QEL_VertLine(got.get(), 21, 2, 6, c);
+        QEL_SetPixel(got.get(), 0, 8, c.r, c.g, c.b);
+        for (int y = 0; y < want->h; ++y)
+            EXPECT_EQ(0, memcmp((Uint8*)got->pixels + y * got->pitch,
+                                (Uint8*)want->pixels + y * want->pitch,
+                                (size_t)want->w * want->format->BytesPerPixel))
+                << "row " << y << " " << Describe("colour", {}, c);
+
+        RGB sdl, read = {1, 2, 3};
+        SDL_GetRGB(v, want->format, &sdl.r, &sdl.g, &sdl.b);
+        QEL_GetPixel(want.get(), 3, 2, &read.r, &read.g, &read.b);
+        EXPECT_EQ(sdl, read) << Describe("colour", {}, c);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GfxFastPath, ::testing::ValuesIn(Layouts()), LayoutName);

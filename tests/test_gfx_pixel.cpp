@@ -147,30 +147,31 @@ TEST(GfxPixel8, StoresNearestPaletteIndexAndBlendsWithThePaletteColour)
     EXPECT_EQ(SDL_MapRGB(s->format, 127, 0, 127), RawPixel(s, 0, 0));
 }
 
-TEST(GfxPixel24, ComponentBytesGoToTheirShiftsOffsets)
+TEST(GfxPixel24, ComponentBytesAreWhereSDLPutsThem)
 {
-    struct {
-        Fmt fmt;
-        Uint8 bytes[3];
-    } cases[] = {{Fmt::RGB24, {3, 2, 1}}, {Fmt::BGR24, {1, 2, 3}}};
-    for (const auto& k : cases) {
-        SurfacePtr surf = MakeSurface(k.fmt, 5, 2);
+    for (Fmt fmt : {Fmt::RGB24, Fmt::BGR24}) {
+        SurfacePtr surf = MakeSurface(fmt, 5, 2);
         SDL_Surface* s = surf.get();
         QEL_SetPixel(s, 2, 1, 1, 2, 3);
+        // The bytes SDL itself writes for that colour on the same layout.
+        SurfacePtr want = MakeSurface(fmt, 5, 2);
+        SDL_Rect one = {2, 1, 1, 1};
+        SDL_FillRect(want.get(), &one, SDL_MapRGB(want->format, 1, 2, 3));
         const Uint8* p = (const Uint8*)s->pixels + s->pitch + 6;
-        EXPECT_EQ(k.bytes[0], p[0]) << k.fmt;
-        EXPECT_EQ(k.bytes[1], p[1]) << k.fmt;
-        EXPECT_EQ(k.bytes[2], p[2]) << k.fmt;
-        EXPECT_EQ(0, p[-1]) << k.fmt;
-        EXPECT_EQ(0, p[3]) << k.fmt;
-        EXPECT_EQ((RGB{1, 2, 3}), Get(s, 2, 1)) << k.fmt;
+        const Uint8* q = (const Uint8*)want->pixels + want->pitch + 6;
+        EXPECT_EQ(q[0], p[0]) << fmt;
+        EXPECT_EQ(q[1], p[1]) << fmt;
+        EXPECT_EQ(q[2], p[2]) << fmt;
+        EXPECT_EQ(0, p[-1]) << fmt;
+        EXPECT_EQ(0, p[3]) << fmt;
+        EXPECT_EQ((RGB{1, 2, 3}), Get(s, 2, 1)) << fmt;
 
         // The translucent store writes the blended bytes directly.
         QEL_SetPixelAlpha(s, 2, 1, 200, 100, 50, 128);
         EXPECT_EQ((RGB{(Uint8)((200 * 127 + 1 * 128) >> 8), (Uint8)((100 * 127 + 2 * 128) >> 8),
                        (Uint8)((50 * 127 + 3 * 128) >> 8)}),
                   Get(s, 2, 1))
-            << k.fmt;
+            << fmt;
     }
 }
 

@@ -362,7 +362,7 @@ TEST_F(FileChooserTest, RescanGoesBackToTheFirstName)
     EXPECT_EQ(0, chooser->GetVal());
     EXPECT_EQ(2, chooser->maxVal);
     Send(MSG_DRAW);
-    EXPECT_EQ(NewestFirst(".dat")[0], Shown());
+    EXPECT_EQ(Nth(NewestFirst(".dat"), 0), Shown());
 }
 
 TEST_F(FileChooserTest, HidingTheExtension)
@@ -521,7 +521,7 @@ TEST_F(FileChooserTest, DeleteListContentLeavesAUsableChooser)
     EXPECT_EQ("", Shown());
     chooser->Scan(".dat");
     Send(MSG_DRAW);
-    EXPECT_EQ(NewestFirst(".dat")[0], Shown());
+    EXPECT_EQ(Nth(NewestFirst(".dat"), 0), Shown());
 }
 
 } // namespace

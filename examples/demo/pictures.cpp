@@ -44,9 +44,10 @@ Rgb Cloud(int x, int y, int dy)
         return kClear;
     bool edge = !InCloud(x - 1, y, dy) || !InCloud(x + 1, y, dy) || !InCloud(x, y - 1, dy) ||
                 !InCloud(x, y + 1, dy);
-    Rgb c = {250, 250, 252};
-    Rgb e = {120, 130, 150};
-    return edge ? e : c;
+    // Copied from constants, not from locals filled just before: GCC 12 for
+    // armhf at -O2 schedules the load of such a 3-byte return above its stores.
+    static const Rgb kInk = {250, 250, 252}, kEdge = {120, 130, 150};
+    return edge ? kEdge : kInk;
 }
 
 Rgb Sun(int x, int y)

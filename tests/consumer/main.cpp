@@ -12,6 +12,11 @@
 #ifndef QEL_DATADIR
 #error "build with -DQEL_DATADIR=\"...\", the installed share/qel"
 #endif
+// The package's flags carry the large-file interfaces the library was built
+// with: QEL_DirLister's public struct dirent depends on them.
+#if !defined(_FILE_OFFSET_BITS) || _FILE_OFFSET_BITS != 64
+#error "the qel package's compile flags must define _FILE_OFFSET_BITS=64"
+#endif
 
 int main()
 {

@@ -212,6 +212,14 @@ void FillPattern(SDL_Surface* s, unsigned seed)
         }
 }
 
+std::string Nth(const std::vector<std::string>& names, size_t i)
+{
+    if (i < names.size())
+        return names[i];
+    ADD_FAILURE() << "the listing has " << names.size() << " names, no name " << i;
+    return "<no name " + std::to_string(i) + ">";
+}
+
 int CountDiffs(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h)
 {
     int n = 0;

@@ -90,6 +90,10 @@ void FillPattern(SDL_Surface* s, unsigned seed = 1);
 // and layout; pixels inside the rectangle (x, y, w, h) are skipped.
 int CountDiffs(SDL_Surface* a, SDL_Surface* b, int x = 0, int y = 0, int w = 0, int h = 0);
 
+// names[i], or a marker and a test failure when the listing is shorter (a
+// directory listing that comes back empty fails the test instead of crashing it).
+std::string Nth(const std::vector<std::string>& names, size_t i);
+
 // A fresh temporary directory that becomes the working directory for the
 // object's lifetime; the old working directory comes back and the tree is
 // removed afterwards.
