@@ -21,6 +21,15 @@
 
 #include <qel/gfx.h>
 
+// SDL's headers must be the target machine's: a cross compiler that falls
+// back on the host's SDL_config.h would build every pixel store for the
+// host's byte order.
+#if defined(__BYTE_ORDER__) && defined(__ORDER_BIG_ENDIAN__)
+#if (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) != (SDL_BYTEORDER == SDL_BIG_ENDIAN)
+#error "SDL_config.h is for another byte order than the compiler's target: use the target's SDL headers"
+#endif
+#endif
+
 namespace qel_pixel {
 
 // SDL_MapRGB of a format without palette: each component truncated by its

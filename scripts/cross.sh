@@ -92,6 +92,15 @@ if [ ! -e "$binfmt/qemu-$qemu" ]; then
 fi
 [ "$(cat "$binfmt/status")" = enabled ] || { say "binfmt_misc is disabled"; exit 1; }
 
+# The target's SDL headers, not the host's: Debian's cross compilers search
+# the host's /usr/include last, where SDL_config.h says little-endian.
+config=$(echo '#include <SDL/SDL.h>' |
+  "$triple-g++" --sysroot="$root" -x c++ -E -H -o /dev/null - 2>&1 | grep -m1 'SDL_config' | awk '{print $2}')
+case "$config" in
+  "$root"/*) ;;
+  *) say "<SDL/SDL.h> takes SDL_config.h from '$config', not from the target root"; exit 1 ;;
+esac
+
 export QEMU_LD_PREFIX=$root
 export QEL_CROSS_TRIPLE=$triple QEL_CROSS_SYSROOT=$root QEL_CROSS_PROCESSOR=$processor
 export QEL_CROSS_EMULATOR="qemu-$qemu -L $root"
