@@ -518,6 +518,35 @@ TEST(ToolTheme, MakeWritesWhatTheLibrarySaves)
     EXPECT_EQ(ReadFile("saved.theme"), ReadFile("made.theme"));
 }
 
+// The shipped looks come from the tool: made anew on any machine, they are
+// the shipped files byte for byte (the tile goes through 24-bit pixels, whose
+// byte order is the machine's, and the themes through colour bytes).
+TEST(ToolTheme, MakesTheShippedFilesAnew)
+{
+    TempDir dir;
+    const struct {
+        const char* args;
+        const char* out;
+        const char* shipped;
+    } made[] = {
+        {"theme background bg.bmp", "bg.bmp", "background.bmp"},
+        {"theme make d.theme", "d.theme", "default.theme"},
+        {"theme make l.theme --hilite-first ffffff --hilite-last 5a8cc8 --normal-first f0f0f0 "
+         "--normal-last 8c96a5 --face 7890b4",
+         "l.theme", "light.theme"},
+        {"theme make k.theme --hilite-first ffc864 --hilite-last 8c3c0a --normal-first 6e6e78 "
+         "--normal-last 0e0e12 --face 1c1c22",
+         "k.theme", "dark.theme"},
+    };
+    for (const auto& m : made) {
+        ToolRun r = RunTool(m.args);
+        ASSERT_EQ(0, r.status) << m.args << ": " << r.err;
+        const std::string shipped = ReadFile(std::string(QEL_ASSET_DIR) + "/" + m.shipped);
+        ASSERT_FALSE(shipped.empty()) << m.shipped;
+        EXPECT_TRUE(ReadFile(m.out) == shipped) << m.args << " does not make " << m.shipped;
+    }
+}
+
 TEST(ToolTheme, ShowAndFromRefuseWhatIsNotAThemeFile)
 {
     TempDir dir;
