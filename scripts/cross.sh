@@ -41,8 +41,10 @@ root=$cache/sysroot-$arch
 # The target's packages: what the build links and the tests run with.
 wanted=(libsdl1.2-dev libsdl-ttf2.0-dev libsdl-image1.2-dev libpng-dev libgtest-dev
         libc6-dev libstdc++-12-dev libgcc-12-dev)
+# The stamp names what the root was made of; another recipe makes it anew.
+recipe="${wanted[*]}; no sdl12-compat"
 stamp="$root/.qel-packages"
-if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "${wanted[*]}" ]; then
+if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$recipe" ]; then
   say "making the target root in $root"
   apt=$cache/apt-$arch
   rm -rf "$apt" "$root"
@@ -54,9 +56,11 @@ if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "${wanted[*]}" ]; then
         -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
   apt-get "${opts[@]}" update -qq
   # Every package the wanted ones need, whatever is installed on the host.
+  # Alternatives are followed too: leave out sdl12-compat, which offers
+  # itself for libsdl1.2-dev and would put its own libSDL beside SDL 1.2.
   mapfile -t closure < <(apt-cache "${opts[@]}" depends --recurse --no-recommends --no-suggests \
       --no-conflicts --no-breaks --no-replaces --no-enhances "${wanted[@]}" |
-    grep -E '^[a-z0-9]' | sed 's/:.*$//' | sort -u)
+    grep -E '^[a-z0-9]' | sed 's/:.*$//' | grep -v '^libsdl1\.2-compat' | sort -u)
   # Packages with no candidate for ARCH (virtual ones) have nothing to fetch.
   fetch=()
   for p in "${closure[@]}"; do
@@ -74,7 +78,7 @@ if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "${wanted[*]}" ]; then
     ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$root$target")" "$link"
   done < <(find "$root" -type l -lname '/*')
   rm -rf "$apt"
-  echo "${wanted[*]}" >"$stamp"
+  echo "$recipe" >"$stamp"
   say "target root ready: ${#fetch[@]} packages"
 fi
 
@@ -95,7 +99,8 @@ fi
 # The target's SDL headers, not the host's: Debian's cross compilers search
 # the host's /usr/include last, where SDL_config.h says little-endian.
 config=$(echo '#include <SDL/SDL.h>' |
-  "$triple-g++" --sysroot="$root" -x c++ -E -H -o /dev/null - 2>&1 | grep -m1 'SDL_config' | awk '{print $2}')
+  "$triple-g++" --sysroot="$root" -x c++ -E -H -o /dev/null - 2>&1 |
+  awk '/SDL_config\.h/ && !seen { print $2; seen = 1 }')
 case "$config" in
   "$root"/*) ;;
   *) say "<SDL/SDL.h> takes SDL_config.h from '$config', not from the target root"; exit 1 ;;
@@ -104,10 +109,18 @@ esac
 export QEMU_LD_PREFIX=$root
 export QEL_CROSS_TRIPLE=$triple QEL_CROSS_SYSROOT=$root QEL_CROSS_PROCESSOR=$processor
 export QEL_CROSS_EMULATOR="qemu-$qemu -L $root"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/cross-toolchain.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$jobs" >/dev/null
-# The first test proves that this really runs on the target's byte order
-# and word size, not on the host's.
+# Quiet unless something fails; then the end of what the step printed.
+quiet() {
+  local log=$build/cross-step.log
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    say "failed: $*"
+    exit 1
+  fi
+}
+quiet cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/cross-toolchain.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+say "building with $triple-g++"
+quiet cmake --build "$build" -j "$jobs"
 say "running the test suite under qemu-$qemu"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
