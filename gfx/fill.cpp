@@ -150,15 +150,16 @@ void BlendFields(SDL_Surface* s, int left, int top, int width, int height, QEL_R
     }
 }
 
-// The translucent blend for 2-byte formats whose fields SDL widens by
-// replication (qel_pixel::Replication), computed from each old value: its
-// fields widened, blended as QEL_SetPixelAlpha does and put back where
-// SDL_MapRGB puts them, with the alpha mask set. One pixel at a time, for
-// any such layout; used where the SSE2 form below does not apply and the
-// tables would not pay for themselves.
-class ReplicaBlend {
+// The translucent blend for 2-byte formats whose fields SDL widens by a rule
+// the library can compute (qel_pixel::Replication, qel_pixel::Scaling), from
+// each old value: its fields widened, blended as QEL_SetPixelAlpha does and
+// put back where SDL_MapRGB puts them, with the alpha mask set. One pixel at
+// a time, for any such layout; used where the SSE2 form below does not apply
+// and the tables would not pay for themselves.
+template <class Rule>
+class WidenBlend {
 public:
-    ReplicaBlend(const SDL_PixelFormat* f, QEL_RGBA c) : a_(c.a), am_(f->Amask)
+    WidenBlend(const SDL_PixelFormat* f, QEL_RGBA c) : a_(c.a), am_(f->Amask)
     {
         const int shifts[3] = {f->Rshift, f->Gshift, f->Bshift};
         const int losses[3] = {f->Rloss, f->Gloss, f->Bloss};
@@ -179,7 +180,7 @@ public:
             unsigned out = am_;
             for (int k = 0; k < 3; ++k) {
                 const Field& d = field_[k];
-                const unsigned wide = qel_pixel::Replication::Widen((v >> d.shift) & d.max, d.loss);
+                const unsigned wide = Rule::Widen((v >> d.shift) & d.max, d.loss);
                 out |= ((wide * a_ + d.share) >> (8 + d.loss)) << d.shift;
             }
             v = (Uint16)out;
@@ -242,6 +243,30 @@ struct LaneField {
     }
 };
 
+// The same field widened by scaling, as sdl12-compat does: v * 255 / max,
+// truncated. v * 255 fits a lane (63 * 255 < 2^14) and the division by max
+// is a high-half product and a shift, exact for every such value: by 31
+// with 33826 = ceil(2^20 / 31) and a shift of 4, by 63 with
+// 33289 = ceil(2^21 / 63) and a shift of 5 (the error stays below 1 / max).
+template <int kShift, int kBits>
+struct ScaledLaneField : LaneField<kShift, kBits> {
+    enum {
+        kMax = (1 << kBits) - 1,
+        kDivisor = kBits == 5 ? 33826 : 33289,
+        kDivShift = kBits == 5 ? 4 : 5,
+    };
+    static_assert(kBits == 5 || kBits == 6, "the scaled lanes take 5- and 6-bit fields");
+
+    static __m128i Widen(__m128i v)
+    {
+        __m128i f = _mm_srli_epi16(v, kShift);
+        if (kShift + kBits < 16)
+            f = _mm_and_si128(f, _mm_set1_epi16((short)kMax));
+        const __m128i n = _mm_mullo_epi16(f, _mm_set1_epi16(255));
+        return _mm_srli_epi16(_mm_mulhi_epu16(n, _mm_set1_epi16((short)kDivisor)), kDivShift);
+    }
+};
+
 template <class R, class G, class B>
 void BlendLanes(SDL_Surface* s, int left, int top, int width, int height, QEL_RGBA c)
 {
@@ -280,24 +305,58 @@ void BlendLanes(SDL_Surface* s, int left, int top, int width, int height, QEL_RG
 
 typedef void (*LanesFn)(SDL_Surface*, int, int, int, int, QEL_RGBA);
 
-// The lane form for the 2-byte layouts displays use (5-6-5 and 5-5-5, in
-// both orders), null for any other and without SSE2.
-LanesFn PickLanes(const SDL_PixelFormat* f)
-{
 #if defined(QEL_HAVE_SSE2)
+// The lane form of the 2-byte layouts displays use (5-6-5 and 5-5-5, in both
+// orders) with fields widened by Field (LaneField or ScaledLaneField); null
+// for any other.
+template <template <int, int> class Field>
+LanesFn LanesFor(const SDL_PixelFormat* f)
+{
     const Uint32 r = f->Rmask, g = f->Gmask, b = f->Bmask;
     if (g == 0x07E0 && r == 0xF800 && b == 0x001F)
-        return BlendLanes<LaneField<11, 5>, LaneField<5, 6>, LaneField<0, 5> >;
+        return BlendLanes<Field<11, 5>, Field<5, 6>, Field<0, 5> >;
     if (g == 0x07E0 && r == 0x001F && b == 0xF800)
-        return BlendLanes<LaneField<0, 5>, LaneField<5, 6>, LaneField<11, 5> >;
+        return BlendLanes<Field<0, 5>, Field<5, 6>, Field<11, 5> >;
     if (g == 0x03E0 && r == 0x7C00 && b == 0x001F)
-        return BlendLanes<LaneField<10, 5>, LaneField<5, 5>, LaneField<0, 5> >;
+        return BlendLanes<Field<10, 5>, Field<5, 5>, Field<0, 5> >;
     if (g == 0x03E0 && r == 0x001F && b == 0x7C00)
-        return BlendLanes<LaneField<0, 5>, LaneField<5, 5>, LaneField<10, 5> >;
+        return BlendLanes<Field<0, 5>, Field<5, 5>, Field<10, 5> >;
+    return 0;
+}
+#endif
+
+// The lane form for those layouts when SDL widens by replication (scaled:
+// by scaling), null for any other layout and without SSE2.
+LanesFn PickLanes(const SDL_PixelFormat* f, bool scaled)
+{
+#if defined(QEL_HAVE_SSE2)
+    return scaled ? LanesFor<ScaledLaneField>(f) : LanesFor<LaneField>(f);
 #else
     (void)f;
-#endif
+    (void)scaled;
     return 0;
+#endif
+}
+
+// The blend for a 2-byte format whose fields SDL widens by Rule, where that
+// is faster than the tables: on lanes where the layout has a lane form, one
+// pixel at a time on areas too small for the tables. False when it did not
+// draw (SDL widens otherwise, or the tables pay).
+template <class Rule>
+bool BlendWidened(SDL_Surface* s, int left, int top, int width, int height, QEL_RGBA c,
+                  LanesFn lanes, bool everyLevel, bool tablesPay)
+{
+    SDL_PixelFormat* f = s->format;
+    if ((!lanes && tablesPay) || !Rule::Holds(f, everyLevel))
+        return false;
+    if (lanes) {
+        lanes(s, left, top, width, height, c);
+        return true;
+    }
+    const WidenBlend<Rule> blend(f, c);
+    for (int row = top; row < top + height; ++row)
+        blend.Row(qel_pixel::Address(s, left, row), width);
+    return true;
 }
 
 // Reads through SDL_GetRGB and writes as QEL_SetPixelAlpha does (SDL_MapRGB,
@@ -397,20 +456,16 @@ void QEL_FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c)
     // The benchmarks' plain build leaves these out, to measure them against the tables.
     if (qel_blit::kFastPaths && qel_pixel::Replication::Fits(f)) {
         // Every level is checked where that costs little beside the fill,
-        // else the probes (see qel_pixel::Replication::Holds).
+        // else the probes (see qel_pixel::WideningProbes). SDL 1.2.15
+        // replicates, sdl12-compat scales.
         const bool everyLevel = area >= kEveryLevelArea * Levels(f);
-        const LanesFn lanes = PickLanes(f);
-        if (lanes && qel_pixel::Replication::Holds(f, everyLevel)) {
-            lanes(s, (int)left, (int)top, (int)width, (int)height, c);
+        const bool tablesPay = area >= 2 * Levels(f);
+        if (BlendWidened<qel_pixel::Replication>(s, (int)left, (int)top, (int)width, (int)height, c,
+                                                 PickLanes(f, false), everyLevel, tablesPay))
             return;
-        }
-        // Pixel by pixel only where the tables below would not pay.
-        if (!lanes && area < 2 * Levels(f) && qel_pixel::Replication::Holds(f, everyLevel)) {
-            const ReplicaBlend blend(f, c);
-            for (int row = (int)top; row < (int)(top + height); ++row)
-                blend.Row(qel_pixel::Address(s, (int)left, row), (int)width);
+        if (BlendWidened<qel_pixel::Scaling>(s, (int)left, (int)top, (int)width, (int)height, c,
+                                             PickLanes(f, true), everyLevel, tablesPay))
             return;
-        }
     }
     if (area >= 2 * Levels(f)) {
         if (qel_pixel::FieldCodec<Uint16>::Fits(f)) {

@@ -635,17 +635,27 @@ TEST_P(GfxFastPath16, WideningProbesAgreeWithEveryLevel)
     ASSERT_TRUE(s);
     SDL_PixelFormat* f = s->format;
     ASSERT_TRUE(qel_pixel::Replication::Fits(f));
-    bool replicates = true;
+    ASSERT_TRUE(qel_pixel::Scaling::Fits(f));
+    bool replicates = true, scales = true;
     for (Uint32 v = 0; v < 65536; ++v) {
         Uint8 r, g, b;
         SDL_GetRGB(v, f, &r, &g, &b);
+        const unsigned fr = (v & f->Rmask) >> f->Rshift, fg = (v & f->Gmask) >> f->Gshift,
+                       fb = (v & f->Bmask) >> f->Bshift;
         using qel_pixel::Replication;
-        replicates = replicates && r == Replication::Widen((v & f->Rmask) >> f->Rshift, f->Rloss) &&
-                     g == Replication::Widen((v & f->Gmask) >> f->Gshift, f->Gloss) &&
-                     b == Replication::Widen((v & f->Bmask) >> f->Bshift, f->Bloss);
+        using qel_pixel::Scaling;
+        replicates = replicates && r == Replication::Widen(fr, f->Rloss) &&
+                     g == Replication::Widen(fg, f->Gloss) && b == Replication::Widen(fb, f->Bloss);
+        scales = scales && r == Scaling::Widen(fr, f->Rloss) && g == Scaling::Widen(fg, f->Gloss) &&
+                 b == Scaling::Widen(fb, f->Bloss);
     }
     EXPECT_EQ(replicates, qel_pixel::Replication::Holds(f, true));
     EXPECT_EQ(replicates, qel_pixel::Replication::Holds(f, false));
+    EXPECT_EQ(scales, qel_pixel::Scaling::Holds(f, true));
+    EXPECT_EQ(scales, qel_pixel::Scaling::Holds(f, false));
+    // One of the two rules is in force on both SDLs the library is tested on
+    // (1.2.15 replicates, sdl12-compat scales), so one fast form always runs.
+    EXPECT_TRUE(replicates || scales);
 }
 
 TEST_P(GfxFastPath16, FillRectAlphaMatchesThePerPixelFormOnEveryPixelValue)
