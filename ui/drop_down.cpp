@@ -199,9 +199,11 @@ bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         case SDLK_TAB:
             Close(target);
             return false;  // the screen moves the focus on
-        default:
-            Close(target);  // Escape, and any other key, leaves the choice
+        case SDLK_ESCAPE:
+            Close(target);
             return true;
+        default:
+            return true;  // kept while open, so that no arrow moves the focus away
         }
 
     case MSG_MOUSE_DOWN:
