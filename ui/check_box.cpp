@@ -2,6 +2,7 @@
 #include <qel/ui.h>
 
 #include "clip.h"
+#include "no_area.h"
 #include "text_lines.h"
 
 namespace {
@@ -55,7 +56,7 @@ bool CUICheckBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         return msg == MSG_DRAW || msg == MSG_UPDATE;  // nothing to show
     switch (msg) {
     case MSG_DRAW: {
-        DefaultSendMessage(MSG_DRAW, 0, 0, target);
+        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
         SendMessage(MSG_UPDATE, 0, 0, target);
         if (font && caption && target) {
             const int left = x + side + kCaptionGap;
@@ -89,6 +90,6 @@ bool CUICheckBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
                           msg == MSG_MOUSE_ENTER ? LOOK_HOVERED : LOOK_SUNKEN);
         return true;
     default:
-        return DefaultSendMessage(msg, p1, p2, target);
+        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
     }
 }

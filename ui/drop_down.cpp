@@ -3,6 +3,7 @@
 #include <qel/ui.h>
 
 #include "clip.h"
+#include "no_area.h"
 #include "rows.h"
 #include "text_lines.h"
 
@@ -168,7 +169,7 @@ bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     switch (msg) {
     case MSG_DRAW:
         DropList(target);
-        DefaultSendMessage(MSG_DRAW, 0, 0, target);
+        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
         if (!target || !theme || w <= 0 || h <= 0)
             return true;
         QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
@@ -255,9 +256,9 @@ bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 
     case MSG_UNFOCUS:
         Close(target);
-        return DefaultSendMessage(msg, p1, p2, target);
+        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
 
     default:
-        return DefaultSendMessage(msg, p1, p2, target);
+        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
     }
 }

@@ -2,6 +2,7 @@
 #include <qel/ui.h>
 
 #include "clip.h"
+#include "no_area.h"
 #include "text_lines.h"
 
 namespace {
@@ -142,7 +143,7 @@ bool CUIRadioGroup::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     const bool drawable = target && theme && w > 0 && h > 0;
     switch (msg) {
     case MSG_DRAW:
-        DefaultSendMessage(MSG_DRAW, 0, 0, target);
+        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
         if (drawable) {
             for (int i = 0; i < count; ++i)
                 DrawCaption(this, i, target);
@@ -173,6 +174,6 @@ bool CUIRadioGroup::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         return true;
     }
     default:
-        return DefaultSendMessage(msg, p1, p2, target);
+        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
     }
 }

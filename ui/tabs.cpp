@@ -2,6 +2,7 @@
 #include <qel/ui.h>
 
 #include "clip.h"
+#include "no_area.h"
 #include "text_lines.h"
 
 namespace {
@@ -161,7 +162,7 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     switch (msg) {
     case MSG_DRAW:
         ApplyVisibility();
-        DefaultSendMessage(MSG_DRAW, 0, 0, target);
+        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
         rowSaver.SaveRegion(target, x, y, w, h);
         DrawTabs(target);
         if (target && theme && pageW > 0 && pageH > 0) {
@@ -194,6 +195,6 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     }
 
     default:
-        return DefaultSendMessage(msg, p1, p2, target);
+        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
     }
 }

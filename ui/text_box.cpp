@@ -2,6 +2,7 @@
 #include <qel/ui.h>
 
 #include "clip.h"
+#include "no_area.h"
 #include "text_lines.h"
 
 #include <string.h>
@@ -20,9 +21,12 @@ const int kWheelLines = 3;
 const int kFirstPrintable = 32;
 const int kDeleteChar = 127;
 
-int ArrowSize(int scrollBarWidth)
+// The arrows of the scroll bar, as in the lists, but no taller than half
+// the box, so that a flat box keeps them inside.
+int ArrowSize(int scrollBarWidth, int h)
 {
-    return scrollBarWidth * 4 / 5;
+    const int a = scrollBarWidth * 4 / 5;
+    return a < h / 2 ? a : h / 2 > 0 ? h / 2 : 0;
 }
 
 // The width of the text area, left of the scroll bar.
@@ -150,7 +154,7 @@ void CUITextBox::Rewrap(SDL_Surface*)
     if (!scrollBar || scrollBar->maxVal != n - 1 || scrollBar->nbVisible != visible) {
         delete scrollBar;
         scrollBar = new CUIVertScrollBar(x + w - scrollBarWidth, y, scrollBarWidth, h, theme, 0,
-                                         n - 1, 0, visible, ArrowSize(scrollBarWidth));
+                                         n - 1, 0, visible, ArrowSize(scrollBarWidth, h));
     }
     ScrollTo(topLine);
 }
@@ -384,7 +388,7 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 
     case MSG_MOUSE_ENTER:
     case MSG_MOUSE_LEAVE:
-        if (w > 0 && h > 0)
+        if (TextAreaW(this) > 0 && h > 0)
             QEL_DrawFrameLook(target, theme, x, y, TextAreaW(this), h,
                               msg == MSG_MOUSE_ENTER ? LOOK_HOVERED : LOOK_RESTING);
         return true;
@@ -393,16 +397,18 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_UNFOCUS:
         if (msg == MSG_UNFOCUS)
             scrollBar->SendChildMessage(MSG_UNFOCUS, 0, 0, target);
-        DefaultSendMessage(msg, p1, p2, target);
+        qel_ui::DefaultMessage(this, msg, p1, p2, target);
         Redraw(target);  // shows or hides the insertion bar
         return true;
 
     case MSG_DRAW:
-        DefaultSendMessage(MSG_DRAW, 0, 0, target);
+        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
         if (!target || !theme || w <= 0 || h <= 0)
             return true;
-        QEL_FillRectAlpha(target, x, y, TextAreaW(this), h, theme->faceColor);
-        QEL_DrawFrameLook(target, theme, x, y, TextAreaW(this), h, LOOK_RESTING);
+        if (TextAreaW(this) > 0) {
+            QEL_FillRectAlpha(target, x, y, TextAreaW(this), h, theme->faceColor);
+            QEL_DrawFrameLook(target, theme, x, y, TextAreaW(this), h, LOOK_RESTING);
+        }
         textSaver.SaveRegion(target, x + 1, y + 1, TextAreaW(this) - 2, h - 2);
         barSaver.SaveRegion(target, x + w - scrollBarWidth, y, scrollBarWidth, h);
         Redraw(target);
@@ -418,6 +424,6 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         return true;
 
     default:
-        return DefaultSendMessage(msg, p1, p2, target);
+        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
     }
 }
