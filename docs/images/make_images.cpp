@@ -243,6 +243,115 @@ void DrawFileChooser(SDL_Surface* s, Looks* looks)
     chooser.SendMessage(MSG_DRAW, 0, 0, s);
 }
 
+// Labels: left, centred and right, and one wrapped at its width.
+void DrawLabels(SDL_Surface* s, Looks* looks)
+{
+    const char* const texts[] = {"Left\nsecond line", "Centred", "Right"};
+    const int aligns[] = {ALIGN_LEFT, ALIGN_CENTER, ALIGN_RIGHT};
+    for (int i = 0; i < 3; ++i) {
+        CUILabel label(kGap, kGap + i * 36, 140, 32, looks->theme, &looks->font, texts[i],
+                       aligns[i]);
+        label.SendMessage(MSG_DRAW, 0, 0, s);
+    }
+    CUILabel wrapped(kGap + 150, kGap, 130, 104, looks->theme, &looks->font,
+                     "A label with wrap set breaks its text at its width.");
+    wrapped.wrap = true;
+    wrapped.SendMessage(MSG_DRAW, 0, 0, s);
+}
+
+// Check boxes off and on, the second hovered.
+void DrawCheckBoxes(SDL_Surface* s, Looks* looks)
+{
+    CUICheckBox off(kGap, kGap, 100, 20, looks->theme, &looks->font, "Sound", false);
+    CUICheckBox on(kGap + 110, kGap, 100, 20, looks->theme, &looks->font, "Music", true);
+    off.SendMessage(MSG_DRAW, 0, 0, s);
+    on.SendMessage(MSG_DRAW, 0, 0, s);
+    on.SendMessage(MSG_MOUSE_ENTER, 0, 0, s);
+}
+
+// A radio group in a column with the focus, and one in a row.
+void DrawRadioGroups(SDL_Surface* s, Looks* looks)
+{
+    const char* const sizes[] = {"Small", "Medium", "Large"};
+    CUIRadioGroup column(kGap, kGap, 110, 66, looks->theme, &looks->font, sizes, 3, true);
+    column.SetSelected(1);
+    CUIRadioGroup row(kGap + 130, kGap, 240, 22, looks->theme, &looks->font, sizes, 3, false);
+    row.SetSelected(2);
+    CUIScreen screen(2);
+    screen.widgets[0] = &column;
+    screen.widgets[1] = &row;
+    screen.DrawScreen(s);
+}
+
+// A drop-down list, opened with Return and walked down two rows.
+void DrawDropDown(SDL_Surface* s, Looks* looks)
+{
+    List fruits;
+    FillFruits(&fruits);
+    CUIDropDownList drop(kGap, kGap, 160, 22, looks->theme, &looks->font, &fruits, 5, 16);
+    CUIScreen screen(1);
+    screen.widgets[0] = &drop;
+    screen.DrawScreen(s);
+    qel_example::Script user;
+    user.Key(SDLK_RETURN);
+    user.Key(SDLK_DOWN);
+    user.Key(SDLK_DOWN);
+    Play(&user, [&](SDL_Event* e) { screen.ProcessDefaultEvent(e, s); });
+}
+
+// Progress bars: horizontal at 30 and 100 of 100, vertical at 2 of 3.
+void DrawProgressBars(SDL_Surface* s, Looks* looks)
+{
+    CUIProgressBar a(kGap, kGap, 200, 16, looks->theme, 100);
+    a.SetValue(30);
+    CUIProgressBar b(kGap, kGap + 24, 200, 16, looks->theme, 100);
+    b.SetValue(100);
+    CUIProgressBar c(kGap + 212, kGap, 16, 40, looks->theme, 3, true);
+    c.SetValue(2);
+    a.SendMessage(MSG_DRAW, 0, 0, s);
+    b.SendMessage(MSG_DRAW, 0, 0, s);
+    c.SendMessage(MSG_DRAW, 0, 0, s);
+}
+
+// An editable text box with the focus, after typing at its end.
+void DrawTextBox(SDL_Surface* s, Looks* looks)
+{
+    CUITextBox box(kGap, kGap, 220, 100, looks->theme, &looks->font,
+                   "A text box wraps its text at its width and scrolls it.\n\n"
+                   "Return starts a new line; the arrows move the insertion point "
+                   "by character and by line.",
+                   false, 16);
+    CUIScreen screen(1);
+    screen.widgets[0] = &box;
+    screen.DrawScreen(s);
+    qel_example::Script user;
+    user.Key(SDLK_PAGEDOWN);
+    user.Key(SDLK_END);
+    Play(&user, [&](SDL_Event* e) { screen.ProcessDefaultEvent(e, s); });
+}
+
+// Tabbed pages: two pages, the second shown, with a check box and a bar.
+void DrawTabPages(SDL_Surface* s, Looks* looks)
+{
+    CUIScreen screen(4);
+    CUITabPages tabs(kGap, kGap, 200, 22, looks->theme, &looks->font, &screen, kGap,
+                     kGap + 22, 200, 70);
+    CUINormalButton play(kGap + 10, kGap + 34, 100, 24, looks->theme, &looks->font, "Play", true);
+    CUICheckBox sound(kGap + 10, kGap + 34, 150, 20, looks->theme, &looks->font, "Sound", true);
+    CUIProgressBar volume(kGap + 10, kGap + 62, 150, 14, looks->theme, 10);
+    volume.SetValue(7);
+    screen.widgets[0] = &tabs;
+    screen.widgets[1] = &play;
+    screen.widgets[2] = &sound;
+    screen.widgets[3] = &volume;
+    tabs.AddPage("Game", 1, 1);
+    tabs.AddPage("Audio", 2, 2);
+    screen.DrawScreen(s);
+    qel_example::Script user;
+    user.Key(SDLK_RIGHT);
+    Play(&user, [&](SDL_Event* e) { screen.ProcessDefaultEvent(e, s); });
+}
+
 const int kBoxW = 300, kBoxH = 200;
 
 // A dialog box over the directory's files, in alphabetical order, after
@@ -352,6 +461,13 @@ const Picture kPictures[] = {
     {"string-list", 160 + 2 * kGap, 148 + 2 * kGap, DrawStringList},
     {"file-lister", 160 + 2 * kGap, 84 + 2 * kGap, DrawFileLister},
     {"file-chooser", 220 + 2 * kGap, 24 + 2 * kGap, DrawFileChooser},
+    {"label", 280 + 2 * kGap, 104 + 2 * kGap, DrawLabels},
+    {"check-box", 210 + 2 * kGap, 20 + 2 * kGap, DrawCheckBoxes},
+    {"radio-group", 370 + 2 * kGap, 66 + 2 * kGap, DrawRadioGroups},
+    {"drop-down", 160 + 2 * kGap, 22 + 5 * 20 + 2 + 2 * kGap, DrawDropDown},
+    {"progress-bar", 228 + 2 * kGap, 40 + 2 * kGap, DrawProgressBars},
+    {"text-box", 220 + 2 * kGap, 100 + 2 * kGap, DrawTextBox},
+    {"tab-pages", 200 + 2 * kGap, 92 + 2 * kGap, DrawTabPages},
     {"open-dialog", kBoxW + 2 * kGap, kBoxH + 2 * kGap, DrawOpenDialog},
     {"save-dialog", kBoxW + 2 * kGap, kBoxH + 2 * kGap, DrawSaveDialog},
     {"themes", kThemeCount * 200 + kGap, 94 + kGap, DrawThemes},
