@@ -2,121 +2,11 @@
 #include <qel/gfx.h>
 
 #include "blit.h"
+#include "lanes.h"
 #include "plan.h"
 #include "simd.h"
 
 namespace {
-
-// The translucent blend on byte lanes, for formats whose components are whole
-// bytes: byte k of a row becomes (byte * mul + add) >> 8 with the lane's own
-// mul and add. Colour bytes have mul = a and add = colour * (255 - a), which
-// is the blend of QEL_SetPixelAlpha; the fourth byte of a 4-byte pixel has
-// mul = 0 and add = (its fixed value) << 8. The pattern repeats every 48
-// bytes, a whole number of 3- and 4-byte pixels and of 16-byte vectors. No
-// lane exceeds 255 * 255, so 16 bits hold every sum.
-struct LanePlan {
-    enum { kPeriod = 48 };
-#if defined(QEL_HAVE_SSE2)
-    __m128i vmul[6], vadd[6];  // the pattern as 16-bit vectors, two per 16 bytes
-#else
-    Uint16 mul[kPeriod], add[kPeriod];
-#endif
-
-    LanePlan(const qel_pixel::ByteCodec& bc, QEL_RGBA c)
-    {
-        const int a = c.a, bpp = bc.bpp;
-        // One pixel's lanes, then repeated over the period.
-        Uint16 pm[4] = {0, 0, 0, 0}, pa[4];
-        pa[0] = pa[1] = pa[2] = pa[3] = (Uint16)(bc.restValue << 8);
-        const Uint8 colour[3] = {c.r, c.g, c.b};
-        for (int k = 0; k < 3; ++k) {
-            pm[bc.off[k]] = (Uint16)a;
-            pa[bc.off[k]] = (Uint16)(colour[k] * (255 - a));
-        }
-#if defined(QEL_HAVE_SSE2)
-        // Vector v covers bytes 8v .. 8v+7 of the period, so it repeats every
-        // bpp vectors: three distinct ones for 3 bytes, one for 4. A small
-        // fill cannot afford more set-up than that.
-        const int distinct = bpp == 4 ? 1 : 3;
-        for (int v = 0; v < 6; ++v) {
-            if (v < distinct) {
-                vmul[v] = Lanes(pm, 8 * v, bpp);
-                vadd[v] = Lanes(pa, 8 * v, bpp);
-            } else {
-                vmul[v] = vmul[v - distinct];
-                vadd[v] = vadd[v - distinct];
-            }
-        }
-#else
-        for (int i = 0, byte = 0; i < kPeriod; ++i) {
-            mul[i] = pm[byte];
-            add[i] = pa[byte];
-            if (++byte == bpp)
-                byte = 0;
-        }
-#endif
-    }
-
-#if defined(QEL_HAVE_SSE2)
-    // Blends 16 bytes at q with the lanes of vectors v and v + 1.
-    void Blend16(Uint8* q, int v) const
-    {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i x = _mm_loadu_si128((const __m128i*)q);
-        __m128i lo = _mm_unpacklo_epi8(x, zero), hi = _mm_unpackhi_epi8(x, zero);
-        lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, vmul[v]), vadd[v]), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, vmul[v + 1]), vadd[v + 1]), 8);
-        _mm_storeu_si128((__m128i*)q, _mm_packus_epi16(lo, hi));
-    }
-
-    // Blends the n bytes of one row from p, p being the start of a pixel: a
-    // whole period per turn, then 16-byte steps, then the last few bytes
-    // through a vector of their own.
-    void Row(Uint8* p, int n) const
-    {
-        int i = 0;
-        for (; i + kPeriod <= n; i += kPeriod) {
-            Blend16(p + i, 0);
-            Blend16(p + i + 16, 2);
-            Blend16(p + i + 32, 4);
-        }
-        int v = 0;
-        for (; i + 16 <= n; i += 16, v += 2)
-            Blend16(p + i, v);
-        if (i < n) {
-            Uint8 rest[16];
-            memcpy(rest, p + i, (size_t)(n - i));
-            Blend16(rest, v);
-            memcpy(p + i, rest, (size_t)(n - i));
-        }
-    }
-
-private:
-    // The eight lanes from byte `first` of the period on, each the pixel's
-    // lane for its byte.
-    static __m128i Lanes(const Uint16* pixel, int first, int bpp)
-    {
-        Uint16 l[8];
-        for (int j = 0, k = first % bpp; j < 8; ++j) {
-            l[j] = pixel[k];
-            if (++k == bpp)
-                k = 0;
-        }
-        return _mm_set_epi16((short)l[7], (short)l[6], (short)l[5], (short)l[4], (short)l[3], (short)l[2],
-                             (short)l[1], (short)l[0]);
-    }
-#else
-    // Blends the n bytes of one row from p, p being the start of a pixel.
-    void Row(Uint8* p, int n) const
-    {
-        for (int i = 0, j = 0; i < n; ++i) {
-            p[i] = (Uint8)((p[i] * mul[j] + add[j]) >> 8);
-            if (++j == kPeriod)
-                j = 0;
-        }
-    }
-#endif
-};
 
 // The translucent blend for packed 2- and 4-byte formats: the blended colour
 // of every field value, already truncated and in place, is one table entry,
@@ -447,7 +337,7 @@ void QEL_FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c)
     const int bpp = f->BytesPerPixel;
     qel_pixel::ByteCodec bytes;
     if (bytes.Init(f)) {
-        const LanePlan plan(bytes, c);
+        const qel_fill::LanePlan plan(bytes, c);
         for (int row = (int)top; row < (int)(top + height); ++row)
             plan.Row(qel_pixel::Address(s, (int)left, row), (int)width * bpp);
         return;

@@ -4,6 +4,7 @@
 // cases per layout; any differing byte is a failure.
 #include <qel/gfx.h>
 
+#include "../gfx/lanes.h"
 #include "../gfx/plan.h"
 #include "qeltest.h"
 
@@ -520,6 +521,42 @@ TEST_P(GfxFastPath, OpaqueDrawingHasTheBytesOfSDLFillRect)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GfxFastPath, ::testing::ValuesIn(Layouts()), LayoutName);
+
+// The byte-lane blend has a wider form on machines with AVX2, which the
+// fills take wherever it applies; on such a machine the narrower form would
+// go untested, so both run here on the same rows of every length and must
+// give the bytes of the blend itself.
+TEST(GfxFastPathLanes, ByteLaneFormsAgree)
+{
+    for (const Layout& l : Layouts()) {
+        SurfacePtr s = Make(l, 4, 4);
+        qel_pixel::ByteCodec bytes;
+        if (!bytes.Init(s->format))
+            continue;  // no whole-byte components
+        std::mt19937 rng(7);
+        for (int trial = 0; trial < 40; ++trial) {
+            const QEL_RGBA c = RandomColour(rng);
+            const qel_fill::LanePlan wide(bytes, c), narrow(bytes, c, false);
+            const int n = bytes.bpp * (int)(rng() % 70);
+            std::vector<Uint8> a((size_t)n + 8), b, want;
+            for (Uint8& x : a)
+                x = (Uint8)rng();
+            b = want = a;
+            for (int i = 0; i < n; i += bytes.bpp) {
+                for (int k = 0; k < 3; ++k) {
+                    Uint8& x = want[(size_t)(i + bytes.off[k])];
+                    x = Blend((&c.r)[k], x, c.a);
+                }
+                if (bytes.rest >= 0)
+                    want[(size_t)(i + bytes.rest)] = bytes.restValue;
+            }
+            wide.Row(&a[0], n);
+            narrow.Row(&b[0], n);
+            EXPECT_EQ(want, a) << l.name << " wide form, " << n << " bytes, " << Describe("fill", {}, c);
+            EXPECT_EQ(want, b) << l.name << " narrow form, " << n << " bytes, " << Describe("fill", {}, c);
+        }
+    }
+}
 
 // A source that is a view into the destination's own pixels: the blit keeps
 // the per-pixel form's order of reads and writes.
