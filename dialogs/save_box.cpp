@@ -2,6 +2,7 @@
 #include "box_parts.h"
 
 #include "../ui/rows.h"
+#include "browse.h"
 
 using namespace qel_dialogs;
 
@@ -22,7 +23,7 @@ const QEL_FocusLinks kLinks[SLOT_COUNT] = {
 // The list ends DIALOG_EDIT_GAP above the name field.
 int ListHeight(const CUISDBTemplate* b)
 {
-    return EditTop(b) - DIALOG_EDIT_GAP - (b->y + DIALOG_LIST_TOP);
+    return EditTop(b) - DIALOG_EDIT_GAP - ListTop(b);
 }
 
 // The display update of the box's area after a row was clicked, cut to the
@@ -75,7 +76,7 @@ CUISDBSaveFile::~CUISDBSaveFile()
 
 void CUISDBSaveFile::ScanDir(const char* extension)
 {
-    ScanNames(names, extension);
+    ReadRows(this, names, extension);
     PutNameList(this, names, ListHeight(this));
 }
 
@@ -86,7 +87,33 @@ void CUISDBSaveFile::FullDraw(SDL_Surface* s)
 
 bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    switch (ProcessEvent(this, &event, s)) {
+    int slot = ProcessEvent(this, &event, s);
+    if (folder && slot == SLOT_LIST) {
+        // Browsing: a folder row is entered (by a key or a double-click),
+        // never copied into the field.
+        CUIStringList* list = static_cast<CUIStringList*>(screen->widgets[SLOT_LIST]);
+        int row = list ? list->GetSelectedElement() : -1;
+        ListNode* node = qel_ui::NodeAt(names, row);
+        const char* name = node ? (const char*)node->element : 0;
+        bool twice = IsReleaseOnRows(this, event) && IsDoubleClick(this, row);
+        if (IsFolderRow(name)) {
+            if ((screen->keyWidget >= 0 || twice) && EnterFolder(this, names, name)) {
+                PutNameList(this, names, ListHeight(this));
+                RedrawBox(this, title, s);
+            }
+            return false;
+        }
+    } else if (folder && slot == SLOT_OK) {
+        // A typed name that is a folder is entered, the field emptied.
+        CUITextEdit* edit = static_cast<CUITextEdit*>(screen->widgets[SLOT_EDIT]);
+        if (edit->GetText()[0] && EnterFolder(this, names, edit->GetText())) {
+            edit->SetText("");
+            PutNameList(this, names, ListHeight(this));
+            RedrawBox(this, title, s);
+            return false;
+        }
+    }
+    switch (slot) {
     case SLOT_OK:
         state = true;
         return true;
