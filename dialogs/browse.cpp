@@ -112,7 +112,11 @@ struct NameArray {
         v[n++] = copy;
         return true;
     }
-    void Sort() { qsort(v, (size_t)n, sizeof *v, ByBytes); }
+    void Sort()
+    {
+        if (n > 1)
+            qsort(v, (size_t)n, sizeof *v, ByBytes);
+    }
     static int ByBytes(const void* a, const void* b)
     {
         return strcmp(*(char* const*)a, *(char* const*)b);
