@@ -6,6 +6,8 @@
 
 #include "box_parts.h"
 
+#include "../ui/rows.h"
+
 #include <dirent.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -254,8 +256,12 @@ bool EnterFolder(CUISDBTemplate* b, List* names, const char* name)
     return entered;
 }
 
-void RedrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
+bool EnterAndRedraw(CUISDBTemplate* b, List* names, const char* name, int listHeight,
+                    const char* title, SDL_Surface* s)
 {
+    if (!EnterFolder(b, names, name))
+        return false;
+    PutNameList(b, names, listHeight);
     SDL_Rect area;
     area.x = (Sint16)b->x;
     area.y = (Sint16)b->y;
@@ -270,6 +276,15 @@ void RedrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
     b->screen->focus = 0;
     DrawBox(b, title, s);
     SDL_UpdateRect(s, 0, 0, 0, 0);
+    return true;
+}
+
+const char* SelectedRow(CUISDBTemplate* b, List* names, int* row)
+{
+    CUIStringList* list = static_cast<CUIStringList*>(b->screen->widgets[0]);
+    *row = list ? list->GetSelectedElement() : -1;
+    ListNode* node = qel_ui::NodeAt(names, *row);
+    return node ? (const char*)node->element : 0;
 }
 
 void DrawFolder(CUISDBTemplate* b, SDL_Surface* s)

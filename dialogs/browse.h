@@ -31,10 +31,13 @@ bool IsFolderRow(const char* row);
 // browsing, when it is no folder, cannot be opened or its path would not
 // fit PATH_MAX.
 bool EnterFolder(CUISDBTemplate* b, List* names, const char* name);
-// After a folder was entered: the box's area repainted with the theme's
-// background, the box drawn again with the focus on the list, the display
-// updated.
-void RedrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s);
+// EnterFolder, then, when entered, a new list of listHeight showing names,
+// the box's area repainted with the theme's background, the box drawn again
+// with the focus on the list and the display updated.
+bool EnterAndRedraw(CUISDBTemplate* b, List* names, const char* name, int listHeight,
+                    const char* title, SDL_Surface* s);
+// The row selected in the list of slot 0 (null for none) and its index.
+const char* SelectedRow(CUISDBTemplate* b, List* names, int* row);
 // The folder line, drawn while browsing.
 void DrawFolder(CUISDBTemplate* b, SDL_Surface* s);
 // Notes a click on a row of the list; true when it is the second click of a

@@ -1,7 +1,6 @@
 // CUISDBOpenFile: picks an existing entry of the working directory.
 #include "box_parts.h"
 
-#include "../ui/rows.h"
 #include "browse.h"
 
 using namespace qel_dialogs;
@@ -67,17 +66,13 @@ bool CUISDBOpenFile::SendMessage(SDL_Event event, SDL_Surface* s)
     int slot = ProcessEvent(this, &event, s);
     if (folder && (slot == SLOT_LIST || slot == SLOT_OK)) {
         // Browsing: a folder row is entered, never confirmed.
-        CUIStringList* list = static_cast<CUIStringList*>(screen->widgets[SLOT_LIST]);
-        int row = list ? list->GetSelectedElement() : -1;
-        ListNode* node = qel_ui::NodeAt(names, row);
-        const char* name = node ? (const char*)node->element : 0;
+        int row;
+        const char* name = SelectedRow(this, names, &row);
         bool twice = slot == SLOT_LIST && IsReleaseOnRows(this, event) && IsDoubleClick(this, row);
         bool byKey = slot == SLOT_LIST && screen->keyWidget >= 0;
         if (IsFolderRow(name)) {
-            if ((slot == SLOT_OK || byKey || twice) && EnterFolder(this, names, name)) {
-                PutNameList(this, names, ListHeight(this));
-                RedrawBox(this, title, s);
-            }
+            if (slot == SLOT_OK || byKey || twice)
+                EnterAndRedraw(this, names, name, ListHeight(this), title, s);
             return false;
         }
         if (twice && name)

@@ -4,6 +4,8 @@
 #include "../ui/rows.h"
 #include "browse.h"
 
+#include <string.h>
+
 using namespace qel_dialogs;
 
 namespace {
@@ -91,26 +93,27 @@ bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
     if (folder && slot == SLOT_LIST) {
         // Browsing: a folder row is entered (by a key or a double-click),
         // never copied into the field.
-        CUIStringList* list = static_cast<CUIStringList*>(screen->widgets[SLOT_LIST]);
-        int row = list ? list->GetSelectedElement() : -1;
-        ListNode* node = qel_ui::NodeAt(names, row);
-        const char* name = node ? (const char*)node->element : 0;
+        int row;
+        const char* name = SelectedRow(this, names, &row);
         bool twice = IsReleaseOnRows(this, event) && IsDoubleClick(this, row);
         if (IsFolderRow(name)) {
-            if ((screen->keyWidget >= 0 || twice) && EnterFolder(this, names, name)) {
-                PutNameList(this, names, ListHeight(this));
-                RedrawBox(this, title, s);
-            }
+            if (screen->keyWidget >= 0 || twice)
+                EnterAndRedraw(this, names, name, ListHeight(this), title, s);
             return false;
         }
     } else if (folder && slot == SLOT_OK) {
-        // A typed name that is a folder is entered, the field emptied.
+        // A typed name that is a folder is entered, the field emptied (before
+        // the box is drawn again).
         CUITextEdit* edit = static_cast<CUITextEdit*>(screen->widgets[SLOT_EDIT]);
-        if (edit->GetText()[0] && EnterFolder(this, names, edit->GetText())) {
+        char typed[TEXT_EDIT_MAX + 1];
+        strcpy(typed, edit->GetText());
+        if (typed[0]) {
+            Uint8 cursor = edit->cursor;
             edit->SetText("");
-            PutNameList(this, names, ListHeight(this));
-            RedrawBox(this, title, s);
-            return false;
+            if (EnterAndRedraw(this, names, typed, ListHeight(this), title, s))
+                return false;
+            edit->SetText(typed);  // no folder: the name stays as it was
+            edit->cursor = cursor;
         }
     }
     switch (slot) {

@@ -317,6 +317,22 @@ TEST_F(Browse, FolderRemovedWhileShownIsNotEntered)
     EXPECT_EQ(rows, Names(box.names));
 }
 
+TEST_F(Browse, RemovedWorkingDirectoryTurnsBrowsingOff)
+{
+    dir.Dir("gone");
+    InDir in(dir.path() + "/gone");
+    ASSERT_EQ(0, rmdir((dir.path() + "/gone").c_str()));
+    CUISDBOpenFile box(kX, kY, kW, kH, &f.theme, &f.font->sprite, "Open", "Open", "Cancel");
+    box.SetOptions(&o);
+    box.ScanDir("dat");
+    EXPECT_TRUE(box.GetFolder() == 0);
+    EXPECT_EQ(0, box.names->GetNbElement());
+    char path[8];
+    EXPECT_TRUE(box.MakePath("a.dat", path, sizeof path));
+    EXPECT_STREQ("a.dat", path);
+    EXPECT_FALSE(box.MakePath("abcdefgh", path, sizeof path)) << "8 bytes and the NUL";
+}
+
 TEST_F(Browse, UnreadableFolderIsNotEntered)
 {
     if (geteuid() == 0)
