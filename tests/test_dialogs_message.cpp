@@ -222,6 +222,7 @@ TEST_F(MessageBox, LinesBreakAtNewlinesAndBetweenWords)
     EXPECT_LE(l.w, 480 * 3 / 4);
     Key(SDLK_ESCAPE, 27);
     EXPECT_EQ(QEL_MESSAGE_BOX_CANCELLED, Run(text.c_str(), kYesNoCancel, 2, 0));
+    ASSERT_FALSE(Updates().frames.empty());
     SDL_Surface* shown = Updates().frames[0].get();
     int tx = l.x + MESSAGE_TEXT_MARGIN, ty = l.y + MESSAGE_TEXT_TOP;
     EXPECT_EQ("first", ReadText(shown, tx, ty));
@@ -253,6 +254,7 @@ TEST_F(MessageBox, TextTallerThanTheDisplayIsCutWithAMark)
     EXPECT_EQ(0, l.y);
     Key(SDLK_RETURN, '\r');
     EXPECT_EQ(0, Run(text.c_str(), kYesNoCancel, 1, 0));
+    ASSERT_FALSE(Updates().frames.empty());
     SDL_Surface* shown = Updates().frames[0].get();
     int shownLines = (320 - MESSAGE_MIN_HEIGHT) / MESSAGE_LINE_HEIGHT + 1;
     int tx = l.x + MESSAGE_TEXT_MARGIN, ty = l.y + MESSAGE_TEXT_TOP;
