@@ -295,7 +295,8 @@ void DrawFolder(CUISDBTemplate* b, SDL_Surface* s)
     const int top = b->y + DIALOG_LIST_TOP;
     ScopedClip line(s, left, top, room, DIALOG_FOLDER_HEIGHT);
     const char* path = b->folder;
-    if (QEL_GetTextWidth(b->font, path) <= room) {
+    int width = QEL_GetTextWidth(b->font, path);
+    if (width <= room) {
         QEL_DisplayText(s, b->font, left, top, path);
         return;
     }
@@ -303,8 +304,8 @@ void DrawFolder(CUISDBTemplate* b, SDL_Surface* s)
     static const char kMark[] = "...";
     const int markW = QEL_GetTextWidth(b->font, kMark);
     const char* tail = path;
-    while (*tail && QEL_GetTextWidth(b->font, tail) > room - markW)
-        ++tail;
+    for (; *tail && width > room - markW; ++tail)
+        width -= QEL_GetTextWidthN(b->font, tail, 1);
     QEL_DisplayText(s, b->font, left, top, kMark);
     QEL_DisplayText(s, b->font, left + markW, top, tail);
 }
