@@ -164,6 +164,10 @@ private:
 #endif
 };
 
+// QEL_FillRectAlpha, with its forms for wider vectors where the machine has
+// them unless allowWide is false (tests compare the two).
+void FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c, bool allowWide);
+
 } // namespace qel_fill
 
 #endif

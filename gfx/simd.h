@@ -19,6 +19,14 @@
 #if defined(QEL_HAVE_SSE2) && defined(__x86_64__) && defined(__GNUC__)
 #define QEL_HAVE_AVX2_FORMS 1
 #define QEL_AVX2_TARGET __attribute__((target("avx2")))
+// Everything defined between these two is compiled for AVX2, templates too.
+#if defined(__clang__)
+#define QEL_AVX2_BEGIN _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define QEL_AVX2_END _Pragma("clang attribute pop")
+#else
+#define QEL_AVX2_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
+#define QEL_AVX2_END _Pragma("GCC pop_options")
+#endif
 #include <immintrin.h>
 
 namespace qel_simd {
