@@ -27,6 +27,11 @@ inline int EditTop(const CUISDBTemplate* b)
     return ButtonTop(b) - DIALOG_EDIT_GAP - DIALOG_EDIT_HEIGHT;
 }
 
+// True when a box at (x, y, w, h) is at least minW x minH and its right and
+// bottom edges lie within int, so that every part of its layout lies inside
+// it and no coordinate of it can overflow.
+bool BoxFits(int x, int y, int w, int h, int minW, int minH);
+
 // The confirming and the cancelling button, side by side along the bottom.
 CUINormalButton* MakeOkButton(CUISDBTemplate* b, const char* caption);
 CUINormalButton* MakeCancelButton(CUISDBTemplate* b, const char* caption);

@@ -2,6 +2,8 @@
 // the display, with the pixels under it put back afterwards.
 #include "box_parts.h"
 
+#include "../gfx/wide.h"
+
 #include <string.h>
 
 namespace {
@@ -29,7 +31,8 @@ void PutBackFirst(SDL_Event event)
         SDL_PeepEvents(later, n, SDL_ADDEVENT, 0);
 }
 
-// Saves the area, paints the theme's background there, builds the box with
+// Refuses a box that does not fit, saves the area (the part of it on the
+// surface), paints the theme's background there, builds the box with
 // the options (null: the defaults), draws it and feeds it events until it
 // finishes; takeResult then reads the box
 // (which owns the strings it hands out) before the area is put back and the
@@ -42,14 +45,24 @@ bool RunBox(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
             const char* cancelCaption, const char* extension,
             const QEL_FileDialogOptions* options, TakeResult takeResult)
 {
+    // A box too small for its layout (or with no area at all) is refused
+    // before anything is drawn or waited for.
+    if (!Box::Fits(x, y, w, h))
+        return false;
+    // Only the part of the box on the surface is saved and painted: cut to
+    // it first, since SDL's 16-bit rectangle cannot hold every int one.
+    long long vx = x, vy = y, vw = w, vh = h;
+    const bool visible = qel_gfx::ClipToSurface(surface, &vx, &vy, &vw, &vh);
     QEL_RegionSaver saver;
-    saver.SaveRegion(surface, x, y, w, h);
-    SDL_Rect area;
-    area.x = (Sint16)x;
-    area.y = (Sint16)y;
-    area.w = (Uint16)w;
-    area.h = (Uint16)h;
-    theme->DrawBackground(surface, &area);
+    if (visible) {
+        saver.SaveRegion(surface, (int)vx, (int)vy, (int)vw, (int)vh);
+        SDL_Rect area;
+        area.x = (Sint16)vx;
+        area.y = (Sint16)vy;
+        area.w = (Uint16)vw;
+        area.h = (Uint16)vh;
+        theme->DrawBackground(surface, &area);
+    }
 
     bool result = false;
     {

@@ -54,14 +54,21 @@ void CUISDBOpenFile::ScanDir(const char* extension)
     selected = -1;
 }
 
+bool CUISDBOpenFile::Fits(int x, int y, int w, int h)
+{
+    return BoxFits(x, y, w, h, DIALOG_MIN_WIDTH, DIALOG_MIN_OPEN_HEIGHT);
+}
+
 void CUISDBOpenFile::FullDraw(SDL_Surface* s)
 {
-    DrawBox(this, title, s);
+    if (Fits(x, y, w, h))
+        DrawBox(this, title, s);
 }
 
 bool CUISDBOpenFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    switch (ProcessEvent(this, &event, s)) {
+    // A box too small for its layout is refused: cancelled at once.
+    switch (Fits(x, y, w, h) ? ProcessEvent(this, &event, s) : CANCEL_REQUEST) {
     case SLOT_OK: {
         CUIStringList* list = static_cast<CUIStringList*>(screen->widgets[SLOT_LIST]);
         selected = list ? list->GetSelectedElement() : -1;

@@ -79,14 +79,21 @@ void CUISDBSaveFile::ScanDir(const char* extension)
     PutNameList(this, names, ListHeight(this));
 }
 
+bool CUISDBSaveFile::Fits(int x, int y, int w, int h)
+{
+    return BoxFits(x, y, w, h, DIALOG_MIN_WIDTH, DIALOG_MIN_SAVE_HEIGHT);
+}
+
 void CUISDBSaveFile::FullDraw(SDL_Surface* s)
 {
-    DrawBox(this, title, s);
+    if (Fits(x, y, w, h))
+        DrawBox(this, title, s);
 }
 
 bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    switch (ProcessEvent(this, &event, s)) {
+    // A box too small for its layout is refused: cancelled at once.
+    switch (Fits(x, y, w, h) ? ProcessEvent(this, &event, s) : CANCEL_REQUEST) {
     case SLOT_OK:
         state = true;
         return true;

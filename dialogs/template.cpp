@@ -3,6 +3,7 @@
 
 #include "../ui/screen_input.h"
 
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -25,12 +26,20 @@ void CUISDBTemplate::SetOptions(const QEL_FileDialogOptions* options)
     const QEL_FileDialogOptions defaults;
     const QEL_FileDialogOptions& o = options ? *options : defaults;
     screen->directionalFocus = o.directionalFocus;
-    memcpy(screen->confirmKeys, o.confirmKeys, sizeof screen->confirmKeys);
+    // Escape always cancels a box: as a confirm key it would lock the user
+    // in (a gamepad button pressing Escape included), so it is left out.
+    for (int i = 0; i < QEL_EXTRA_KEYS; ++i)
+        screen->confirmKeys[i] = o.confirmKeys[i] == SDLK_ESCAPE ? SDLK_UNKNOWN : o.confirmKeys[i];
     memcpy(screen->cancelKeys, o.cancelKeys, sizeof screen->cancelKeys);
     screen->gamepad = o.gamepad;
 }
 
 namespace qel_dialogs {
+
+bool BoxFits(int x, int y, int w, int h, int minW, int minH)
+{
+    return w >= minW && h >= minH && (long long)x + w <= INT_MAX && (long long)y + h <= INT_MAX;
+}
 
 CUINormalButton* MakeOkButton(CUISDBTemplate* b, const char* caption)
 {
@@ -113,8 +122,10 @@ void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
 int ProcessEvent(CUISDBTemplate* b, SDL_Event* event, SDL_Surface* s)
 {
     // Taken before any widget sees it, so that Escape cancels whichever
-    // widget has the focus, even one that would use the key.
-    if (event->type == SDL_QUIT || qel_ui::IsCancelEvent(b->screen, event))
+    // widget has the focus, even one that would use the key, and whatever
+    // the screen's confirm keys name.
+    const bool escape = event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE;
+    if (event->type == SDL_QUIT || escape || qel_ui::IsCancelEvent(b->screen, event))
         return CANCEL_REQUEST;
     ScopedClip box(s, b->x, b->y, b->w, b->h);
     b->screen->ProcessDefaultEvent(event, s);

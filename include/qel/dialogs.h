@@ -4,6 +4,7 @@
 ///
 /// ~~~
 ///   DIALOG_* ..................... layout of the boxes (margins, rows, buttons)
+///   DIALOG_MIN_* ................. the smallest boxes that hold their layout
 ///   QEL_FILE_NAME_MAX,
 ///   QEL_OPEN_FILE_NAME_SIZE,
 ///   QEL_SaveFileNameSize ......... how big a caller's name buffer must be
@@ -20,7 +21,13 @@
 /// and a quit request (SDL_QUIT) cancel a box as its cancelling button does,
 /// and so do the cancel keys and gamepad buttons acting as Escape that
 /// SetOptions gives; none of them reaches the widgets, so Escape cancels even
-/// while the name field or the list has the focus. The modal functions build a box, run their own
+/// while the name field or the list has the focus. Escape and the quit
+/// request cancel whatever the confirm keys name: an Escape among them is
+/// ignored, so a program cannot lock its user inside a box by accident.
+/// A box smaller than its layout (see DIALOG_MIN_WIDTH), or one whose right
+/// or bottom edge lies past INT_MAX, is refused: it draws nothing and its
+/// SendMessage gives true at once, as cancelled, and the modal functions
+/// give false before drawing or waiting. The modal functions build a box, run their own
 /// SDL_WaitEvent loop and put back every pixel they covered. Boxes list the
 /// entries of the current working directory whose names end with an
 /// extension; "." and ".." are never listed.
@@ -66,6 +73,20 @@ const int DIALOG_BUTTON_HEIGHT = 28;     ///< height of both buttons
 const int DIALOG_BUTTON_GAP = 8;         ///< between the two buttons; list to buttons (open box)
 const int DIALOG_EDIT_HEIGHT = 28;       ///< height of the save box's name field
 const int DIALOG_EDIT_GAP = 10;          ///< list to field and field to buttons (save box)
+
+/// Height of the smallest list a box lays out: two rows inside the list's
+/// frame, which also leaves room for the scroll bar's two arrow buttons.
+const int DIALOG_MIN_LIST_HEIGHT = 2 * DIALOG_ROW_HEIGHT + 2;
+/// Width of the smallest box (47): the margins, the list's scroll bar and a
+/// column of rows as wide as a row is high beside it.
+const int DIALOG_MIN_WIDTH = 2 * DIALOG_MARGIN + DIALOG_SCROLL_BAR_WIDTH + 2 + DIALOG_ROW_HEIGHT;
+/// Height of the smallest open box (104): title, smallest list, buttons.
+const int DIALOG_MIN_OPEN_HEIGHT = DIALOG_LIST_TOP + DIALOG_MIN_LIST_HEIGHT + DIALOG_BUTTON_GAP +
+                                   DIALOG_BUTTON_HEIGHT + DIALOG_MARGIN;
+/// Height of the smallest save box (144): title, smallest list, name field, buttons.
+const int DIALOG_MIN_SAVE_HEIGHT = DIALOG_LIST_TOP + DIALOG_MIN_LIST_HEIGHT + DIALOG_EDIT_GAP +
+                                   DIALOG_EDIT_HEIGHT + DIALOG_EDIT_GAP + DIALOG_BUTTON_HEIGHT +
+                                   DIALOG_MARGIN;
 
 // ---------------------------------------------------------------------------
 // Name buffers
@@ -156,6 +177,10 @@ public:
     /// Builds the screen with both buttons; the list comes with ScanDir.
     CUISDBOpenFile(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
                    const char* title, const char* okCaption, const char* cancelCaption);
+    /// True when an open box at (x, y, w, h) holds its layout: at least
+    /// DIALOG_MIN_WIDTH x DIALOG_MIN_OPEN_HEIGHT, its right and bottom edges
+    /// within int. Any other box is refused.
+    static bool Fits(int x, int y, int w, int h);
     /// Frees every name, destroys every widget and the screen.
     ~CUISDBOpenFile();
 
@@ -165,10 +190,12 @@ public:
     /// the box again).
     void ScanDir(const char* extension);
     /// Frame, title and widgets; the list gets the focus on the first draw.
+    /// Nothing for a box that does not fit.
     void FullDraw(SDL_Surface* s) override;
     /// True on the confirming button (selected = the list's selection), or
     /// on the cancelling one, Escape or SDL_QUIT (selected = -1); a click on
-    /// the list only selects.
+    /// the list only selects. A box that does not fit gives true at once,
+    /// cancelled, and hands nothing to its widgets.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     /// The confirmed name, owned by the box; null after a cancel or when the
     /// selection names no entry (an empty list).
@@ -191,6 +218,8 @@ public:
     /// comes with ScanDir.
     CUISDBSaveFile(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
                    const char* title, const char* okCaption, const char* cancelCaption);
+    /// As CUISDBOpenFile::Fits, at least DIALOG_MIN_WIDTH x DIALOG_MIN_SAVE_HEIGHT.
+    static bool Fits(int x, int y, int w, int h);
     /// Frees every name, destroys every widget and the screen.
     ~CUISDBSaveFile();
 
@@ -199,10 +228,12 @@ public:
     /// As CUISDBOpenFile::ScanDir.
     void ScanDir(const char* extension);
     /// Frame, title and widgets; the list gets the focus on the first draw.
+    /// Nothing for a box that does not fit.
     void FullDraw(SDL_Surface* s) override;
     /// True on either button (state tells which); Escape and SDL_QUIT end it
     /// as the cancelling button does, the field's text kept. A click on the
-    /// list copies the selected name into the field and refreshes the box's area.
+    /// list copies the selected name into the field and refreshes the box's
+    /// area. A box that does not fit gives true at once, as cancelled.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     /// The field's text, owned by the field; never null, "" when empty.
     char* GetFileName();
@@ -225,7 +256,11 @@ public:
 /// so the application's own loop still sees it. Events queued after the one
 /// that ended a dialog are left for the application. theme->background is
 /// tiled behind the box; `extension` is given without its dot (null: "").
-/// A surface, theme or font that is null gives false at once.
+/// A surface, theme or font that is null, or a box that does not fit
+/// (CUISDBOpenFile::Fits, CUISDBSaveFile::Fits: a zero or negative width or
+/// height among others), gives false at once: nothing is drawn, no event is
+/// read and fileName is untouched. Only the part of the box on the surface
+/// is drawn, and every pixel outside the box's rectangle stays as it was.
 /// @{
 
 /// Asks for an existing entry. True with the name in fileName, which needs
