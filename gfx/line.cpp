@@ -103,17 +103,12 @@ void QEL_Line(SDL_Surface* s, int x1, int y1, int x2, int y2, QEL_RGBA c)
     long long ldx = (long long)x2 - x1;
     long long ldy = (long long)y2 - y1;
     // Cut to the surface in 64 bits before they become 16-bit spans.
-    const long long sw = s->w < 32767 ? s->w : 32767, sh = s->h < 32767 ? s->h : 32767;
     if (ldx == 0) {
-        long long start = y1;
-        if (x1 >= 0 && x1 < sw && qel_gfx::ClipSpan(&start, &ldy, sh))
-            QEL_VertLine(s, (short)x1, (short)start, (short)ldy, c);
+        qel_gfx::VertSpan(s, x1, y1, ldy, c);
         return;
     }
     if (ldy == 0) {
-        long long start = x1;
-        if (y1 >= 0 && y1 < sh && qel_gfx::ClipSpan(&start, &ldx, sw))
-            QEL_HorzLine(s, (short)start, (short)y1, (short)ldx, c);
+        qel_gfx::HorzSpan(s, x1, y1, ldx, c);
         return;
     }
     if (ldy < 0) {

@@ -375,6 +375,24 @@ void QEL_VertLineShade(SDL_Surface* s, short x, short y, short len, QEL_RGBA c1,
     StoreShade(qel_pixel::Address(s, x, y), s->pitch, len, s->format, c1, c2);
 }
 
+namespace qel_gfx {
+
+void HorzSpan(SDL_Surface* s, long long x, long long y, long long len, QEL_RGBA c)
+{
+    const long long sw = s->w < 32767 ? s->w : 32767, sh = s->h < 32767 ? s->h : 32767;
+    if (y >= 0 && y < sh && ClipSpan(&x, &len, sw))
+        QEL_HorzLine(s, (short)x, (short)y, (short)len, c);
+}
+
+void VertSpan(SDL_Surface* s, long long x, long long y, long long len, QEL_RGBA c)
+{
+    const long long sw = s->w < 32767 ? s->w : 32767, sh = s->h < 32767 ? s->h : 32767;
+    if (x >= 0 && x < sw && ClipSpan(&y, &len, sh))
+        QEL_VertLine(s, (short)x, (short)y, (short)len, c);
+}
+
+} // namespace qel_gfx
+
 // Later edges overwrite earlier ones at the corners: top-left c1, top-right
 // c2, the bottom corners the last pixels of the vertical edges.
 void QEL_RectShade(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c1, QEL_RGBA c2,

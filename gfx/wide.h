@@ -4,7 +4,7 @@
 #ifndef QEL_GFX_WIDE_H
 #define QEL_GFX_WIDE_H
 
-#include <SDL/SDL.h>
+#include <qel/gfx.h>
 
 namespace qel_gfx {
 
@@ -55,6 +55,13 @@ inline bool ClipSpan(long long* start, long long* len, long long size)
     *len = b - a;
     return true;
 }
+
+// QEL_HorzLine and QEL_VertLine for spans given in 64 bits: cut to the
+// surface first, so that no coordinate wraps when it is narrowed to 16 bits.
+// For values that fit 16 bits and a length of 0 or more they draw what the
+// 16-bit spans draw.
+void HorzSpan(SDL_Surface* s, long long x, long long y, long long len, QEL_RGBA c);
+void VertSpan(SDL_Surface* s, long long x, long long y, long long len, QEL_RGBA c);
 
 } // namespace qel_gfx
 
