@@ -110,9 +110,12 @@ void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
         // Centred, then moved right by the margin. A long title is cut at the
         // frame instead of spilling over pixels the box does not own.
         ScopedClip inside(s, b->x + 1, b->y + 1, b->w - 2, b->h - 2);
-        int t = QEL_GetTextWidth(b->font, title);
-        QEL_DisplayText(s, b->font, b->x + DIALOG_MARGIN + ((b->w - t) >> 1),
-                        b->y + DIALOG_TITLE_TOP, title);
+        // In 64 bits: a title wider than a box at the far left of the int
+        // range would start before INT_MIN, far off the surface.
+        const long long t = QEL_GetTextWidth(b->font, title);
+        const long long left = (long long)b->x + DIALOG_MARGIN + (((long long)b->w - t) >> 1);
+        if (left >= INT_MIN)
+            QEL_DisplayText(s, b->font, (int)left, b->y + DIALOG_TITLE_TOP, title);
     }
     // Rows of the list are drawn unclipped: long names would run past the box.
     ScopedClip box(s, b->x, b->y, b->w, b->h);

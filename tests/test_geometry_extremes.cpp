@@ -543,6 +543,7 @@ TEST_F(Dialogs, BoxesOffTheSurfaceDrawOnlyTheirVisiblePart)
         {100, 65536 + 50, 300, 200},
         {-300, -200, 400, 300},
         {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {INT_MIN, 40, DIALOG_MIN_WIDTH, DIALOG_MIN_SAVE_HEIGHT},  // a title wider than the box
         {300, 200, 65000, 60000},
     };
     for (const Rect& r : rects) {
