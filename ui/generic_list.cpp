@@ -76,7 +76,8 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
             // DisplayListElement; the walk stops there.
             ListNode* node = qel_ui::NodeAt(text->list, base);
             for (int i = 0; node && i < nbVisibleEl && base + i < n; ++i, node = node->next)
-                QEL_DisplayText(s, text->font, left, top + i * elHeight, (const char*)node->element);
+                QEL_DisplayText(s, text->font, left, qel_ui::SatInt(top + (long long)i * elHeight),
+                                (const char*)node->element);
         } else {
             for (int i = 0; i < nbVisibleEl && i < n && base + i < n; ++i)
                 DisplayListElement(base + i, left, qel_ui::SatInt(top + (long long)i * elHeight),

@@ -87,8 +87,9 @@ bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* ta
         thumbPos = (int)Clamp(pos, 0, room);
         // A thumb of height 0 is not shown at all (its bevel would reach the arrow).
         if (thumbLen > 0) {
-            QEL_FillRectAlpha(target, x, top + thumbPos, w, thumbLen, theme->faceColor);
-            QEL_DrawFrameLook(target, theme, x, top + thumbPos, w, thumbLen,
+            const int thumbTop = qel_ui::SatInt((long long)top + thumbPos);
+            QEL_FillRectAlpha(target, x, thumbTop, w, thumbLen, theme->faceColor);
+            QEL_DrawFrameLook(target, theme, x, thumbTop, w, thumbLen,
                               hover ? LOOK_HOVERED : LOOK_RESTING);
         }
         return true;
@@ -100,14 +101,14 @@ bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* ta
             // only brought back into its range.
             baseVal = (int)Clamp(baseVal, lo, hi);
         } else {
-            const int thumbTop = top + thumbPos;
+            const long long thumbTop = (long long)top + thumbPos;
             if (py < thumbTop) {
                 baseVal = (int)Clamp((long long)baseVal - nbVisible, lo, hi);
             } else if (py > thumbTop + thumbLen) {
                 baseVal = (int)Clamp((long long)baseVal + nbVisible, lo, hi);
             } else if (trackLen - thumbLen > 0) {
                 // A track with no room to move the thumb cannot be dragged.
-                grabOffset = py - thumbTop;
+                grabOffset = (int)(py - thumbTop);  // within the thumb
             }
         }
         SendChildMessage(MSG_UPDATE, 0, 0, target);

@@ -79,7 +79,7 @@ bool CUIHorzValueBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* tar
     case MSG_MOUSE_DOWN:
         // Only a press near the fill's edge grabs it; the value never jumps
         // to the press. A track of no width cannot be dragged.
-        if (trackLen > 0 && abs(QEL_PointX(p1) - (left + fillLen)) <= kGrabReach)
+        if (trackLen > 0 && llabs(QEL_PointX(p1) - ((long long)left + fillLen)) <= kGrabReach)
             dragging = true;
         return true;
 
