@@ -10,21 +10,26 @@
 
 namespace qel_dialogs {
 
+// The layout is worked out in 64 bits and kept within int (qel_ui::SatInt):
+// a box that does not fit is still built, though never drawn, and its
+// numbers must not overflow either.
+using qel_ui::SatInt;
+
 // Width of each of the two buttons: they share the width left by the side
 // margins and the gap, rounded towards minus infinity.
 inline int ButtonWidth(const CUISDBTemplate* b)
 {
-    return (b->w - 2 * DIALOG_MARGIN - DIALOG_BUTTON_GAP) >> 1;
+    return SatInt(((long long)b->w - 2 * DIALOG_MARGIN - DIALOG_BUTTON_GAP) >> 1);
 }
 // Top of the buttons, DIALOG_MARGIN above the bottom edge.
 inline int ButtonTop(const CUISDBTemplate* b)
 {
-    return b->y + b->h - DIALOG_MARGIN - DIALOG_BUTTON_HEIGHT;
+    return SatInt((long long)b->y + b->h - DIALOG_MARGIN - DIALOG_BUTTON_HEIGHT);
 }
 // Top of the save box's name field, above the buttons.
 inline int EditTop(const CUISDBTemplate* b)
 {
-    return ButtonTop(b) - DIALOG_EDIT_GAP - DIALOG_EDIT_HEIGHT;
+    return SatInt((long long)ButtonTop(b) - DIALOG_EDIT_GAP - DIALOG_EDIT_HEIGHT);
 }
 
 // True when a box at (x, y, w, h) is at least minW x minH and its right and

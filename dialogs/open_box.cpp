@@ -19,7 +19,8 @@ const QEL_FocusLinks kLinks[SLOT_COUNT] = {
 // The list ends DIALOG_BUTTON_GAP above the buttons.
 int ListHeight(const CUISDBTemplate* b)
 {
-    return ButtonTop(b) - DIALOG_BUTTON_GAP - (b->y + DIALOG_LIST_TOP);
+    return SatInt((long long)ButtonTop(b) - DIALOG_BUTTON_GAP -
+                  ((long long)b->y + DIALOG_LIST_TOP));
 }
 
 } // namespace

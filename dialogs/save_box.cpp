@@ -22,7 +22,8 @@ const QEL_FocusLinks kLinks[SLOT_COUNT] = {
 // The list ends DIALOG_EDIT_GAP above the name field.
 int ListHeight(const CUISDBTemplate* b)
 {
-    return EditTop(b) - DIALOG_EDIT_GAP - (b->y + DIALOG_LIST_TOP);
+    return SatInt((long long)EditTop(b) - DIALOG_EDIT_GAP -
+                  ((long long)b->y + DIALOG_LIST_TOP));
 }
 
 // The display update of the box's area after a row was clicked, cut to the
@@ -48,8 +49,9 @@ CUISDBSaveFile::CUISDBSaveFile(int x_, int y_, int w_, int h_, CUITheme* theme_,
     screen = new CUIScreen(SLOT_COUNT);
     screen->widgets[SLOT_LIST] = 0;
     screen->widgets[SLOT_EDIT] =
-        new CUITextEdit(x + DIALOG_MARGIN, EditTop(this), w - 2 * DIALOG_MARGIN,
-                        DIALOG_EDIT_HEIGHT, theme, font, "", false);
+        new CUITextEdit(SatInt((long long)x + DIALOG_MARGIN), EditTop(this),
+                        SatInt((long long)w - 2 * DIALOG_MARGIN), DIALOG_EDIT_HEIGHT, theme, font,
+                        "", false);
     screen->widgets[SLOT_OK] = MakeOkButton(this, okCaption);
     screen->widgets[SLOT_CANCEL] = MakeCancelButton(this, cancelCaption);
     screen->focusLinks = kLinks;

@@ -43,15 +43,16 @@ bool BoxFits(int x, int y, int w, int h, int minW, int minH)
 
 CUINormalButton* MakeOkButton(CUISDBTemplate* b, const char* caption)
 {
-    return new CUINormalButton(b->x + DIALOG_MARGIN, ButtonTop(b), ButtonWidth(b),
-                               DIALOG_BUTTON_HEIGHT, b->theme, b->font, caption, true);
+    return new CUINormalButton(SatInt((long long)b->x + DIALOG_MARGIN), ButtonTop(b),
+                               ButtonWidth(b), DIALOG_BUTTON_HEIGHT, b->theme, b->font, caption,
+                               true);
 }
 
 CUINormalButton* MakeCancelButton(CUISDBTemplate* b, const char* caption)
 {
-    return new CUINormalButton(b->x + DIALOG_MARGIN + ButtonWidth(b) + DIALOG_BUTTON_GAP,
-                               ButtonTop(b), ButtonWidth(b), DIALOG_BUTTON_HEIGHT, b->theme,
-                               b->font, caption, true);
+    return new CUINormalButton(
+        SatInt((long long)b->x + DIALOG_MARGIN + ButtonWidth(b) + DIALOG_BUTTON_GAP), ButtonTop(b),
+        ButtonWidth(b), DIALOG_BUTTON_HEIGHT, b->theme, b->font, caption, true);
 }
 
 void FreeNames(List* names)
@@ -93,8 +94,10 @@ void DeleteNameList(CUISDBTemplate* b)
 void PutNameList(CUISDBTemplate* b, List* names, int height)
 {
     DeleteNameList(b);
-    CUIStringList* list = new CUIStringList(b->x + DIALOG_MARGIN, b->y + DIALOG_LIST_TOP,
-                                            b->w - 2 * DIALOG_MARGIN, height, b->theme,
+    CUIStringList* list = new CUIStringList(SatInt((long long)b->x + DIALOG_MARGIN),
+                                            SatInt((long long)b->y + DIALOG_LIST_TOP),
+                                            SatInt((long long)b->w - 2 * DIALOG_MARGIN), height,
+                                            b->theme,
                                             names->GetNbElement(), DIALOG_ROW_HEIGHT,
                                             DIALOG_SCROLL_BAR_WIDTH);
     list->SetFont(b->font);

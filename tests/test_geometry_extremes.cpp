@@ -259,11 +259,20 @@ TEST(ExtremeGeometry, WidgetsDrawOnlyTheirVisiblePartAtAnyRectangle)
 {
     const int kFar = 65536 + 10;
     const Rect rects[] = {
-        {INT_MAX - 10, 5, 100, 30},  {5, INT_MAX - 10, 40, 100},    {INT_MIN, 5, 100, 30},
-        {INT_MIN + 5, INT_MIN + 5, INT_MAX, INT_MAX},               {-70000, 5, 70040, 30},
-        {10, 5, 40000, 30},          {10, 5, INT_MAX, INT_MAX},     {kFar, 5, 40, 30},
-        {10, kFar, 40, 30},          {-65536 + 10, 5, 40, 30},      {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
-        {10, 5, 0, 0},               {10, 5, -20, -10},             {10, 5, INT_MIN, INT_MIN},
+        {INT_MAX - 10, 5, 100, 30},
+        {5, INT_MAX - 10, 40, 100},
+        {INT_MIN, 5, 100, 30},
+        {INT_MIN + 5, INT_MIN + 5, INT_MAX, INT_MAX},
+        {-70000, 5, 70040, 30},
+        {10, 5, 40000, 30},
+        {10, 5, INT_MAX, INT_MAX},
+        {kFar, 5, 40, 30},
+        {10, kFar, 40, 30},
+        {-65536 + 10, 5, 40, 30},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {10, 5, 0, 0},
+        {10, 5, -20, -10},
+        {10, 5, INT_MIN, INT_MIN},
         {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
     };
     SurfacePtr s = MakeSurface(Fmt::XRGB32, kW, kH);
@@ -403,7 +412,8 @@ protected:
         }
         for (int i = 0; i < box.screen->nbWidgets; ++i) {
             CUIObject* w = box.screen->widgets[i];
-            const int cx = (int)((long long)w->x + w->w / 2), cy = (int)((long long)w->y + w->h / 2);
+            const int cx = (int)((long long)w->x + w->w / 2);
+            const int cy = (int)((long long)w->y + w->h / 2);
             script.push_back(MotionEvent(cx, cy));
             if (i == 0) {  // the list: a click only selects
                 script.push_back(ButtonEvent(true, cx, cy));
