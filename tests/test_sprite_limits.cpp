@@ -296,56 +296,6 @@ void ExpectBounded(const BoundedLoad& r)
         EXPECT_LT(r.growth, kLoadBound) << "the load took " << (r.growth >> 20) << " MiB";
 }
 
-// A seekable stream that tells a size of its own choosing and holds only
-// its bytes: reads end there, whatever the size it told.
-struct LyingStream {
-    std::string bytes;
-    long claimed;
-    size_t pos;
-};
-
-int LieSeek(SDL_RWops* rw, int offset, int whence)
-{
-    LyingStream* s = (LyingStream*)rw->hidden.unknown.data1;
-    long to = whence == RW_SEEK_SET ? offset
-              : whence == RW_SEEK_CUR ? (long)s->pos + offset
-                                      : s->claimed + offset;
-    if (to < 0)
-        return -1;
-    s->pos = (size_t)to;
-    return (int)to;
-}
-
-int LieRead(SDL_RWops* rw, void* out, int size, int n)
-{
-    LyingStream* s = (LyingStream*)rw->hidden.unknown.data1;
-    const size_t want = (size_t)size * (size_t)n;
-    const size_t left = s->pos < s->bytes.size() ? s->bytes.size() - s->pos : 0;
-    const size_t take = want < left ? want : left;
-    memcpy(out, s->bytes.data() + s->pos, take);
-    s->pos += take;
-    return size ? (int)(take / (size_t)size) : 0;
-}
-
-int LieWrite(SDL_RWops*, const void*, int, int) { return -1; }
-
-int LieClose(SDL_RWops* rw)
-{
-    SDL_FreeRW(rw);
-    return 0;
-}
-
-SDL_RWops* OpenLyingStream(LyingStream* s)
-{
-    SDL_RWops* rw = SDL_AllocRW();
-    rw->seek = LieSeek;
-    rw->read = LieRead;
-    rw->write = LieWrite;
-    rw->close = LieClose;
-    rw->hidden.unknown.data1 = s;
-    return rw;
-}
-
 std::string ManyEmptyFrames(Uint32 n)
 {
     std::string out;
@@ -419,9 +369,11 @@ TEST(SpriteBombs, AStreamsClaimedSizeIsNeverTrustedForAnAllocation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.claimed);
         BoundedLoad r = RunBounded([&] {
-            LyingStream s = {good, c.claimed, 0};
+            StreamScript lying;  // holds the 28 KB, tells the claimed end
+            lying.bytes = good;
+            lying.claimed = (size_t)c.claimed;
             QEL_Sprite sprite;
-            const bool loaded = sprite.LoadRW(OpenLyingStream(&s), 1, format);
+            const bool loaded = sprite.LoadRW(OpenStream(&lying), 1, format);
             const bool whole = loaded && sprite.count == 1 && sprite.GetW(0) == 7000;
             sprite.FreeFrames();
             return whole;
