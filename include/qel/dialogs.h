@@ -27,10 +27,10 @@
 /// A box smaller than its layout (see DIALOG_MIN_WIDTH), or one whose right
 /// or bottom edge lies past INT_MAX, is refused: it draws nothing and its
 /// SendMessage gives true at once, as cancelled, and the modal functions
-/// give false before drawing or waiting. The modal functions build a box, run their own
-/// SDL_WaitEvent loop and put back every pixel they covered. Boxes list the
-/// entries of the current working directory whose names end with an
-/// extension; "." and ".." are never listed.
+/// give false before drawing or waiting. The modal functions build a box,
+/// run their own SDL_WaitEvent loop and put back every pixel they covered.
+/// Boxes list the entries of the current working directory whose names end
+/// with an extension; "." and ".." are never listed.
 /// A box's texts are clipped to its rectangle, so long names, titles and
 /// captions never spill over pixels the box does not cover.
 ///
