@@ -6,7 +6,9 @@
 # step that has a reference picture tests/golden/<step>.png. demo_tour_320x240
 # and demo_golden_320x240 do the same for the small screen's layout, against
 # tests/golden/320x240/<step>.png. When a change in drawing is intended,
-# scripts/golden.sh makes the references anew.
+# scripts/golden.sh makes the references anew. The tour ends on the second
+# page (F2) and comes back: the first page must then look exactly as it was
+# left, and the second page's steps must read back what the keys did.
 if(TARGET qel-demo)
   add_executable(qel-compare-pictures ${CMAKE_CURRENT_SOURCE_DIR}/golden/compare.cpp)
   target_link_libraries(qel-compare-pictures PRIVATE qel::qel)
@@ -51,11 +53,42 @@ foreach(want
     "keys-save +.*clicked=Save\\.\\.\\. file=level1.dat"
     "keys-saved +.*clicked=Save\\.\\.\\. file=keys.dat"
     "keys-cancel +.*clicked=Save\\.\\.\\. file=keys.dat"
+    "page2 +page=2 tab=Choices difficulty=Easy hints=off language=English progress=0 label=\"0 % done\" log=0/[0-9]+ notes=\"\" clicked=-"
+    "p2-open +page=2 .*language=English"
+    "p2-language +.*language=Svenska"
+    "p2-difficulty +.*difficulty=Hard hints=off"
+    "p2-hints +.*difficulty=Hard hints=on"
+    "p2-work +.*progress=30 label=\"30 % done\" .*clicked=Work"
+    "p2-texts +page=2 tab=Texts"
+    "p2-log +.*tab=Texts .*log=2/"
+    "p2-notes +.*notes=\"Hello\\\\nqel\""
+    "p2-choices +page=2 tab=Choices"
+    "p2-clicks +.*difficulty=Easy hints=off .*clicked=hints"
     "screenshots written to ${SHOTS}")
   if(NOT out MATCHES "${want}")
     string(APPEND problems "no line matching: ${want}\n")
   endif()
 endforeach()
+# Three presses of Work add three lines to the log; back on the first page
+# every value is what it was before the second page.
+string(REGEX MATCH "page2 +[^\n]* log=[0-9]+/([0-9]+)" _ "${out}")
+set(log_before "${CMAKE_MATCH_1}")
+string(REGEX MATCH "p2-work +[^\n]* log=[0-9]+/([0-9]+)" _ "${out}")
+set(log_after "${CMAKE_MATCH_1}")
+if(NOT log_before OR NOT log_after)
+  string(APPEND problems "no log lines read back on the second page\n")
+else()
+  math(EXPR log_want "${log_before} + 3")
+  if(NOT log_after EQUAL log_want)
+    string(APPEND problems "the log holds ${log_after} lines after Work, not ${log_want}\n")
+  endif()
+endif()
+string(REGEX MATCH "keys-cancel +([^\n]*)" _ "${out}")
+set(left "${CMAKE_MATCH_1}")
+string(REGEX MATCH "page1 +([^\n]*)" _ "${out}")
+if(NOT left OR NOT "${CMAKE_MATCH_1}" STREQUAL "${left}")
+  string(APPEND problems "back on the first page: \"${CMAKE_MATCH_1}\", left as \"${left}\"\n")
+endif()
 # One screenshot per step.
 string(REGEX MATCHALL "\nstep [0-9]+ " steps "\n${out}")
 file(GLOB shots ${SHOTS}/*.png ${SHOTS}/*.bmp)
@@ -94,6 +127,18 @@ foreach(golden ${goldens})
     string(APPEND problems "${step}: ${out}${err}")
   endif()
 endforeach()
+# Back from the second page, the first is drawn as it was left.
+file(GLOB left ${SHOTS}/[0-9][0-9]-keys-cancel.png)
+file(GLOB back ${SHOTS}/[0-9][0-9]-page1.png)
+if(NOT left OR NOT back)
+  string(APPEND problems "the tour has no step keys-cancel or page1\n")
+else()
+  execute_process(COMMAND ${COMPARE} ${back} ${left}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    string(APPEND problems "page1 (back from the second page) against keys-cancel: ${out}${err}")
+  endif()
+endif()
 if(problems)
   message(FATAL_ERROR "screenshots differ from the golden pictures in ${GOLDEN}:\n${problems}"
           "If the change in drawing is intended, run scripts/golden.sh and commit the new pictures.")
