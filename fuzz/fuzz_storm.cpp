@@ -257,6 +257,7 @@ struct Setup {
     const char* listerExt;
     const char* chooserExt;
     const char* boxExt;
+    bool sortBoxes;
     Rect rects[W_COUNT];
     Rect box;
 };
@@ -297,6 +298,7 @@ void ReadSetup(Bytes& in, Setup* s)
     s->listerExt = kExts[e1 & 7];
     s->chooserExt = kExts[(e1 >> 3) & 7];
     s->boxExt = kExts[e2 & 7];
+    s->sortBoxes = e2 & 8;
     for (int i = 0; i < W_COUNT; ++i)
         s->rects[i] = kDefaults[i];
     s->box = kDefaultBox;
@@ -596,6 +598,10 @@ void CheckBoxList(CUISDBTemplate* box, List* names)
     QEL_FUZZ_CHECK(list != 0);
     CheckList(list, names->GetNbElement());
     QEL_FUZZ_CHECK(list->stringList == names);
+    // Sorted rows stay in byte order through every rescan.
+    if (box->sortNames)
+        for (ListNode* n = names->GetHead(); n && n->next; n = n->next)
+            QEL_FUZZ_CHECK(strcmp((const char*)n->element, (const char*)n->next->element) < 0);
 }
 
 // What both boxes share: built on the setup's rectangle over a scan of the
@@ -608,6 +614,9 @@ public:
         : s_(s), target_(target),
           box_(s.box.x, s.box.y, s.box.w, s.box.h, &g_theme, font, title, ok, "Cancel")
     {
+        QEL_FileDialogOptions options;
+        options.sortNames = s.sortBoxes;
+        box_.SetOptions(&options);
         Scan();
         box_.FullDraw(target_);
     }

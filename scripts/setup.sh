@@ -2,7 +2,7 @@
 # Installs, with Debian's packages, exactly what is needed and is not there
 # yet; quick and silent when everything is present.
 #   scripts/setup.sh            build, demo and every test (the default)
-#   scripts/setup.sh bench      also the benchmarks' peers
+#   scripts/setup.sh bench      also the benchmarks' peers (SDL_gfx, GUIChan)
 #   scripts/setup.sh ci         also the sanitizer, fuzzing and sdl12-compat runs
 #                               and the API reference
 #   scripts/setup.sh docs       also the API reference (Doxygen)
@@ -23,8 +23,8 @@ packages=(
 )
 for profile in "$@"; do
   case "$profile" in
-    bench) packages+=(libbenchmark-dev libsdl-gfx1.2-dev) ;;
-    ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 valgrind libbenchmark-dev libsdl-gfx1.2-dev doxygen) ;;
+    bench) packages+=(libbenchmark-dev libsdl-gfx1.2-dev libguichan-dev) ;;
+    ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 valgrind libbenchmark-dev libsdl-gfx1.2-dev libguichan-dev doxygen) ;;
     docs) packages+=(doxygen) ;;
     cross-s390x) packages+=(g++-s390x-linux-gnu qemu-user qemu-user-binfmt) ;;
     cross-armhf) packages+=(g++-arm-linux-gnueabihf qemu-user qemu-user-binfmt) ;;

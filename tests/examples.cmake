@@ -58,3 +58,5 @@ qel_example_test(settings_tabs
 qel_example_test(custom_widget "volume=10 balance=-3 light=white\n")
 qel_example_test(game_screen
   "speed 4\npaused at distance 30\nresumed\nspeed 3\nspeed 2\nquit at distance 73 after 31 frames\n")
+qel_example_test(quit_prompt
+  "stayed\nsaved: milk\nquit without saving: milk and eggs\n")

@@ -384,6 +384,51 @@ void DrawSaveDialog(SDL_Surface* s, Looks* looks)
     DrawDialog<CUISDBSaveFile>(s, looks, "Save the level as", "Save", &user);
 }
 
+// The open-file box browsing, with folders and sorted names, the first file
+// selected. The folder line shows a fixed path instead of the scratch
+// directory's, so that every machine draws the same picture.
+void DrawBrowseDialog(SDL_Surface* s, Looks* looks)
+{
+    const char* const folders[] = {"saves", "worlds"};
+    for (const char* f : folders)
+        mkdir(f, 0700);
+    {
+        CUISDBOpenFile box(kGap, kGap, kBoxW, kBoxH, looks->theme, &looks->font, "Open a level",
+                           "Open", "Cancel");
+        QEL_FileDialogOptions options;
+        options.browseFolders = true;
+        options.sortNames = true;
+        box.SetOptions(&options);
+        box.ScanDir(kExtension);
+        free(box.folder);
+        box.folder = strdup("/home/player/games/levels");
+        box.FullDraw(s);
+        qel_example::Script user;
+        for (int i = 0; i < 3; ++i)
+            user.Key(SDLK_DOWN);
+        Play(&user, [&](SDL_Event* e) { box.SendMessage(*e, s); });
+    }
+    for (const char* f : folders)
+        rmdir(f);
+}
+
+const char kQuitText[] = "The level has changes that are not saved.\nQuit without saving?";
+const int kMessageMaxW = 280;
+
+// A message box asking a question, its last button focused.
+void DrawMessageBox(SDL_Surface* s, Looks* looks)
+{
+    const char* captions[QEL_MESSAGE_BOX_BUTTONS_MAX];
+    int n = QEL_MessageButtonCaptions(QEL_BUTTONS_YES_NO_CANCEL, captions);
+    int w = 0, h = 0;
+    if (!CUISDBMessage::Measure(&looks->font, "Quit", kQuitText, captions, n, kMessageMaxW,
+                                s->h - 2 * kGap, &w, &h))
+        return;
+    CUISDBMessage box((s->w - w) / 2, kGap, w, h, looks->theme, &looks->font, "Quit", kQuitText,
+                      captions, n, 2);
+    box.FullDraw(s);
+}
+
 // The same few widgets on each shipped theme, side by side.
 void DrawThemes(SDL_Surface* s, Looks* looks)
 {
@@ -470,6 +515,9 @@ const Picture kPictures[] = {
     {"tab-pages", 200 + 2 * kGap, 92 + 2 * kGap, DrawTabPages},
     {"open-dialog", kBoxW + 2 * kGap, kBoxH + 2 * kGap, DrawOpenDialog},
     {"save-dialog", kBoxW + 2 * kGap, kBoxH + 2 * kGap, DrawSaveDialog},
+    {"browse-dialog", kBoxW + 2 * kGap, kBoxH + 2 * kGap, DrawBrowseDialog},
+    {"message-box", kMessageMaxW + 2 * kGap, MESSAGE_MIN_HEIGHT + 2 * MESSAGE_LINE_HEIGHT + 2 * kGap,
+     DrawMessageBox},
     {"themes", kThemeCount * 200 + kGap, 94 + kGap, DrawThemes},
     {"fonts", 320, 3 * 16 + 3 * 11 + 3 * kGap, DrawFonts},
     {"small-screen", 203, 108, DrawSmallScreen},

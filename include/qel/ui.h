@@ -34,7 +34,7 @@
 ///   CUIGenericList ............... rows beside a scroll bar; the subclass draws a row
 ///   CUIStringList ................ a row per string of a List
 ///   FILE_LISTER_EXT_MAX,
-///   CUIFileLister ................ a row per name of the working directory with an extension
+///   CUIFileLister ................ a row per name of the working directory (or a folder) with an extension
 ///   FILE_CHOOSER_EXT_MAX,
 ///   FILE_CHOOSER_NAME_MAX,
 ///   CUIFileChooser ............... arrows stepping through those names, one shown at a time
@@ -802,6 +802,10 @@ public:
     /// recorded copy in `extension` is cut to FILE_LISTER_EXT_MAX characters.
     /// Draws nothing.
     void Scan(const char* extension);
+    /// As Scan(extension), over the folder at path (null or "": the working
+    /// directory; relative paths from the working directory, which is never
+    /// changed). A folder that cannot be read lists nothing.
+    void Scan(const char* extension, const char* folder);
     /// Frees every name and empties the list (element count 0); the widget
     /// stays usable.
     void DeleteListContent();
@@ -857,6 +861,10 @@ public:
     /// only the recorded copy in `extension` is cut to FILE_CHOOSER_EXT_MAX
     /// characters. Draws nothing.
     void Scan(const char* extension);
+    /// As Scan(extension), over the folder at path (null or "": the working
+    /// directory; relative paths from the working directory, which is never
+    /// changed). A folder that cannot be read lists nothing.
+    void Scan(const char* extension, const char* folder);
     /// Frees every name and empties the list (bounds 0 .. -1); the widget
     /// stays usable.
     void DeleteListContent();
