@@ -92,6 +92,13 @@ std::string OneLine(const char* text)
     return s;
 }
 
+// The slots of the page's labels (DemoSecondPage::labels_) but the one
+// beside Work, in the order of the labels.
+const int kLabelSlots[] = {DemoSecondPage::SLOT_TITLE,       DemoSecondPage::SLOT_HELP,
+                           DemoSecondPage::SLOT_DIFFICULTY_LABEL,
+                           DemoSecondPage::SLOT_LANGUAGE_LABEL, DemoSecondPage::SLOT_NOTE,
+                           DemoSecondPage::SLOT_LOG_LABEL,   DemoSecondPage::SLOT_NOTES_LABEL};
+
 // Lines a label of the page holds at most.
 const int kLabelLinesMax = 4;
 
@@ -105,36 +112,37 @@ std::string LabelProblem(CUILabel* l, const char* name)
     QEL_TextLine lines[kLabelLinesMax];
     const int n = QEL_WrapText(l->font, l->text, l->wrap ? width : 0, lines, kLabelLinesMax);
     if (n > kLabelLinesMax || (long long)n * l->font->GetFrameSurface(0)->h > l->h)
-        return std::string("the ") + name + " label is too short for its lines";
+        return std::string("the ") + name + " is too short for its lines";
     for (int i = 0; i < n; ++i)
         if (QEL_GetTextWidthN(l->font, l->text + lines[i].start, lines[i].length) > width)
-            return std::string("the text of the ") + name + " label is wider than the label";
+            return std::string("the text of the ") + name + " is wider than the label";
     return "";
 }
 
 } // namespace
 
 DemoSecondPage::DemoSecondPage(const DemoLayout& first, CUITheme* t, QEL_Sprite* f)
-    : first_(first), layout_(LayoutFor(first)), font_(f)
+    : first_(first), layout_(LayoutFor(first))
 {
     const DemoPage2Layout& L = layout_;
     screen = new CUIScreen(SLOT_COUNT);
     CUIObject** w = screen->widgets;
 
     // The title, the keys and the names beside the widgets are labels.
-    const DemoBox* boxes[7] = {&L.title,      &L.help,    &L.difficultyLabel, &L.languageLabel,
-                               &L.note,       &L.logLabel, &L.notesLabel};
-    const char* texts[7] = {"qel widget gallery: page 2", L.helpText, "Difficulty", "Language",
-                            kNote, "Log (read-only)", "Notes (editable)"};
-    const int slots[7] = {SLOT_TITLE, SLOT_HELP,        SLOT_DIFFICULTY_LABEL, SLOT_LANGUAGE_LABEL,
-                          SLOT_NOTE,  SLOT_LOG_LABEL,   SLOT_NOTES_LABEL};
-    for (int i = 0; i < 7; ++i) {
+    // In the order of kLabelSlots.
+    const DemoBox* boxes[kLabels] = {&L.title, &L.help,    &L.difficultyLabel, &L.languageLabel,
+                                     &L.note,  &L.logLabel, &L.notesLabel};
+    const char* texts[kLabels] = {"qel widget gallery: page 2", L.helpText, "Difficulty",
+                                  "Language", kNote, "Log (read-only)", "Notes (editable)"};
+    for (int i = 0; i < kLabels; ++i) {
         const DemoBox& b = *boxes[i];
+        const int slot = kLabelSlots[i];
+        const bool centred = slot == SLOT_TITLE || slot == SLOT_HELP;
         labels_[i] = new CUILabel(b.x, b.y, b.w, b.h, t, f, texts[i],
-                                  i < 2 ? ALIGN_CENTER : ALIGN_LEFT);
-        w[slots[i]] = labels_[i];
+                                  centred ? ALIGN_CENTER : ALIGN_LEFT);
+        labels_[i]->wrap = slot == SLOT_NOTE;  // as many lines as its width needs
+        w[slot] = labels_[i];
     }
-    labels_[4]->wrap = true;  // the note: as many lines as its width needs
 
     tabs = new CUITabPages(L.tabs.x, L.tabs.y, L.tabs.w, L.tabs.h, t, f, screen, L.pageArea.x,
                            L.pageArea.y, L.pageArea.w, L.pageArea.h);
@@ -189,7 +197,7 @@ DemoSecondPage::DemoSecondPage(const DemoLayout& first, CUITheme* t, QEL_Sprite*
 DemoSecondPage::~DemoSecondPage()
 {
     delete screen;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kLabels; ++i)
         delete labels_[i];
     delete tabs;
     delete difficulty;
@@ -217,8 +225,8 @@ std::string DemoSecondPage::LayoutProblem()
         problem = DemoWidgetsProblem(first_, screen->widgets, kSlotNames, SLOT_COUNT);
     }
     tabs->SetPage(shown, 0);
-    for (int i = 0; i < 7 && problem.empty(); ++i)
-        problem = LabelProblem(labels_[i], kSlotNames[i]);
+    for (int i = 0; i < kLabels && problem.empty(); ++i)
+        problem = LabelProblem(labels_[i], kSlotNames[kLabelSlots[i]]);
     if (problem.empty())
         problem = LabelProblem(workLabel, kSlotNames[SLOT_WORK_LABEL]);
     return problem;

@@ -107,11 +107,14 @@ public:
 private:
     void ReadValues(DemoValue* v);
 
+    // The title, the help, the names beside widgets and the note: the
+    // labels that never change.
+    static const int kLabels = 7;
+
     const DemoLayout& first_;
     const DemoPage2Layout& layout_;
-    QEL_Sprite* font_;
-    List languages_;          // the drop-down's strings, first on row 0
-    CUILabel* labels_[7];     // the title, the help and the names of widgets
+    List languages_;             // the drop-down's strings, first on row 0
+    CUILabel* labels_[kLabels];
     char workText_[32];       // the label beside Work
     std::string clicked_;     // name of the widget clicked last
 };
