@@ -14,6 +14,8 @@
 // work there and Escape or Left Alt cancels; Escape or Left Alt asks whether
 // to quit, and the window's close button quits. So a D-pad with its A and B buttons (Left Ctrl and Left Alt
 // on many handhelds), Start (Return) and Select (Escape) drives all of it.
+// F2 switches to the second page (examples/demo/page2.h), the widgets for
+// whole programs on tabbed pages, and back; the same keys work there.
 // The status line at the bottom shows, after every event, the values a
 // program reads back from the widgets; each change is also printed on stdout.
 //
@@ -29,8 +31,11 @@
 
 #include "asset_dir.h"
 
+#include "fit.h"
 #include "layout.h"
+#include "page2.h"
 #include "pictures.h"
+#include "status.h"
 #include "tour.h"
 
 #include <stdio.h>
@@ -114,6 +119,8 @@ struct Gallery {
     CUIFileChooser* chooser;
     CUIScreen* screen;
     QEL_FileDialogOptions dialogOptions;  // the screen's keys, for both file dialogs
+    DemoSecondPage* second;               // the second page, F2 away
+    bool onSecond;                        // true while the second page is shown
 
     QEL_RegionSaver statusUnder;  // the background under the status box
     std::string clicked;          // name of the widget clicked last
@@ -239,6 +246,9 @@ void Build(Gallery& g)
     o.browseFolders = g.windowed;
     o.sortNames = g.windowed;
     o.confirmOverwrite = g.windowed;
+
+    g.second = new DemoSecondPage(L, t, f);
+    g.onSecond = false;
 }
 
 // In a window, Escape (or Left Alt) asks before the demo ends; closing the
@@ -260,33 +270,19 @@ bool ConfirmQuit(Gallery& g)
 // Checking that a layout fits its screen
 // --------------------------------------------------------------------------
 
-bool Inside(const DemoLayout& L, int x, int y, int w, int h)
-{
-    return x >= 0 && y >= 0 && x + w <= L.width && y + h <= L.height;
-}
-
 // What is wrong with the layout on its screen: a widget whose focus frame
 // (one pixel around it) leaves the screen or covers another widget, a box or
-// a label outside the screen. Empty when everything fits.
+// a label outside the screen, or what does not fit on the second page.
+// Empty when everything fits.
 std::string LayoutProblem(Gallery& g)
 {
     const DemoLayout& L = *g.layout;
-    CUIObject** w = g.screen->widgets;
-    for (int i = 0; i < SLOT_COUNT; ++i) {
-        CUIObject* a = w[i];
-        if (!Inside(L, a->x - 1, a->y - 1, a->w + 2, a->h + 2))
-            return std::string("the ") + kSlotNames[i] + " widget leaves the screen";
-        for (int j = 0; j < SLOT_COUNT; ++j) {
-            CUIObject* b = w[j];
-            if (j != i && a->x - 1 < b->x + b->w && b->x < a->x + a->w + 1 &&
-                a->y - 1 < b->y + b->h && b->y < a->y + a->h + 1)
-                return std::string("the focus frame of the ") + kSlotNames[i] +
-                       " widget covers the " + kSlotNames[j] + " widget";
-        }
-    }
-    if (!Inside(L, L.dialog.x, L.dialog.y, L.dialog.w, L.dialog.h))
+    std::string problem = DemoWidgetsProblem(L, g.screen->widgets, kSlotNames, SLOT_COUNT);
+    if (!problem.empty())
+        return problem;
+    if (!DemoInside(L, L.dialog.x, L.dialog.y, L.dialog.w, L.dialog.h))
         return "the file dialogs leave the screen";
-    if (!Inside(L, L.status.x, L.status.y, L.status.w, L.status.h))
+    if (!DemoInside(L, L.status.x, L.status.y, L.status.w, L.status.h))
         return "the status box leaves the screen";
     const DemoLabel* labels[DEMO_LABEL_COUNT + 2] = {&L.title, &L.help};
     for (int i = 0; i < DEMO_LABEL_COUNT; ++i)
@@ -297,15 +293,16 @@ std::string LayoutProblem(Gallery& g)
             continue;
         int width = QEL_GetTextWidth(&g.font, l.text);
         int x = l.x < 0 ? (L.width - width) / 2 : l.x;
-        if (!Inside(L, x, l.y, width, g.font.GetFrameSurface(0)->h))
+        if (!DemoInside(L, x, l.y, width, g.font.GetFrameSurface(0)->h))
             return std::string("the text \"") + l.text + "\" leaves the screen";
     }
-    return "";
+    return g.second->LayoutProblem();
 }
 
 // Every widget is destroyed through its own class (no virtual destructors).
 void Destroy(Gallery& g)
 {
+    delete g.second;
     delete g.screen;
     delete g.hello;
     delete g.openButton;
@@ -329,13 +326,9 @@ void Destroy(Gallery& g)
 }
 
 // What a program reads back from the widgets, as name and value pairs.
-struct Value {
-    const char* name;
-    std::string value;
-};
 const int kValueCount = DEMO_STATUS_VALUES;
 
-void ReadValues(Gallery& g, Value* v)
+void ReadValues(Gallery& g, DemoValue* v)
 {
     char buf[32];
     snprintf(buf, sizeof buf, "%d", g.bar->GetVal());
@@ -352,28 +345,16 @@ void ReadValues(Gallery& g, Value* v)
     v[7] = {"theme", kThemes[g.themeIndex]};
 }
 
-// True when the layout's status box starts a new line at value i.
-bool StartsStatusLine(const DemoLayout& layout, int i)
-{
-    for (int line = 0; line < DEMO_STATUS_LINES - 1; ++line)
-        if (layout.statusBreaks[line] == i)
-            return true;
-    return false;
-}
-
-// The status line: "name=value ..." for stdout, or "name value  ..." on the
-// status box's lines, separated by newlines.
+// The status line of the page shown: "name=value ..." for stdout, or
+// "name value  ..." on the status box's lines, separated by newlines.
 std::string Status(Gallery& g, bool forPrinting)
 {
-    Value v[kValueCount];
+    if (g.onSecond)
+        return g.second->Status(forPrinting);
+    DemoValue v[kValueCount];
     ReadValues(g, v);
-    std::string s;
-    for (int i = 0; i < kValueCount; ++i) {
-        if (i > 0)
-            s += forPrinting ? " " : StartsStatusLine(*g.layout, i) ? "\n" : "  ";
-        s += std::string(v[i].name) + (forPrinting ? "=" : " ") + v[i].value;
-    }
-    return s;
+    return DemoStatusText(v, kValueCount, g.layout->statusBreaks, DEMO_STATUS_LINES - 1,
+                          forPrinting);
 }
 
 std::string TourStatus(void* gallery)
@@ -415,18 +396,27 @@ void DrawLabel(Gallery& g, const DemoLabel& label)
         QEL_DisplayText(g.display, &g.font, label.x, label.y, label.text);
 }
 
-// Background, labels, every widget, the status box; then the display.
+// The screen of the page shown.
+CUIScreen* CurrentScreen(Gallery& g)
+{
+    return g.onSecond ? g.second->screen : g.screen;
+}
+
+// Background, labels, every widget of the page shown, the status box; then
+// the display. The second page's labels are widgets of its screen.
 void DrawAll(Gallery& g)
 {
     SDL_Surface* d = g.display;
     const DemoLayout& L = *g.layout;
     g.theme.DrawBackground(d, 0);
-    DrawLabel(g, L.title);
-    for (int i = 0; i < DEMO_LABEL_COUNT; ++i)
-        DrawLabel(g, L.labels[i]);
-    DrawLabel(g, L.help);
+    if (!g.onSecond) {
+        DrawLabel(g, L.title);
+        for (int i = 0; i < DEMO_LABEL_COUNT; ++i)
+            DrawLabel(g, L.labels[i]);
+        DrawLabel(g, L.help);
+    }
     g.statusUnder.SaveRegion(d, L.status.x, L.status.y, L.status.w, L.status.h);
-    g.screen->DrawScreen(d);
+    CurrentScreen(g)->DrawScreen(d);
     DrawStatus(g);
     g.shown = Status(g, true);
     SDL_UpdateRect(d, 0, 0, 0, 0);
@@ -447,6 +437,18 @@ void RefreshStatus(Gallery& g)
         printf("status: %s\n", s.c_str());
         fflush(stdout);
     }
+}
+
+// F2: the other page covers the whole screen, so it is drawn anew (the
+// second page closes its drop-down list first). The pointer is over no
+// widget of it until it moves.
+void SwitchPage(Gallery& g)
+{
+    if (g.onSecond)
+        g.second->Leave();
+    g.onSecond = !g.onSecond;
+    CurrentScreen(g)->lastOver = -1;
+    DrawAll(g);
 }
 
 // --------------------------------------------------------------------------
@@ -498,7 +500,8 @@ int Usage()
 {
     fprintf(stderr,
             "usage: qel-demo [--size WxH] [--headless] [--screenshots DIR] [--assets DIR]\n"
-            "sizes: %s\n",
+            "sizes: %s\n"
+            "F2 switches between the gallery's two pages.\n",
             DemoLayoutSizes());
     return 2;
 }
@@ -609,6 +612,7 @@ int main(int argc, char** argv)
         tw.dialog.w = (Uint16)d.w;
         tw.dialog.h = (Uint16)d.h;
         tw.tabStops = SLOT_COUNT;
+        tw.second = g.second;
         printf("qel-demo: headless tour, screenshots in %s\n", shots.c_str());
         fflush(stdout);
         if (!tour.Start(g.display, shots, tw, TourStatus, &g)) {
@@ -631,13 +635,21 @@ int main(int argc, char** argv)
             break;
         if (event.type == SDL_USEREVENT)  // a step marker of the headless tour
             continue;
-        g.screen->ProcessDefaultEvent(&event, g.display);
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == DEMO_PAGE_KEY) {
+            SwitchPage(g);
+            RefreshStatus(g);
+            continue;
+        }
+        CUIScreen* screen = CurrentScreen(g);
+        screen->ProcessDefaultEvent(&event, g.display);
         // Escape and the cancel key, Left Alt, quit (in a window, if the
         // user says so).
-        if (g.screen->GetCancelled() && ConfirmQuit(g))
+        if (screen->GetCancelled() && ConfirmQuit(g))
             break;
-        int clicked = g.screen->GetClicked();
-        if (clicked >= 0)
+        int clicked = screen->GetClicked();
+        if (clicked >= 0 && g.onSecond)
+            g.second->OnClick(clicked, g.display);
+        else if (clicked >= 0)
             OnClick(g, clicked);
         if (g.chooser->GetVal() != g.chooserVal) {
             g.chooserVal = g.chooser->GetVal();

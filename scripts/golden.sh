@@ -13,8 +13,9 @@ build=${1:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # The reference set: the gallery at rest, the focus in the text edit after
-# typing, the save dialog with a typed name, the open dialog.
-steps=(rest edit-typed save-typed open-dialog)
+# typing, the save dialog with a typed name, the open dialog; the second page
+# at rest, with its drop-down list open, and its texts with typed notes.
+steps=(rest edit-typed save-typed open-dialog page2 p2-open p2-notes)
 # Screen size and the folder of its references.
 sizes=("640x480 tests/golden" "320x240 tests/golden/320x240")
 

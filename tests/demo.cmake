@@ -6,7 +6,9 @@
 # step that has a reference picture tests/golden/<step>.png. demo_tour_320x240
 # and demo_golden_320x240 do the same for the small screen's layout, against
 # tests/golden/320x240/<step>.png. When a change in drawing is intended,
-# scripts/golden.sh makes the references anew.
+# scripts/golden.sh makes the references anew. The tour ends on the second
+# page (F2) and comes back: the first page must then look exactly as it was
+# left, and the second page's steps must read back what the keys did.
 if(TARGET qel-demo)
   add_executable(qel-compare-pictures ${CMAKE_CURRENT_SOURCE_DIR}/golden/compare.cpp)
   target_link_libraries(qel-compare-pictures PRIVATE qel::qel)
@@ -51,11 +53,46 @@ foreach(want
     "keys-save +.*clicked=Save\\.\\.\\. file=level1.dat"
     "keys-saved +.*clicked=Save\\.\\.\\. file=keys.dat"
     "keys-cancel +.*clicked=Save\\.\\.\\. file=keys.dat"
+    "page2 +page=2 tab=Choices difficulty=Easy hints=off language=English progress=0 label=\"0 % done\" log=0/[0-9]+ notes=\"\" clicked=-"
+    "p2-open +page=2 .*language=English"
+    "p2-language +.*language=Svenska"
+    "p2-difficulty +.*difficulty=Hard hints=off"
+    "p2-hints +.*difficulty=Hard hints=on"
+    "p2-work +.*progress=30 label=\"30 % done\" .*clicked=Work"
+    "p2-texts +page=2 tab=Texts"
+    "p2-log +.*tab=Texts .*log=2/"
+    "p2-notes +.*notes=\"Hello\\\\nqel\""
+    "p2-choices +page=2 tab=Choices"
+    "p2-clicks +.*difficulty=Easy hints=off .*clicked=hints"
     "screenshots written to ${SHOTS}")
   if(NOT out MATCHES "${want}")
     string(APPEND problems "no line matching: ${want}\n")
   endif()
 endforeach()
+# The first group of pattern, matched just after a step's name, in var.
+macro(read_step var step pattern)
+  set(${var} "")
+  if(out MATCHES "${step} +${pattern}")
+    set(${var} "${CMAKE_MATCH_1}")
+  endif()
+endmacro()
+# Three presses of Work add three lines to the log; back on the first page
+# every value is what it was before the second page.
+read_step(log_before page2 "[^\n]* log=[0-9]+/([0-9]+)")
+read_step(log_after p2-work "[^\n]* log=[0-9]+/([0-9]+)")
+if(NOT log_before OR NOT log_after)
+  string(APPEND problems "no log lines read back on the second page\n")
+else()
+  math(EXPR log_want "${log_before} + 3")
+  if(NOT log_after EQUAL log_want)
+    string(APPEND problems "the log holds ${log_after} lines after Work, not ${log_want}\n")
+  endif()
+endif()
+read_step(left keys-cancel "([^\n]*)")
+read_step(back page1 "([^\n]*)")
+if(NOT left OR NOT back STREQUAL left)
+  string(APPEND problems "back on the first page: \"${back}\", left as \"${left}\"\n")
+endif()
 # One screenshot per step.
 string(REGEX MATCHALL "\nstep [0-9]+ " steps "\n${out}")
 file(GLOB shots ${SHOTS}/*.png ${SHOTS}/*.bmp)
@@ -81,14 +118,30 @@ if(NOT pngs)
   return()
 endif()
 set(problems "")
+# What to compare: the step whose screenshot is checked, "=", the picture it
+# must equal. Each golden picture, and, back from the second page, the first
+# page, which must be drawn exactly as it was left.
+set(pairs "")
 foreach(golden ${goldens})
   get_filename_component(step ${golden} NAME_WE)
+  list(APPEND pairs "${step}=${golden}")
+endforeach()
+file(GLOB left ${SHOTS}/[0-9][0-9]-keys-cancel.png)
+if(left)
+  list(APPEND pairs "page1=${left}")
+else()
+  string(APPEND problems "the tour has no step keys-cancel\n")
+endif()
+foreach(pair ${pairs})
+  string(REGEX MATCH "^([^=]*)=(.*)$" _ "${pair}")
+  set(step ${CMAKE_MATCH_1})
+  set(reference ${CMAKE_MATCH_2})
   file(GLOB shot ${SHOTS}/[0-9][0-9]-${step}.png)
   if(NOT shot)
     string(APPEND problems "the tour has no step ${step}\n")
     continue()
   endif()
-  execute_process(COMMAND ${COMPARE} ${shot} ${golden}
+  execute_process(COMMAND ${COMPARE} ${shot} ${reference}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     string(APPEND problems "${step}: ${out}${err}")

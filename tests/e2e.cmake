@@ -1,8 +1,8 @@
 # End-to-end tests with real input: qel-demo in a real window on a private
 # Xvfb server, driven by xdotool (tests/e2e/run.sh). e2e_demo uses the
 # pointer on the 640x480 gallery; e2e_demo_keys and e2e_demo_keys_640x480
-# use only the arrows, Return and Escape (and letters to type) on the
-# 320x240 and the 640x480 gallery. Label e2e; skipped, with the reason in
+# use only the arrows, Return and Escape (and letters to type), and F2 for
+# the second page, on the 320x240 and the 640x480 gallery. Label e2e; skipped, with the reason in
 # their output, where Xvfb or xdotool is not installed.
 if(TARGET qel-demo)
   # Logs, and a screenshot on failure, go to the build tree's tests/OUT.

@@ -327,6 +327,8 @@ int HeadlessTour::Run()
     Key(SDLK_LALT, 0);
     Step("keys-cancel");
 
+    RunSecondPage();
+
     Key(SDLK_ESCAPE, 27);
     return ok_ ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 // The demo's headless tour: with no display the gallery runs on SDL's dummy
 // video driver and a second thread plays a script of pushed events, as a
 // user would (Tab through the widgets, a drag, typing, both file dialogs,
-// then arrows and the extra confirm and cancel keys alone), and writes a
-// screenshot after each step.
+// then arrows and the extra confirm and cancel keys alone, then every widget
+// of the second page with keys and a few clicks), and writes a screenshot
+// after each step.
 //
 // Steps are synchronised through the event queue: after its events a step
 // pushes a marker event (SDL_USEREVENT), and once the queue is empty again
@@ -17,6 +18,8 @@
 #include <qel/ui.h>
 
 #include <string>
+
+class DemoSecondPage;
 
 // The gallery's widgets the tour clicks, types into or drags.
 struct TourWidgets {
@@ -34,6 +37,7 @@ struct TourWidgets {
     CUIFileChooser* chooser;
     SDL_Rect dialog;  // rectangle of both file dialogs
     int tabStops;     // widgets in the screen: Tab presses for a full round
+    DemoSecondPage* second;  // the second page (examples/demo/page2.h)
 };
 
 // The status line of the gallery, read after each step.
@@ -73,6 +77,8 @@ public:
     int Run();
 
 private:
+    // The steps on the second page, which end back on the first.
+    void RunSecondPage();
     void Step(const char* name);
     bool WaitIdle();
     void Click(int x, int y);

@@ -7,9 +7,10 @@
 #   mouse  pointer moves relative to the window (press, short pause,
 #          release), typing and a few keys, on the 640x480 gallery (default)
 #   keys   only the arrows, Return and Escape (and letters to type), as with
-#          a D-pad: every widget, both file dialogs (into a folder and back,
-#          an overwrite question answered both ways), the quit question, on
-#          the gallery of SIZE (640x480 or 320x240, default 320x240)
+#          a D-pad, and F2 to change pages: every widget, both file dialogs
+#          (into a folder and back, an overwrite question answered both
+#          ways), every widget of the second page, the quit question, on the
+#          gallery of SIZE (640x480 or 320x240, default 320x240)
 # Exits 77 (skipped) when Xvfb or xdotool cannot be found.
 set -uo pipefail
 demo=${1:?usage: run.sh QEL_DEMO [OUTDIR [SCENARIO [SIZE]]]}
@@ -66,6 +67,26 @@ expect() {
     sleep 0.1
   done
   fail "no line matching: $1"
+}
+
+# Waits until the last status line the demo printed matches the pattern
+# (expect_last), or is the line given (expect_last_is).
+last_status() {
+  grep '^status:' "$work/out.txt" | tail -n 1
+}
+expect_last() {
+  for _ in $(seq 100); do
+    last_status | grep -Eq -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the last status line does not match: $1"
+}
+expect_last_is() {
+  for _ in $(seq 100); do
+    [ "$(last_status)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the last status line is not: $1"
 }
 
 # A private X server on a free display. A display number is picked at
@@ -272,6 +293,46 @@ scenario_keys() {
   expect 'list=1:banana .*clicked=list'
   press Right Return
   expect "clicked=files file=$re0 "
+  local first
+  first=$(last_status)
+
+  # F2: the second page (examples/demo/page2.h), the focus on its tab row.
+  press F2
+  expect_last '^status: page=2 tab=Choices difficulty=Easy hints=off language=English '
+  shot page2
+  # Down to the drop-down list, Return opens it; Down past the rows it
+  # shows, Return chooses.
+  press Down Return
+  press Down Down Down Down Down Down Down Return
+  expect 'page=2 .*language=Svenska '
+  # Left to the radio group, Down twice to its last option; Down leaves it
+  # for the check box, Return ticks it.
+  press Left Down Down
+  expect 'difficulty=Hard hints=off '
+  press Down Return
+  expect 'difficulty=Hard hints=on '
+  # Right to Work, three presses: the progress bars and the label beside it.
+  press Right Return Return Return
+  expect 'progress=30 label="30 % done" .*clicked=Work'
+  # Up over the drop-down list to the tab row, Right to the page of texts.
+  press Up Up Right
+  expect 'page=2 tab=Texts '
+  # Down into the log, Down twice more scrolls it.
+  press Down Down Down
+  expect 'tab=Texts .*log=2/'
+  # Right to the notes: two lines typed.
+  press Right
+  xdotool type --delay 80 'hello'
+  press Return
+  xdotool type --delay 80 'qel'
+  expect 'notes="hello\\nqel"'
+  shot page2-texts
+  # Up to the first line, Up to the tab row, Left back to the choices.
+  press Up Up Left
+  expect 'page=2 tab=Choices .*notes="hello\\nqel"'
+  # F2 again: the first page, with the values it had.
+  press F2
+  expect_last_is "$first"
 
   # Escape asks whether to quit: Right to No keeps the demo running; then
   # Escape and Return (Yes, focused) ends it.
