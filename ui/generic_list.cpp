@@ -2,6 +2,7 @@
 // and the top row (its base value).
 #include <qel/ui.h>
 
+#include "../gfx/blit.h"
 #include "clip.h"
 #include "rows.h"
 
@@ -41,6 +42,7 @@ void CUIGenericList::ResetNbEl(int nbEl)
         nbEl = 0;
     scrollBar = new CUIVertScrollBar(x, y, scrollBarWidth, h, theme, 0, nbEl - 1, 0,
                                      nbVisibleEl, ArrowSize(scrollBarWidth));
+    drawnBase = drawnSel = -1;
 }
 
 int CUIGenericList::GetSelectedElement()
@@ -53,28 +55,48 @@ int CUIGenericList::GetNbEl()
     return scrollBar->GetInterval() + 1;
 }
 
-void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
-{
-    contentSaver.RestaurRegion(s);
-    if (!s)
-        return;
+namespace {
 
+// How far the font's glyphs reach above and below the pen's row.
+void GlyphReach(QEL_Sprite* font, int* above, int* below)
+{
+    *above = *below = 0;
+    for (int k = 0; font && k < font->GetNbFrames(); ++k) {
+        const QEL_SpriteFrame& f = font->frames[k];
+        if (!f.surface)
+            continue;
+        if (f.hotY > *above)
+            *above = f.hotY;
+        if (f.surface->h - f.hotY > *below)
+            *below = f.surface->h - f.hotY;
+    }
+}
+
+} // namespace
+
+void CUIGenericList::PaintRows(SDL_Surface* s, const TextRows* text, int y0, int y1)
+{
     const int left = x + scrollBarWidth + 1, top = y + 1;
     const int width = w - scrollBarWidth - 2, height = h - 2;
     const int n = GetNbEl();
     const int base = scrollBar->GetBaseVal();
     const int sel = GetSelectedElement();
 
-    // Rows draw only inside the rows area: the restore above wipes nothing
-    // else, so a glyph or a highlight reaching past it would stay behind.
+    // Rows draw only inside the rows area: a restore wipes nothing else, so
+    // a glyph or a highlight reaching past it would stay behind.
     {
-        qel_ui::ScopedClip rows(s, left, top, width, height);
+        qel_ui::ScopedClip rows(s, left, y0, width, y1 - y0);
         if (text) {
-            // Rows past the List's own count show nothing, as in
-            // DisplayListElement; the walk stops there.
+            // Only the rows whose glyphs reach into [y0, y1); rows past the
+            // List's own count show nothing, as in DisplayListElement.
+            int above, below;
+            GlyphReach(text->font, &above, &below);
             ListNode* node = qel_ui::NodeAt(text->list, base);
-            for (int i = 0; node && i < nbVisibleEl && base + i < n; ++i, node = node->next)
-                QEL_DisplayText(s, text->font, left, top + i * elHeight, (const char*)node->element);
+            for (int i = 0; node && i < nbVisibleEl && base + i < n; ++i, node = node->next) {
+                const int pen = top + i * elHeight;
+                if (pen - above < y1 && pen + below > y0)
+                    QEL_DisplayText(s, text->font, left, pen, (const char*)node->element);
+            }
         } else {
             for (int i = 0; i < nbVisibleEl && i < n && base + i < n; ++i)
                 DisplayListElement(base + i, left, top + i * elHeight, s);
@@ -89,9 +111,57 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
         int rowH = elHeight;
         if (rowTop + rowH > top + height)
             rowH = top + height - rowTop;
-        if (rowH > 0)
+        if (rowH > 0 && rowTop >= y0 && rowTop < y1)
             QEL_DrawFrameLook(s, theme, left, rowTop, width, rowH, LOOK_HOVERED);
     }
+}
+
+void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
+{
+    const int plan = rowsPlan;
+    rowsPlan = ROWS_ALL;
+    const int left = x + scrollBarWidth + 1, top = y + 1;
+    const int width = w - scrollBarWidth - 2, height = h - 2;
+    const int base = scrollBar->GetBaseVal();
+    const int sel = GetSelectedElement();
+    const SDL_Rect& saved = contentSaver.savedRect;
+
+    // Only the rows of the old and the new selection: the rest shows what
+    // a full draw would draw again, as long as the rows have not moved.
+    if (plan == ROWS_CHANGED && s && contentSaver.saved && drawnBase == base && drawnSel >= 0 &&
+        saved.x == left && saved.y == top && saved.w == width && saved.h == height) {
+        const int changed[2] = {drawnSel - base, sel - base};
+        for (int k = 0; k < 2 && changed[0] != changed[1]; ++k) {
+            const int r = changed[k];
+            if (r < 0 || r >= nbVisibleEl)
+                continue;
+            const int y0 = top + r * elHeight;
+            const int y1 = y0 + elHeight < top + height ? y0 + elHeight : top + height;
+            if (y1 <= y0)
+                continue;
+            SDL_Rect from = {0, (Sint16)(y0 - top), (Uint16)width, (Uint16)(y1 - y0)};
+            SDL_Rect to = {(Sint16)left, (Sint16)y0, 0, 0};
+            qel_blit::Blit(contentSaver.saved, &from, s, &to);
+            PaintRows(s, text, y0, y1);
+        }
+        drawnSel = sel;
+        return;
+    }
+
+    if (plan != ROWS_BARE)
+        contentSaver.RestaurRegion(s);
+    if (!s)
+        return;
+    PaintRows(s, text, top, top + height);
+    drawnBase = base;
+    drawnSel = sel;
+}
+
+void CUIGenericList::UpdateRows(SDL_Surface* s, int plan)
+{
+    rowsPlan = plan;
+    SendMessage(MSG_UPDATE, 0, 0, s);
+    rowsPlan = ROWS_ALL;  // a subclass may have drawn the rows its own way
 }
 
 bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
@@ -99,6 +169,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
     switch (msg) {
     case MSG_MOUSE_DOWN: {
         const int px = QEL_PointX(p1), py = QEL_PointY(p1);
+        const int base = scrollBar->GetBaseVal();
         if (px - x < scrollBarWidth) {
             // The strip scrolls only when there are more elements than rows.
             if (scrollBar->GetInterval() >= nbVisibleEl)
@@ -109,7 +180,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
             // selects the element after the last visible one, unhighlighted.
             scrollBar->SetVal(scrollBar->GetBaseVal() + (py - y) / elHeight);
         }
-        SendMessage(MSG_UPDATE, 0, 0, s);
+        UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
         return true;
     }
 
@@ -124,6 +195,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 
     case MSG_KEY_DOWN: {
         const int sel = GetSelectedElement();
+        const int base = scrollBar->GetBaseVal();
         // Handed to the screen, so that directional focus leaves the list.
         if (handOverEnds &&
             ((p1 == SDLK_UP && sel <= 0) || (p1 == SDLK_DOWN && sel >= GetNbEl() - 1)))
@@ -143,7 +215,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         } else {
             return false;  // Tab and Return stay the screen's
         }
-        SendMessage(MSG_UPDATE, 0, 0, s);
+        UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
         return true;
     }
 
@@ -152,8 +224,9 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         scrollBar->SendMessage(MSG_DRAW, 0, 0, s);
         const int left = x + scrollBarWidth + 1, width = w - scrollBarWidth - 2;
         QEL_FillRectAlpha(s, left, y + 1, width, h - 2, theme->faceColor);
-        contentSaver.SaveRegion(s, left, y + 1, width, h - 2);
-        SendMessage(MSG_UPDATE, 0, 0, s);
+        // What was just saved is still there: the rows need no restore first.
+        UpdateRows(s, contentSaver.SaveRegion(s, left, y + 1, width, h - 2) ? ROWS_BARE
+                                                                             : ROWS_ALL);
         return true;
     }
 

@@ -740,10 +740,39 @@ protected:
     /// The rows go through DisplayListElement, or for `text` straight from the
     /// List: its nodes walked from the first row in view, which is reached
     /// from the nearer end of the List, so the cost does not grow with the
-    /// List's length at its top or at its end. Nothing is kept between two
-    /// draws: changes made to the List in between, through its operations or
-    /// on its nodes (keeping the List's invariants), are always seen.
+    /// List's length at its top or at its end. Nothing of the List is kept
+    /// between two draws: changes made to it in between, through its
+    /// operations or on its nodes (keeping the List's invariants), are seen
+    /// at the next MSG_UPDATE or MSG_DRAW.
+    ///
+    /// Two draws do less, with the same pixels: the one MSG_DRAW asks for
+    /// right after saving the bare area does not put that area back, and the
+    /// one after Up, Down or a click on a row that moved the selection
+    /// without scrolling puts back and redraws only the row that lost the
+    /// highlight and the row that gained it (the rows whose text reaches
+    /// into them included). So strings changed without a MSG_UPDATE of their
+    /// own show on those rows only until the next full draw.
     void DrawRows(SDL_Surface* s, const TextRows* text = 0);
+
+    /// What the next DrawRows may leave out. @{
+    static const int ROWS_ALL = 0;      ///< everything, as always
+    static const int ROWS_BARE = 1;     ///< the area is bare already: no restore
+    static const int ROWS_CHANGED = 2;  ///< only the rows of drawnSel and the selection
+    int rowsPlan = ROWS_ALL;            ///< set by SendMessage around its own MSG_UPDATE
+    /// @}
+    /// The top row and the selection the rows showed when last drawn; -1
+    /// when unknown (never drawn, or the scroll bar replaced). @{
+    int drawnBase = -1;
+    int drawnSel = -1;
+    /// @}
+
+private:
+    /// Sends itself MSG_UPDATE (through the virtual SendMessage, so that
+    /// subclasses still see it) with DrawRows allowed to do only `plan`.
+    void UpdateRows(SDL_Surface* s, int plan);
+    /// Draws, inside rows-area rows [y0, y1) of the surface, the rows in view
+    /// and the highlight, over whatever is there.
+    void PaintRows(SDL_Surface* s, const TextRows* text, int y0, int y1);
 };
 
 // ---------------------------------------------------------------------------
