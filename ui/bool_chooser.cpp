@@ -23,6 +23,11 @@ CUIBoolChooser::CUIBoolChooser(int x_, int y_, int w_, int h_, CUITheme* theme_,
 
 bool CUIBoolChooser::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    // The box keeps its size whatever the rectangle's: partial display
+    // updates must cover it where it reaches past the rectangle.
+    outsideArea.x = (Sint16)x;
+    outsideArea.y = (Sint16)y;
+    outsideArea.w = outsideArea.h = kBoxSize;
     switch (msg) {
     case MSG_DRAW:
         DefaultSendMessage(MSG_DRAW, 0, 0, target);

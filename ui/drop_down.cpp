@@ -98,6 +98,7 @@ void CUIDropDownList::DropList(SDL_Surface* target)
     pressInList = false;
     if (target)
         underList.RestaurRegion(target);
+    outsideArea = SDL_Rect();
 }
 
 void CUIDropDownList::Close(SDL_Surface* target)
@@ -142,6 +143,11 @@ bool CUIDropDownList::Open(SDL_Surface* target)
         base = 0;
     popup->scrollBar->SetBaseVal(base);
     underList.SaveRegion(target, x, top, w, listH);
+    // The list lies outside the box: partial display updates must cover it.
+    outsideArea.x = (Sint16)x;
+    outsideArea.y = (Sint16)top;
+    outsideArea.w = (Uint16)w;
+    outsideArea.h = (Uint16)listH;
     // Opaque first: the rows' translucent face must not show what lies below.
     QEL_FillRect(target, x, top, w, listH, theme->faceColor);
     popup->SendMessage(MSG_DRAW, 0, 0, target);

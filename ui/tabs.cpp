@@ -42,6 +42,36 @@ void ForSlots(CUITabPages* t, int p, F f)
     }
 }
 
+// Keeps in outsideArea what switching pages draws outside the tab row: the
+// page area and every widget of every page with its focus frame, so that
+// partial display updates of a screen cover it.
+void NoteReach(CUITabPages* t)
+{
+    long long x0 = t->pageX, y0 = t->pageY;
+    long long x1 = x0 + (t->pageW > 0 ? t->pageW : 0), y1 = y0 + (t->pageH > 0 ? t->pageH : 0);
+    for (int p = 0; p < t->nbPages; ++p)
+        ForSlots(t, p, [&](CUIObject* o, int) {
+            if (o->w <= 0 || o->h <= 0)
+                return;
+            x0 = x0 < o->x - 1LL ? x0 : o->x - 1LL;
+            y0 = y0 < o->y - 1LL ? y0 : o->y - 1LL;
+            x1 = x1 > o->x + 1LL + o->w ? x1 : o->x + 1LL + o->w;
+            y1 = y1 > o->y + 1LL + o->h ? y1 : o->y + 1LL + o->h;
+        });
+    // Positions are 16-bit on a surface: cut to what SDL_Rect holds.
+    x0 = x0 < -32768 ? -32768 : x0;
+    y0 = y0 < -32768 ? -32768 : y0;
+    x1 = x1 > 32767 ? 32767 : x1;
+    y1 = y1 > 32767 ? 32767 : y1;
+    t->outsideArea = SDL_Rect();
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    t->outsideArea.x = (Sint16)x0;
+    t->outsideArea.y = (Sint16)y0;
+    t->outsideArea.w = (Uint16)(x1 - x0 > 65535 ? 65535 : x1 - x0);
+    t->outsideArea.h = (Uint16)(y1 - y0 > 65535 ? 65535 : y1 - y0);
+}
+
 } // namespace
 
 CUITabPages::CUITabPages(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
@@ -71,6 +101,7 @@ int CUITabPages::AddPage(const char* caption, int firstSlot, int nbSlots)
     p.nbSlots = nbSlots > 0 ? nbSlots : 0;
     ++nbPages;
     ApplyVisibility();
+    NoteReach(this);
     return nbPages - 1;
 }
 
@@ -87,6 +118,7 @@ void CUITabPages::SetPage(int page, SDL_Surface* target)
 {
     if (page < 0 || page >= nbPages)
         return;
+    NoteReach(this);  // the slots' places may have changed since
     if (screen && target) {
         // The focus frame of a widget of the old page goes with it.
         const int f = screen->focus;
@@ -162,6 +194,7 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     switch (msg) {
     case MSG_DRAW:
         ApplyVisibility();
+        NoteReach(this);
         qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
         rowSaver.SaveRegion(target, x, y, w, h);
         DrawTabs(target);

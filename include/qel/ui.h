@@ -229,6 +229,12 @@ public:
     bool takesFocus = true;       ///< false: the screen never gives it the focus
     bool visible = true;          ///< false: the screen does not draw, hit or focus it
     bool grabsPointer = false;    ///< true while focused: every pointer message goes to it
+    /// An area beyond the rectangle and its focus frame that the widget draws
+    /// on while handling a message (an open drop-down's list, the page area
+    /// of a tab row); w or h 0 for none. A screen updating the display by
+    /// parts (CUIScreen::partialUpdates) adds it, as it stands both before and
+    /// after each message it sends, to what it updates.
+    SDL_Rect outsideArea = SDL_Rect();
 
     /// Empty strips, no theme, not focused; the subclass sets the rectangle.
     CUIObject();
@@ -251,6 +257,10 @@ public:
 
 /// Slots of CUIScreen::confirmKeys and CUIScreen::cancelKeys.
 const int QEL_EXTRA_KEYS = 4;
+/// Most rectangles of one partial display update; more make a whole update.
+const int QEL_UPDATE_RECTS = 8;
+/// Rectangles of a partial update this close (in pixels, on both axes) are merged.
+const int QEL_UPDATE_MERGE_GAP = 8;
 /// Buttons of a gamepad that QEL_GamepadMap can give a key; higher ones do nothing.
 const int QEL_GAMEPAD_BUTTONS = 16;
 /// Default dead zone of the gamepad's stick: half of SDL's axis range.
@@ -341,6 +351,23 @@ struct QEL_FocusLinks {
 ///    centre across the arrow, then to the lowest slot.
 /// Without a candidate the focus stays. The key press still sends MSG_CHAR
 /// and updates the display.
+///
+/// Display updates. By default every update is of the whole target
+/// (SDL_UpdateRect with a zero rectangle). With partialUpdates on, the screen
+/// notes, for every widget it sends a message to while handling an event, the
+/// widget's rectangle grown by the 1-pixel focus frame, and its outsideArea
+/// as it is before and after the message, each cut to the target. Where the
+/// whole update would come, it calls SDL_UpdateRects with those rectangles,
+/// merged where they overlap or come within QEL_UPDATE_MERGE_GAP pixels of
+/// each other; when they cover half of the target or more, or need more than
+/// QEL_UPDATE_RECTS rectangles, it updates the whole target instead. A widget
+/// that the screen does not send a message to draws nothing on its own, so
+/// this covers every pixel an event changes, provided each widget draws only
+/// inside its rectangle and focus frame: a widget of the application's that
+/// draws elsewhere (on other widgets' places, a page area, a pop-up) keeps
+/// that area in its outsideArea from before it first draws there until it no
+/// longer does, or leaves partialUpdates off. Drawing the application does
+/// itself between events it updates itself, as before.
 class CUIScreen {
 public:
     int lastOver;        ///< widget under the pointer after the last motion; -1 none
@@ -360,9 +387,15 @@ public:
     bool cancelled;      ///< the last event was Escape or acted as it
     int stickState[2];   ///< axes 0 and 1 as last seen: -1, 0 (in the dead zone) or 1
     Uint8 hatState;      ///< direction a hat pressed since it was centred (SDL_HAT_*), 0 none
+    /// true: display updates cover what the event drew (see above); false
+    /// (the default): the whole target, as always.
+    bool partialUpdates;
+    int nbUpdateRects;                        ///< rectangles noted for the coming update
+    bool updateWhole;                         ///< the coming update is of the whole target
+    SDL_Rect updateRects[QEL_UPDATE_RECTS];   ///< the noted rectangles, merged, on the target
 
     /// A table of n null slots (none for n <= 0); focus 0, nothing hovered or
-    /// clicked; no directional focus, extra key, gamepad or link.
+    /// clicked; no directional focus, extra key, gamepad or link; whole updates.
     explicit CUIScreen(int n);
     /// Frees the table; the widgets are the owner's.
     ~CUIScreen();
