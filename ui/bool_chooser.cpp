@@ -1,6 +1,8 @@
 // CUIBoolChooser: a red or green box that flips, with a caption.
 #include <qel/ui.h>
 
+#include "clip.h"
+
 namespace {
 
 // Fixed layout from the widget's top-left corner, whatever its w and h.
@@ -25,9 +27,7 @@ bool CUIBoolChooser::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     // The box keeps its size whatever the rectangle's: partial display
     // updates must cover it where it reaches past the rectangle.
-    outsideArea.x = (Sint16)x;
-    outsideArea.y = (Sint16)y;
-    outsideArea.w = outsideArea.h = kBoxSize;
+    qel_ui::SetOutsideArea(this, x, y, kBoxSize, kBoxSize);
     switch (msg) {
     case MSG_DRAW:
         DefaultSendMessage(MSG_DRAW, 0, 0, target);

@@ -118,7 +118,8 @@ void CUIGenericList::PaintRows(SDL_Surface* s, const TextRows* text, int y0, int
 
 void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
 {
-    const int plan = rowsPlan;
+    // The plain build (QEL_PLAIN_FORMS) draws every row every time.
+    const int plan = qel_blit::kFastPaths ? rowsPlan : ROWS_ALL;
     rowsPlan = ROWS_ALL;
     const int left = x + scrollBarWidth + 1, top = y + 1;
     const int width = w - scrollBarWidth - 2, height = h - 2;
@@ -166,6 +167,25 @@ void CUIGenericList::UpdateRows(SDL_Surface* s, int plan)
 
 bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
+    // What the list draws past its rectangle, for partial display updates,
+    // as it is before and after the message: its scroll bar with the arrows
+    // (which keep their size whatever the list's), the left edges of the
+    // rows-area frame and of the highlight, which keep their place, and the
+    // right edges, at x + w - 2 at most.
+    struct Reach {
+        CUIGenericList* l;
+        explicit Reach(CUIGenericList* list) : l(list) { Note(); }
+        ~Reach() { Note(); }
+        void Note()
+        {
+            long long x0 = l->x, y0 = l->y, x1 = l->x, y1 = l->y;
+            qel_ui::Hold(l->x, l->y, l->w, l->h, &x0, &y0, &x1, &y1);
+            qel_ui::Hold(l->scrollBar, &x0, &y0, &x1, &y1);
+            qel_ui::Hold(l->x + 1LL + l->scrollBarWidth, l->y, l->w - 3LL - l->scrollBarWidth,
+                         l->h, &x0, &y0, &x1, &y1);
+            qel_ui::SetOutsideArea(l, x0, y0, x1 - x0, y1 - y0);
+        }
+    } reach(this);
     switch (msg) {
     case MSG_MOUSE_DOWN: {
         const int px = QEL_PointX(p1), py = QEL_PointY(p1);

@@ -69,8 +69,14 @@ bool Send(CUIScreen* s, int i, int msg, int p1, int p2, SDL_Surface* target)
         return false;
     if (!s->partialUpdates || !target)
         return w->SendMessage(msg, p1, p2, target);
-    NoteArea(s, target, (long long)w->x - 1, (long long)w->y - 1, (long long)w->w + 2,
-             (long long)w->h + 2);
+    // The rectangle and its focus frame: columns x - 1 to x + w. A widget
+    // of negative width still draws its edges at x and x + w - 1 (and its
+    // frame at x - 1 and x + w), so its span runs from the leftmost of
+    // these to the rightmost; rows alike.
+    const long long x = w->x, y = w->y, ww = w->w, hh = w->h;
+    const long long lx = ww < 0 ? x + ww - 1 : x - 1, rx = ww < 0 ? x : x + ww;
+    const long long ty = hh < 0 ? y + hh - 1 : y - 1, by = hh < 0 ? y : y + hh;
+    NoteArea(s, target, lx, ty, rx - lx + 1, by - ty + 1);
     NoteOutside(s, w, target);
     const bool used = w->SendMessage(msg, p1, p2, target);
     NoteOutside(s, w, target);

@@ -58,18 +58,7 @@ void NoteReach(CUITabPages* t)
             x1 = x1 > o->x + 1LL + o->w ? x1 : o->x + 1LL + o->w;
             y1 = y1 > o->y + 1LL + o->h ? y1 : o->y + 1LL + o->h;
         });
-    // Positions are 16-bit on a surface: cut to what SDL_Rect holds.
-    x0 = x0 < -32768 ? -32768 : x0;
-    y0 = y0 < -32768 ? -32768 : y0;
-    x1 = x1 > 32767 ? 32767 : x1;
-    y1 = y1 > 32767 ? 32767 : y1;
-    t->outsideArea = SDL_Rect();
-    if (x1 <= x0 || y1 <= y0)
-        return;
-    t->outsideArea.x = (Sint16)x0;
-    t->outsideArea.y = (Sint16)y0;
-    t->outsideArea.w = (Uint16)(x1 - x0 > 65535 ? 65535 : x1 - x0);
-    t->outsideArea.h = (Uint16)(y1 - y0 > 65535 ? 65535 : y1 - y0);
+    qel_ui::SetOutsideArea(t, x0, y0, x1 - x0, y1 - y0);
 }
 
 } // namespace
