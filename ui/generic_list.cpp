@@ -57,18 +57,41 @@ int CUIGenericList::GetNbEl()
 
 namespace {
 
-// How far the font's glyphs reach above and below the pen's row.
-void GlyphReach(QEL_Sprite* font, int* above, int* below)
+// How far the font's glyphs reach above and below the pen's row; false when
+// a glyph blends (per-surface alpha), so that drawing it again over itself
+// would change pixels.
+bool GlyphReach(QEL_Sprite* font, int* above, int* below)
 {
     *above = *below = 0;
+    bool opaque = true;
     for (int k = 0; font && k < font->GetNbFrames(); ++k) {
         const QEL_SpriteFrame& f = font->frames[k];
         if (!f.surface)
             continue;
+        if (f.surface->flags & SDL_SRCALPHA)
+            opaque = false;
         if (f.hotY > *above)
             *above = f.hotY;
         if (f.surface->h - f.hotY > *below)
             *below = f.surface->h - f.hotY;
+    }
+    return opaque;
+}
+
+// Puts back, from the saved bare rows area, the outline of its rectangle
+// (x, y, w, h) given in the area's own coordinates, at (left, top).
+void RestoreOutline(QEL_RegionSaver& saver, SDL_Surface* s, int left, int top, int x, int y,
+                    int w, int h)
+{
+    const int strips[4][4] = {
+        {x, y, w, 1}, {x, y + h - 1, w, 1}, {x, y + 1, 1, h - 2}, {x + w - 1, y + 1, 1, h - 2}};
+    for (int i = 0; i < 4; ++i) {
+        if (strips[i][2] <= 0 || strips[i][3] <= 0)
+            continue;
+        SDL_Rect from = {(Sint16)strips[i][0], (Sint16)strips[i][1], (Uint16)strips[i][2],
+                         (Uint16)strips[i][3]};
+        SDL_Rect to = {(Sint16)(left + strips[i][0]), (Sint16)(top + strips[i][1]), 0, 0};
+        qel_blit::Blit(saver.saved, &from, s, &to);
     }
 }
 
@@ -131,6 +154,13 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
     // a full draw would draw again, as long as the rows have not moved.
     if (plan == ROWS_CHANGED && s && contentSaver.saved && drawnBase == base && drawnSel >= 0 &&
         saved.x == left && saved.y == top && saved.w == width && saved.h == height) {
+        // The library's own rows copy opaque glyphs, so drawing them again
+        // over themselves changes nothing: then only the highlight's outline
+        // is put back on the row that loses it (and its glyphs drawn again
+        // over it), and the row that gains it just gets it drawn on top, as
+        // a full draw does last.
+        int above, below;
+        const bool redrawable = text && GlyphReach(text->font, &above, &below);
         const int changed[2] = {drawnSel - base, sel - base};
         for (int k = 0; k < 2 && changed[0] != changed[1]; ++k) {
             const int r = changed[k];
@@ -140,9 +170,17 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
             const int y1 = y0 + elHeight < top + height ? y0 + elHeight : top + height;
             if (y1 <= y0)
                 continue;
-            SDL_Rect from = {0, (Sint16)(y0 - top), (Uint16)width, (Uint16)(y1 - y0)};
-            SDL_Rect to = {(Sint16)left, (Sint16)y0, 0, 0};
-            qel_blit::Blit(contentSaver.saved, &from, s, &to);
+            if (redrawable && k == 1) {
+                QEL_DrawFrameLook(s, theme, left, y0, width, y1 - y0, LOOK_HOVERED);
+                continue;
+            }
+            if (redrawable) {
+                RestoreOutline(contentSaver, s, left, top, 0, y0 - top, width, y1 - y0);
+            } else {
+                SDL_Rect from = {0, (Sint16)(y0 - top), (Uint16)width, (Uint16)(y1 - y0)};
+                SDL_Rect to = {(Sint16)left, (Sint16)y0, 0, 0};
+                qel_blit::Blit(contentSaver.saved, &from, s, &to);
+            }
             PaintRows(s, text, y0, y1);
         }
         drawnSel = sel;
