@@ -43,20 +43,16 @@ void ForSlots(CUITabPages* t, int p, F f)
 }
 
 // Keeps in outsideArea what switching pages draws outside the tab row: the
-// page area and every widget of every page with its focus frame, so that
-// partial display updates of a screen cover it.
+// page area and every widget of every page with its focus frame and its own
+// area outside, so that partial display updates of a screen cover it.
 void NoteReach(CUITabPages* t)
 {
-    long long x0 = t->pageX, y0 = t->pageY;
-    long long x1 = x0 + (t->pageW > 0 ? t->pageW : 0), y1 = y0 + (t->pageH > 0 ? t->pageH : 0);
+    long long x0 = t->pageX, y0 = t->pageY, x1 = t->pageX, y1 = t->pageY;
+    qel_ui::Hold(t->pageX, t->pageY, t->pageW, t->pageH, &x0, &y0, &x1, &y1);
     for (int p = 0; p < t->nbPages; ++p)
         ForSlots(t, p, [&](CUIObject* o, int) {
-            if (o->w <= 0 || o->h <= 0)
-                return;
-            x0 = x0 < o->x - 1LL ? x0 : o->x - 1LL;
-            y0 = y0 < o->y - 1LL ? y0 : o->y - 1LL;
-            x1 = x1 > o->x + 1LL + o->w ? x1 : o->x + 1LL + o->w;
-            y1 = y1 > o->y + 1LL + o->h ? y1 : o->y + 1LL + o->h;
+            qel_ui::Hold(o->x - 1LL, o->y - 1LL, o->w + 2LL, o->h + 2LL, &x0, &y0, &x1, &y1);
+            qel_ui::Hold(o, &x0, &y0, &x1, &y1);
         });
     qel_ui::SetOutsideArea(t, x0, y0, x1 - x0, y1 - y0);
 }
