@@ -783,8 +783,8 @@ protected:
     /// one after Up, Down or a click on a row that moved the selection
     /// without scrolling puts back and redraws only the row that lost the
     /// highlight and the row that gained it (the rows whose text reaches
-    /// into them included). So strings changed without a MSG_UPDATE of their
-    /// own show on those rows only until the next full draw.
+    /// into them included). Strings changed in the List therefore show once
+    /// the caller sends MSG_UPDATE or MSG_DRAW, as after any setter.
     void DrawRows(SDL_Surface* s, const TextRows* text = 0);
 
     /// What the next DrawRows may leave out. @{
