@@ -91,8 +91,8 @@ struct Stage {
     {
         // Each kind is destroyed through its own class.
         CUIGenericList* l = list.release();
-        if (CUIFileLister* f = lister())
-            delete f;
+        if (kind == FILE_LISTER)
+            delete static_cast<CUIFileLister*>(l);
         else if (kind == STRING_LIST)
             delete static_cast<CUIStringList*>(l);
         else
@@ -100,7 +100,6 @@ struct Stage {
         for (ListNode* n = strings.GetHead(); n; n = n->next)
             free(n->element);
     }
-    CUIFileLister* lister() { return kind == FILE_LISTER ? (CUIFileLister*)list.get() : 0; }
 
     Kind kind = STRING_LIST;
     SurfacePtr surface;
