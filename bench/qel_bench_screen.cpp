@@ -1,6 +1,8 @@
 // What a user of the widgets feels: a whole 640 x 480 screen like the demo's
 // redrawn (tiled background, then CUIScreen::DrawScreen), key presses in its
-// text edit and list, a line of text, lists of 1 000 to 100 000 names
+// text edit and list (on a surface of its own, and on the display with whole
+// and with partial updates), Down and Up in a list of 200 names, a line of
+// text, lists of 1 000 to 100 000 names
 // scrolled at their top and at their end (string list, file lister, both
 // dialog boxes), and sprite loading, at 32 and 16 bits (8 for the loading).
 //
@@ -126,6 +128,8 @@ const char* Goal(const std::string& name)
         return ">= 3x";
     if (name.compare(0, 9, "edit_key/") == 0 || name.compare(0, 9, "list_key/") == 0)
         return ">= 2x";
+    if (name.compare(0, 10, "list_down/") == 0)
+        return ">= 3x";
     return "";
 }
 
@@ -148,6 +152,19 @@ void Table(const Collector& c)
             const std::string qel = peer.substr(0, peer.find('+'));
             Ratio(c, peer, qel + "/qel", peer + "/" + kPeer.who, "");
         }
+    }
+    printf("\nkey presses on the display (SDL_SetVideoMode): partial display updates\n"
+           "(CUIScreen::partialUpdates) against whole ones, both of the library\n");
+    printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "partial us", "whole us", "ratio",
+           "goal");
+    for (int i = 0; i < fast.count; ++i) {
+        const std::string name = fast.cases[i].name;
+        const std::string::size_type at = name.rfind("/partial");
+        if (name.compare(0, 8, "present/") != 0 || at == std::string::npos)
+            continue;
+        const std::string base = name.substr(0, at);
+        Ratio(c, base, name + "/qel", base + "/whole/qel",
+              ">= 20x sdl12-compat, >= 10x Xvfb 16 bits");
     }
     printf("\nlists: the end against the top (within 2x: ratio >= 0.5)\n");
     printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "end us", "top us", "ratio", "goal");

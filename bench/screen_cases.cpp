@@ -1,5 +1,7 @@
 // The cases of qel_bench_screen: a whole screen like the demo's redrawn, key
-// presses in its text edit and list, a line of text, lists of many names
+// presses in its text edit and list (also on the display, with whole and with
+// partial updates), Down and Up in a list of 200 names, a line of text, lists
+// of many names
 // drawn and scrolled at their top and at their end, and sprite loading. Built
 // once against the library and once against its plain build (see
 // screen_cases.h); nothing here knows which.
@@ -67,6 +69,8 @@ struct Gallery {
     QEL_Sprite font, badge, weather;
     List fruits;
     std::vector<CUIObject*> owned;  // destroyed through their classes below
+    SDL_Surface* display = 0;       // the display when screen is it: SDL's, never freed
+    List manyNames;                 // the list's names when it holds many
     CUINormalButton* buttons[4] = {};
     CUIBoolChooser* sound = 0;
     CUIGfxButton* picture = 0;
@@ -101,15 +105,35 @@ struct Gallery {
         weather.FreeFrames();
         if (tile)
             SDL_FreeSurface(tile);
-        if (screen)
+        if (screen && screen != display)
             SDL_FreeSurface(screen);
+        for (ListNode* n = manyNames.GetHead(); n; n = n->next)
+            free(n->element);
     }
 };
+
+// The names of a long string list: "name-000042.dat", malloc'ed.
+void AddNames(List* names, int n);
+
+// The gallery's screen on the display itself (SDL_SetVideoMode, owned by SDL)
+// rather than on a surface of its own, so that display updates cost what
+// they cost there.
+bool g_onDisplay = false;
 
 Gallery* BuildGallery(int bits, const char* assets, const char** why)
 {
     Gallery* g = new Gallery;
-    g->screen = MakeScreen(bits);
+    if (g_onDisplay) {
+        SDL_Surface* d = SDL_SetVideoMode(kWidth, kHeight, bits, SDL_SWSURFACE);
+        if (!d || d->format->BitsPerPixel != bits) {
+            *why = "no display of that depth";
+            delete g;
+            return 0;
+        }
+        // Noted, so that the teardown leaves SDL's display alone.
+        g->display = d;
+    }
+    g->screen = g_onDisplay ? g->display : MakeScreen(bits);
     std::string dir = assets;
     SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
     if (bmp && g->screen) {
@@ -238,6 +262,41 @@ template <int Bits>
 void* SetupEditKeys(const char* assets, const char** why)
 {
     return FocusedGallery(Bits, assets, why, true);
+}
+
+// The same on the display, with whole or partial display updates.
+template <int Bits, bool Partial, bool OnEdit>
+void* SetupPresentKeys(const char* assets, const char** why)
+{
+    g_onDisplay = true;
+    Gallery* g = FocusedGallery(Bits, assets, why, OnEdit);
+    g_onDisplay = false;
+    if (g)
+        g->ui->partialUpdates = Partial;
+    return g;
+}
+
+// The string list holding 200 names, focused on its first row.
+template <int Bits>
+void* SetupLongListKeys(const char* assets, const char** why)
+{
+    Gallery* g = FocusedGallery(Bits, assets, why, false);
+    if (!g)
+        return 0;
+    AddNames(&g->manyNames, 200);
+    g->list->SetStringList(&g->manyNames);
+    g->list->ResetNbEl(200);
+    Redraw(g);
+    return g;
+}
+
+// Down, then Up, over and over: the highlight moves between the first two
+// rows, the rows do not scroll.
+void StepDownUp(void* state)
+{
+    Gallery* g = static_cast<Gallery*>(state);
+    SDL_Event e = Key((g->step++ & 1) ? SDLK_UP : SDLK_DOWN, 0);
+    g->ui->ProcessDefaultEvent(&e, g->screen);
 }
 
 void StepEditKey(void* state)
@@ -565,6 +624,24 @@ const QelScreenCase kCases[] = {
     {"edit_key/16bit/demo", 1, SetupEditKeys<16>, StepEditKey, TeardownGallery},
     {"list_key/32bit/demo", 1, SetupListKeys<32>, StepListKey, TeardownGallery},
     {"list_key/16bit/demo", 1, SetupListKeys<16>, StepListKey, TeardownGallery},
+    {"list_down/32bit/200_names", 1, SetupLongListKeys<32>, StepDownUp, TeardownGallery},
+    {"list_down/16bit/200_names", 1, SetupLongListKeys<16>, StepDownUp, TeardownGallery},
+    {"present/edit_key/32bit/whole", 1, SetupPresentKeys<32, false, true>, StepEditKey,
+     TeardownGallery},
+    {"present/edit_key/32bit/partial", 1, SetupPresentKeys<32, true, true>, StepEditKey,
+     TeardownGallery},
+    {"present/edit_key/16bit/whole", 1, SetupPresentKeys<16, false, true>, StepEditKey,
+     TeardownGallery},
+    {"present/edit_key/16bit/partial", 1, SetupPresentKeys<16, true, true>, StepEditKey,
+     TeardownGallery},
+    {"present/list_key/32bit/whole", 1, SetupPresentKeys<32, false, false>, StepListKey,
+     TeardownGallery},
+    {"present/list_key/32bit/partial", 1, SetupPresentKeys<32, true, false>, StepListKey,
+     TeardownGallery},
+    {"present/list_key/16bit/whole", 1, SetupPresentKeys<16, false, false>, StepListKey,
+     TeardownGallery},
+    {"present/list_key/16bit/partial", 1, SetupPresentKeys<16, true, false>, StepListKey,
+     TeardownGallery},
     {"text/32bit/40_chars", 40, SetupText<32>, StepText, TeardownText},
     {"text/16bit/40_chars", 40, SetupText<16>, StepText, TeardownText},
     LIST_CASES(STRING_LIST, "string_list", 1000),

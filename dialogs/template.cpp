@@ -18,7 +18,7 @@ CUISDBTemplate::CUISDBTemplate(int x_, int y_, int w_, int h_, CUITheme* theme_,
 QEL_FileDialogOptions::QEL_FileDialogOptions()
     : directionalFocus(false), editHomeEndClick(false), browseFolders(false), sortNames(false),
       confirmOverwrite(false), overwriteTitle(0), overwriteText(0), tooLongText(0),
-      yesCaption(0), noCaption(0), okCaption(0)
+      yesCaption(0), noCaption(0), okCaption(0), partialUpdates(false)
 {
     for (int i = 0; i < QEL_EXTRA_KEYS; ++i) {
         confirmKeys[i] = SDLK_UNKNOWN;
@@ -37,6 +37,7 @@ void CUISDBTemplate::SetOptions(const QEL_FileDialogOptions* options)
         screen->confirmKeys[i] = o.confirmKeys[i] == SDLK_ESCAPE ? SDLK_UNKNOWN : o.confirmKeys[i];
     memcpy(screen->cancelKeys, o.cancelKeys, sizeof screen->cancelKeys);
     screen->gamepad = o.gamepad;
+    screen->partialUpdates = o.partialUpdates;
     qel_dialogs::SetBrowsing(this, o);
 }
 

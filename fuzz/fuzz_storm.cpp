@@ -5,7 +5,9 @@
 // their event-taking SendMessage to an open-file box or a save-file box
 // listing a scratch directory, or to all three in turn, as the first byte
 // says. After every event the focus must name a filled slot and every value
-// must lie within its bounds. Everything is built and destroyed per input.
+// must lie within its bounds, and a shadow of the target that receives only
+// the rectangles of the screens' partial display updates must equal it.
+// Everything is built and destroyed per input.
 #include "fuzz_support.h"
 #include "storm_events.h"
 
@@ -25,6 +27,11 @@ const int kTargetW = 320;
 const int kTargetH = 240;
 
 SDL_Surface* g_targets[kFmtCount];
+// What a display would show of the target being fuzzed: the updates copy
+// the rectangles they name onto it.
+SDL_Surface* g_shadows[kFmtCount];
+SDL_Surface* g_shown;   // the target whose updates count
+SDL_Surface* g_shadow;  // its shadow
 QEL_Sprite g_noFrames;  // what a sprite file with a frame count of 0 loads as
 CUITheme g_theme;
 char g_dir[64];  // the scratch directory the lists and boxes read
@@ -107,6 +114,66 @@ public:
 private:
     char old_[PATH_MAX];
 };
+
+// ---------------------------------------------------------------------------
+// The shadow of the display
+// ---------------------------------------------------------------------------
+
+// Copies the bytes of (x, y, w, h), cut to the target, onto the shadow.
+void Show(SDL_Surface* s, int x, int y, int w, int h)
+{
+    if (s != g_shown || !g_shadow)
+        return;
+    const int x0 = x > 0 ? x : 0, y0 = y > 0 ? y : 0;
+    const int x1 = x + w < s->w ? x + w : s->w, y1 = y + h < s->h ? y + h : s->h;
+    const int bpp = s->format->BytesPerPixel;
+    for (int row = y0; row < y1 && x1 > x0; ++row)
+        memcpy((Uint8*)g_shadow->pixels + row * g_shadow->pitch + x0 * bpp,
+               (const Uint8*)s->pixels + row * s->pitch + x0 * bpp, (size_t)(x1 - x0) * bpp);
+}
+
+// The owner's whole update after drawing outside the event handling.
+void ShowWhole()
+{
+    if (g_shown)
+        Show(g_shown, 0, 0, g_shown->w, g_shown->h);
+}
+
+bool ShadowShowsTarget()
+{
+    SDL_Surface* s = g_shown;
+    const size_t bytes = (size_t)s->w * s->format->BytesPerPixel;
+    for (int row = 0; row < s->h; ++row)
+        if (memcmp((const Uint8*)g_shadow->pixels + row * g_shadow->pitch,
+                   (const Uint8*)s->pixels + row * s->pitch, bytes) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" void SDL_UpdateRect(SDL_Surface* s, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
+{
+    if (!s)
+        return;
+    if (x == 0 && y == 0 && w == 0 && h == 0)
+        Show(s, 0, 0, s->w, s->h);
+    else
+        Show(s, x, y, (int)w, (int)h);
+}
+
+extern "C" void SDL_UpdateRects(SDL_Surface* s, int n, SDL_Rect* rects)
+{
+    for (int i = 0; s && i < n; ++i) {
+        // SDL takes only rectangles wholly on the surface.
+        const SDL_Rect& r = rects[i];
+        QEL_FUZZ_CHECK(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= s->w &&
+                       r.y + r.h <= s->h);
+        Show(s, r.x, r.y, r.w, r.h);
+    }
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Invariants
@@ -333,12 +400,15 @@ void Play(const Step& st, Receiver& r)
     switch (st.action) {
     case kRedraw:
         r.Redraw();
+        ShowWhole();
         break;
     case kRescan:
         r.Rescan();
+        ShowWhole();
         break;
     case kLongText:
         r.LongText();
+        ShowWhole();
         break;
     case kEvent: {
         Uint8* keys = SDL_GetKeyState(0);
@@ -347,6 +417,8 @@ void Play(const Step& st, Receiver& r)
             keys[SDLK_RSHIFT] = st.rightShift;
             SDL_Event e = st.events[i];
             r.Feed(&e);
+            // Every pixel the event changed was updated.
+            QEL_FUZZ_CHECK(ShadowShowsTarget());
             keys[SDLK_LSHIFT] = 0;
             keys[SDLK_RSHIFT] = 0;
             r.Check();
@@ -363,6 +435,7 @@ void PlayAll(const uint8_t* data, size_t size, Receiver& r)
     Bytes in(data, size);
     Step st;
     int redraws = 0;
+    ShowWhole();  // the receiver drew itself: its owner updates the display
     for (int made = 0; made < kMaxEvents && NextStep(in, &st); made += st.count ? st.count : 1) {
         // Redrawing costs as much as the setup: a few per input are enough.
         if (st.action != kEvent && ++redraws > kMaxRedraws)
@@ -418,6 +491,7 @@ public:
                                    &chooser_};
         for (int i = 0; i < W_COUNT; ++i)
             screen_.widgets[i < s.emptySlot ? i : i + 1] = all[i];
+        screen_.partialUpdates = true;
         screen_.DrawScreen(target_);
         Check();
     }
@@ -516,6 +590,7 @@ public:
         for (int i = 0; i < EMPTY; ++i)
             screen_.widgets[i] = all[i];
         screen_.directionalFocus = s.cyclerNoFrames;
+        screen_.partialUpdates = true;
         tabs_.AddPage("One", LABEL, 3);
         tabs_.AddPage("Two", DROP, 2);
         tabs_.SetPage(s.switchOn ? 1 : 0, 0);
@@ -634,6 +709,7 @@ public:
     {
         QEL_FileDialogOptions options;
         options.sortNames = s.sortBoxes;
+        options.partialUpdates = true;
         box_.SetOptions(&options);
         Scan();
         box_.FullDraw(target_);
@@ -773,8 +849,10 @@ private:
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Init();
-    for (int f = 0; f < kFmtCount; ++f)
+    for (int f = 0; f < kFmtCount; ++f) {
         g_targets[f] = MakeSurface((Fmt)f, kTargetW, kTargetH);
+        g_shadows[f] = MakeSurface((Fmt)f, kTargetW, kTargetH);
+    }
     // SDL_MapRGB searches the whole palette for every translucent pixel the
     // library blends on an 8-bit surface; a 16-colour palette (2-2-1 levels
     // of the 3-3-2 one) keeps that search short and the code paths the same.
@@ -814,6 +892,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t nEvents = size - used;
 
     SDL_Surface* target = g_targets[setup.fmt];
+    g_shown = target;
+    g_shadow = g_shadows[setup.fmt];
     SDL_FillRect(target, 0, SDL_MapRGB(target->format, 20, 90, 40));
     QEL_Sprite* font = DefaultFont(setup.fmt);
 

@@ -30,4 +30,41 @@ ScopedClip::~ScopedClip()
         SDL_SetClipRect(s_, &old_);
 }
 
+void Hold(long long x, long long y, long long w, long long h, long long* x0, long long* y0,
+          long long* x1, long long* y1)
+{
+    const long long lx = w <= 0 ? x + w - 1 : x, rx = w <= 0 ? x + 1 : x + w;
+    const long long ty = h <= 0 ? y + h - 1 : y, by = h <= 0 ? y + 1 : y + h;
+    *x0 = lx < *x0 ? lx : *x0;
+    *y0 = ty < *y0 ? ty : *y0;
+    *x1 = rx > *x1 ? rx : *x1;
+    *y1 = by > *y1 ? by : *y1;
+}
+
+void Hold(const CUIObject* o, long long* x0, long long* y0, long long* x1, long long* y1)
+{
+    if (!o)
+        return;
+    Hold(o->x, o->y, o->w, o->h, x0, y0, x1, y1);
+    const SDL_Rect& a = o->outsideArea;
+    if (a.w > 0 && a.h > 0)
+        Hold(a.x, a.y, a.w, a.h, x0, y0, x1, y1);
+}
+
+void SetOutsideArea(CUIObject* o, long long x, long long y, long long w, long long h)
+{
+    long long x1 = x + w, y1 = y + h;
+    x = x < -32768 ? -32768 : x;
+    y = y < -32768 ? -32768 : y;
+    x1 = x1 > 32767 ? 32767 : x1;
+    y1 = y1 > 32767 ? 32767 : y1;
+    o->outsideArea = SDL_Rect();
+    if (w <= 0 || h <= 0 || x1 <= x || y1 <= y)
+        return;
+    o->outsideArea.x = (Sint16)x;
+    o->outsideArea.y = (Sint16)y;
+    o->outsideArea.w = (Uint16)(x1 - x);
+    o->outsideArea.h = (Uint16)(y1 - y);
+}
+
 } // namespace qel_ui

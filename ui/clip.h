@@ -3,7 +3,7 @@
 #ifndef QEL_UI_CLIP_H
 #define QEL_UI_CLIP_H
 
-#include <SDL/SDL.h>
+#include <qel/ui.h>
 
 #include <limits.h>
 
@@ -32,6 +32,18 @@ private:
     ScopedClip(const ScopedClip&);
     ScopedClip& operator=(const ScopedClip&);
 };
+
+// Grows the box [x0, x1) x [y0, y1) to hold what drawing on the rectangle
+// (x, y, w, h) may touch: with a size of 0 or less, the edges a bevel still
+// draws at x - 1 .. x and x + w - 1 (rows alike).
+void Hold(long long x, long long y, long long w, long long h, long long* x0, long long* y0,
+          long long* x1, long long* y1);
+// The same for the rectangle of o, and for its outsideArea.
+void Hold(const CUIObject* o, long long* x0, long long* y0, long long* x1, long long* y1);
+
+// Sets o's outsideArea to (x, y, w, h) cut to what an SDL_Rect holds; an
+// empty rectangle clears it.
+void SetOutsideArea(CUIObject* o, long long x, long long y, long long w, long long h);
 
 } // namespace qel_ui
 

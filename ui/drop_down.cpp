@@ -98,6 +98,7 @@ void CUIDropDownList::DropList(SDL_Surface* target)
     pressInList = false;
     if (target)
         underList.RestaurRegion(target);
+    outsideArea = SDL_Rect();
 }
 
 void CUIDropDownList::Close(SDL_Surface* target)
@@ -142,9 +143,15 @@ bool CUIDropDownList::Open(SDL_Surface* target)
         base = 0;
     popup->scrollBar->SetBaseVal(base);
     underList.SaveRegion(target, x, top, w, listH);
+
     // Opaque first: the rows' translucent face must not show what lies below.
     QEL_FillRect(target, x, top, w, listH, theme->faceColor);
     popup->SendMessage(MSG_DRAW, 0, 0, target);
+    // The list lies outside the box (its arrows even outside the list when
+    // it is short): partial display updates must cover it.
+    long long x0 = x, y0 = top, x1 = x, y1 = top;
+    qel_ui::Hold(popup, &x0, &y0, &x1, &y1);
+    qel_ui::SetOutsideArea(this, x0, y0, x1 - x0, y1 - y0);
     grabsPointer = true;
     return true;
 }

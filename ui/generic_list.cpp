@@ -2,6 +2,7 @@
 // and the top row (its base value).
 #include <qel/ui.h>
 
+#include "../gfx/blit.h"
 #include "clip.h"
 #include "rows.h"
 
@@ -41,6 +42,7 @@ void CUIGenericList::ResetNbEl(int nbEl)
         nbEl = 0;
     scrollBar = new CUIVertScrollBar(x, y, scrollBarWidth, h, theme, 0, nbEl - 1, 0,
                                      nbVisibleEl, ArrowSize(scrollBarWidth));
+    drawnBase = drawnSel = -1;
 }
 
 int CUIGenericList::GetSelectedElement()
@@ -53,12 +55,50 @@ int CUIGenericList::GetNbEl()
     return scrollBar->GetInterval() + 1;
 }
 
-void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
-{
-    contentSaver.RestaurRegion(s);
-    if (!s)
-        return;
+namespace {
 
+// How far the font's glyphs reach above and below the pen's row; false when
+// a glyph blends (per-surface alpha), so that drawing it again over itself
+// would change pixels.
+bool GlyphReach(QEL_Sprite* font, int* above, int* below)
+{
+    *above = *below = 0;
+    bool opaque = true;
+    for (int k = 0; font && k < font->GetNbFrames(); ++k) {
+        const QEL_SpriteFrame& f = font->frames[k];
+        if (!f.surface)
+            continue;
+        if (f.surface->flags & SDL_SRCALPHA)
+            opaque = false;
+        if (f.hotY > *above)
+            *above = f.hotY;
+        if (f.surface->h - f.hotY > *below)
+            *below = f.surface->h - f.hotY;
+    }
+    return opaque;
+}
+
+// Puts back, from the saved bare rows area, the outline of its rectangle
+// (x, y, w, h) given in the area's own coordinates, at (left, top).
+void RestoreOutline(QEL_RegionSaver& saver, SDL_Surface* s, int left, int top, int x, int y,
+                    int w, int h)
+{
+    const int strips[4][4] = {
+        {x, y, w, 1}, {x, y + h - 1, w, 1}, {x, y + 1, 1, h - 2}, {x + w - 1, y + 1, 1, h - 2}};
+    for (int i = 0; i < 4; ++i) {
+        if (strips[i][2] <= 0 || strips[i][3] <= 0)
+            continue;
+        SDL_Rect from = {(Sint16)strips[i][0], (Sint16)strips[i][1], (Uint16)strips[i][2],
+                         (Uint16)strips[i][3]};
+        SDL_Rect to = {(Sint16)(left + strips[i][0]), (Sint16)(top + strips[i][1]), 0, 0};
+        qel_blit::Blit(saver.saved, &from, s, &to);
+    }
+}
+
+} // namespace
+
+void CUIGenericList::PaintRows(SDL_Surface* s, const TextRows* text, int y0, int y1)
+{
     const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
     const int top = qel_ui::SatInt((long long)y + 1);
     const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
@@ -67,17 +107,22 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
     const int base = scrollBar->GetBaseVal();
     const int sel = GetSelectedElement();
 
-    // Rows draw only inside the rows area: the restore above wipes nothing
-    // else, so a glyph or a highlight reaching past it would stay behind.
+    // Rows draw only inside the rows area: a restore wipes nothing else, so
+    // a glyph or a highlight reaching past it would stay behind.
     {
-        qel_ui::ScopedClip rows(s, left, top, width, height);
+        qel_ui::ScopedClip rows(s, left, y0, width, qel_ui::SatInt((long long)y1 - y0));
         if (text) {
-            // Rows past the List's own count show nothing, as in
-            // DisplayListElement; the walk stops there.
+            // Only the rows whose glyphs reach into [y0, y1); rows past the
+            // List's own count show nothing, as in DisplayListElement.
+            int above, below;
+            GlyphReach(text->font, &above, &below);
             ListNode* node = qel_ui::NodeAt(text->list, base);
-            for (int i = 0; node && i < nbVisibleEl && base + i < n; ++i, node = node->next)
-                QEL_DisplayText(s, text->font, left, qel_ui::SatInt(top + (long long)i * elHeight),
-                                (const char*)node->element);
+            for (int i = 0; node && i < nbVisibleEl && base + i < n; ++i, node = node->next) {
+                const long long pen = top + (long long)i * elHeight;
+                if (pen - above < y1 && pen + below > y0)
+                    QEL_DisplayText(s, text->font, left, qel_ui::SatInt(pen),
+                                    (const char*)node->element);
+            }
         } else {
             for (int i = 0; i < nbVisibleEl && i < n && base + i < n; ++i)
                 DisplayListElement(base + i, left, qel_ui::SatInt(top + (long long)i * elHeight),
@@ -93,17 +138,103 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
         long long rowH = elHeight;
         if (rowTop + rowH > (long long)top + height)
             rowH = (long long)top + height - rowTop;
-        if (rowH > 0)
+        if (rowH > 0 && rowTop >= y0 && rowTop < y1)
             QEL_DrawFrameLook(s, theme, left, qel_ui::SatInt(rowTop), width, (int)rowH,
                               LOOK_HOVERED);
     }
 }
 
+void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
+{
+    // The plain build (QEL_PLAIN_FORMS) draws every row every time.
+    const int plan = qel_blit::kFastPaths ? rowsPlan : ROWS_ALL;
+    rowsPlan = ROWS_ALL;
+    const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
+    const int top = qel_ui::SatInt((long long)y + 1);
+    const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
+    const int height = qel_ui::SatInt((long long)h - 2);
+    const int base = scrollBar->GetBaseVal();
+    const int sel = GetSelectedElement();
+    const SDL_Rect& saved = contentSaver.savedRect;
+
+    // Only the rows of the old and the new selection: the rest shows what
+    // a full draw would draw again, as long as the rows have not moved.
+    if (plan == ROWS_CHANGED && s && contentSaver.saved && drawnBase == base && drawnSel >= 0 &&
+        saved.x == left && saved.y == top && saved.w == width && saved.h == height) {
+        // The library's own rows copy opaque glyphs, so drawing them again
+        // over themselves changes nothing: then only the highlight's outline
+        // is put back on the row that loses it (and its glyphs drawn again
+        // over it), and the row that gains it just gets it drawn on top, as
+        // a full draw does last.
+        int above, below;
+        const bool redrawable = text && GlyphReach(text->font, &above, &below);
+        const int changed[2] = {drawnSel - base, sel - base};
+        for (int k = 0; k < 2 && changed[0] != changed[1]; ++k) {
+            const int r = changed[k];
+            if (r < 0 || r >= nbVisibleEl)
+                continue;
+            const int y0 = top + r * elHeight;
+            const int y1 = y0 + elHeight < top + height ? y0 + elHeight : top + height;
+            if (y1 <= y0)
+                continue;
+            if (redrawable && k == 1) {
+                QEL_DrawFrameLook(s, theme, left, y0, width, y1 - y0, LOOK_HOVERED);
+                continue;
+            }
+            if (redrawable) {
+                RestoreOutline(contentSaver, s, left, top, 0, y0 - top, width, y1 - y0);
+            } else {
+                SDL_Rect from = {0, (Sint16)(y0 - top), (Uint16)width, (Uint16)(y1 - y0)};
+                SDL_Rect to = {(Sint16)left, (Sint16)y0, 0, 0};
+                qel_blit::Blit(contentSaver.saved, &from, s, &to);
+            }
+            PaintRows(s, text, y0, y1);
+        }
+        drawnSel = sel;
+        return;
+    }
+
+    if (plan != ROWS_BARE)
+        contentSaver.RestaurRegion(s);
+    if (!s)
+        return;
+    PaintRows(s, text, top, qel_ui::SatInt((long long)top + height));
+    drawnBase = base;
+    drawnSel = sel;
+}
+
+void CUIGenericList::UpdateRows(SDL_Surface* s, int plan)
+{
+    rowsPlan = plan;
+    SendMessage(MSG_UPDATE, 0, 0, s);
+    rowsPlan = ROWS_ALL;  // a subclass may have drawn the rows its own way
+}
+
 bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
+    // What the list draws past its rectangle, for partial display updates,
+    // as it is before and after the message: its scroll bar with the arrows
+    // (which keep their size whatever the list's), the left edges of the
+    // rows-area frame and of the highlight, which keep their place, and the
+    // right edges, at x + w - 2 at most.
+    struct Reach {
+        CUIGenericList* l;
+        explicit Reach(CUIGenericList* list) : l(list) { Note(); }
+        ~Reach() { Note(); }
+        void Note()
+        {
+            long long x0 = l->x, y0 = l->y, x1 = l->x, y1 = l->y;
+            qel_ui::Hold(l->x, l->y, l->w, l->h, &x0, &y0, &x1, &y1);
+            qel_ui::Hold(l->scrollBar, &x0, &y0, &x1, &y1);
+            qel_ui::Hold(l->x + 1LL + l->scrollBarWidth, l->y, l->w - 3LL - l->scrollBarWidth,
+                         l->h, &x0, &y0, &x1, &y1);
+            qel_ui::SetOutsideArea(l, x0, y0, x1 - x0, y1 - y0);
+        }
+    } reach(this);
     switch (msg) {
     case MSG_MOUSE_DOWN: {
         const int px = QEL_PointX(p1), py = QEL_PointY(p1);
+        const int base = scrollBar->GetBaseVal();
         if ((long long)px - x < scrollBarWidth) {
             // The strip scrolls only when there are more elements than rows.
             if (scrollBar->GetInterval() >= nbVisibleEl)
@@ -115,7 +246,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
             const long long row = ((long long)py - y) / elHeight;
             scrollBar->SetVal(qel_ui::SatInt(scrollBar->GetBaseVal() + row));
         }
-        SendMessage(MSG_UPDATE, 0, 0, s);
+        UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
         return true;
     }
 
@@ -130,6 +261,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 
     case MSG_KEY_DOWN: {
         const int sel = GetSelectedElement();
+        const int base = scrollBar->GetBaseVal();
         // Handed to the screen, so that directional focus leaves the list.
         if (handOverEnds &&
             ((p1 == SDLK_UP && sel <= 0) || (p1 == SDLK_DOWN && sel >= GetNbEl() - 1)))
@@ -149,7 +281,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         } else {
             return false;  // Tab and Return stay the screen's
         }
-        SendMessage(MSG_UPDATE, 0, 0, s);
+        UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
         return true;
     }
 
@@ -160,8 +292,8 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
         const int top = qel_ui::SatInt((long long)y + 1), height = qel_ui::SatInt((long long)h - 2);
         QEL_FillRectAlpha(s, left, top, width, height, theme->faceColor);
-        contentSaver.SaveRegion(s, left, top, width, height);
-        SendMessage(MSG_UPDATE, 0, 0, s);
+        // What was just saved is still there: the rows need no restore first.
+        UpdateRows(s, contentSaver.SaveRegion(s, left, top, width, height) ? ROWS_BARE : ROWS_ALL);
         return true;
     }
 

@@ -83,6 +83,19 @@ void CUIGenericIntBar::Dec()
 
 bool CUIGenericIntBar::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    // Arrows of a fixed size may reach past a short bar: partial display
+    // updates must cover them.
+    // So may the area between them, drawn by the derived bar.
+    using qel_ui::Hold;
+    long long x0 = x, y0 = y, x1 = x, y1 = y;
+    Hold(x, y, w, h, &x0, &y0, &x1, &y1);
+    Hold(decButton, &x0, &y0, &x1, &y1);
+    Hold(incButton, &x0, &y0, &x1, &y1);
+    if (vertical)
+        Hold(x, y + (long long)buttonSize, w, h - 2LL * buttonSize, &x0, &y0, &x1, &y1);
+    else
+        Hold(x + (long long)buttonSize, y, w - 2LL * buttonSize, h, &x0, &y0, &x1, &y1);
+    qel_ui::SetOutsideArea(this, x0, y0, x1 - x0, y1 - y0);
     const int px = QEL_PointX(p1), py = QEL_PointY(p1);
     const bool onDec = On(decButton, px, py);
     const bool onInc = !onDec && On(incButton, px, py);

@@ -8,11 +8,19 @@ namespace {
 // Draws frame f of the sprite in the interior of the button at (x, y, w, h):
 // cut to the interior at its own size, or whole at twice its size. Frames the
 // sprite does not have, and an empty interior, draw nothing.
-void DrawPicture(SDL_Surface* target, QEL_Sprite* sprite, int f, bool doubleSize, int x, int y,
-                 int w, int h)
+void DrawPicture(CUIObject* o, SDL_Surface* target, QEL_Sprite* sprite, int f, bool doubleSize,
+                 int x, int y, int w, int h)
 {
     if (!sprite || f < 0 || f >= sprite->GetNbFrames())
         return;
+    // The picture is not cut to the button (at twice its size, or moved by
+    // its hot spot): partial display updates must cover where it lands.
+    const QEL_SpriteFrame& fr = sprite->frames[f];
+    const long long fw = fr.surface ? fr.surface->w : 0, fh = fr.surface ? fr.surface->h : 0;
+    if (doubleSize)
+        qel_ui::SetOutsideArea(o, x + 1LL, y + 1LL, 2 * fw, 2 * fh);
+    else
+        qel_ui::SetOutsideArea(o, x + 1LL - fr.hotX, y + 1LL - fr.hotY, w - 2LL, h - 2LL);
     // The interior's corner must be a 16-bit position, or narrowing it
     // would put the picture somewhere else.
     const long long left = x + 1LL, top = y + 1LL;
@@ -46,7 +54,7 @@ bool CUIGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         DefaultSendMessage(MSG_DRAW, 0, 0, target);
         QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
         QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
-        DrawPicture(target, sprite, frame, doubleSize, x, y, w, h);
+        DrawPicture(this, target, sprite, frame, doubleSize, x, y, w, h);
         return true;
     }
     if (QEL_ButtonLookMessage(this, msg, p1, p2, target))
@@ -90,7 +98,7 @@ bool CUIMultiGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target
         return true;
     case MSG_UPDATE:
         frameSaver.RestaurRegion(target);
-        DrawPicture(target, sprite, frame, doubleSize, x, y, w, h);
+        DrawPicture(this, target, sprite, frame, doubleSize, x, y, w, h);
         return true;
     case MSG_MOUSE_DOWN:
         // The step comes with the press, whether or not the release is a click.

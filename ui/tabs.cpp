@@ -42,6 +42,21 @@ void ForSlots(CUITabPages* t, int p, F f)
     }
 }
 
+// Keeps in outsideArea what switching pages draws outside the tab row: the
+// page area and every widget of every page with its focus frame and its own
+// area outside, so that partial display updates of a screen cover it.
+void NoteReach(CUITabPages* t)
+{
+    long long x0 = t->pageX, y0 = t->pageY, x1 = t->pageX, y1 = t->pageY;
+    qel_ui::Hold(t->pageX, t->pageY, t->pageW, t->pageH, &x0, &y0, &x1, &y1);
+    for (int p = 0; p < t->nbPages; ++p)
+        ForSlots(t, p, [&](CUIObject* o, int) {
+            qel_ui::Hold(o->x - 1LL, o->y - 1LL, o->w + 2LL, o->h + 2LL, &x0, &y0, &x1, &y1);
+            qel_ui::Hold(o, &x0, &y0, &x1, &y1);
+        });
+    qel_ui::SetOutsideArea(t, x0, y0, x1 - x0, y1 - y0);
+}
+
 } // namespace
 
 CUITabPages::CUITabPages(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
@@ -71,6 +86,7 @@ int CUITabPages::AddPage(const char* caption, int firstSlot, int nbSlots)
     p.nbSlots = nbSlots > 0 ? nbSlots : 0;
     ++nbPages;
     ApplyVisibility();
+    NoteReach(this);
     return nbPages - 1;
 }
 
@@ -87,6 +103,7 @@ void CUITabPages::SetPage(int page, SDL_Surface* target)
 {
     if (page < 0 || page >= nbPages)
         return;
+    NoteReach(this);  // the slots' places may have changed since
     if (screen && target) {
         // The focus frame of a widget of the old page goes with it.
         const int f = screen->focus;
@@ -162,6 +179,7 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     switch (msg) {
     case MSG_DRAW:
         ApplyVisibility();
+        NoteReach(this);
         qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
         rowSaver.SaveRegion(target, x, y, w, h);
         DrawTabs(target);

@@ -191,10 +191,16 @@ struct QEL_FileDialogOptions {
     const char* yesCaption;      ///< null: "Yes"
     const char* noCaption;       ///< null: "No"
     const char* okCaption;       ///< caption of the too-long notice; null: "OK"
+    /// true: while the box runs, the display updates after an event cover
+    /// what the event drew (CUIScreen::partialUpdates), far cheaper on
+    /// displays where presenting costs; false: whole updates, as always.
+    /// Drawing the whole box, its end and entering a folder still update
+    /// the whole display.
+    bool partialUpdates;
 
     /// No directional focus, no extra key, the gamepad disabled (with its
     /// default buttons), the field as without options, no browsing, sorting
-    /// or question, the default texts.
+    /// or question, the default texts, whole display updates.
     QEL_FileDialogOptions();
 };
 

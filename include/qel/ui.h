@@ -229,6 +229,12 @@ public:
     bool takesFocus = true;       ///< false: the screen never gives it the focus
     bool visible = true;          ///< false: the screen does not draw, hit or focus it
     bool grabsPointer = false;    ///< true while focused: every pointer message goes to it
+    /// An area beyond the rectangle and its focus frame that the widget draws
+    /// on while handling a message (an open drop-down's list, the page area
+    /// of a tab row); w or h 0 for none. A screen updating the display by
+    /// parts (CUIScreen::partialUpdates) adds it, as it stands both before and
+    /// after each message it sends, to what it updates.
+    SDL_Rect outsideArea = SDL_Rect();
 
     /// Empty strips, no theme, not focused; the subclass sets the rectangle.
     CUIObject();
@@ -251,6 +257,10 @@ public:
 
 /// Slots of CUIScreen::confirmKeys and CUIScreen::cancelKeys.
 const int QEL_EXTRA_KEYS = 4;
+/// Most rectangles of one partial display update; more make a whole update.
+const int QEL_UPDATE_RECTS = 8;
+/// Rectangles of a partial update this close (in pixels, on both axes) are merged.
+const int QEL_UPDATE_MERGE_GAP = 8;
 /// Buttons of a gamepad that QEL_GamepadMap can give a key; higher ones do nothing.
 const int QEL_GAMEPAD_BUTTONS = 16;
 /// Default dead zone of the gamepad's stick: half of SDL's axis range.
@@ -343,6 +353,23 @@ struct QEL_FocusLinks {
 ///    centre across the arrow, then to the lowest slot.
 /// Without a candidate the focus stays. The key press still sends MSG_CHAR
 /// and updates the display.
+///
+/// Display updates. By default every update is of the whole target
+/// (SDL_UpdateRect with a zero rectangle). With partialUpdates on, the screen
+/// notes, for every widget it sends a message to while handling an event, the
+/// widget's rectangle grown by the 1-pixel focus frame, and its outsideArea
+/// as it is before and after the message, each cut to the target. Where the
+/// whole update would come, it calls SDL_UpdateRects with those rectangles,
+/// merged where they overlap or come within QEL_UPDATE_MERGE_GAP pixels of
+/// each other; when they cover half of the target or more, or need more than
+/// QEL_UPDATE_RECTS rectangles, it updates the whole target instead. A widget
+/// that the screen does not send a message to draws nothing on its own, so
+/// this covers every pixel an event changes, provided each widget draws only
+/// inside its rectangle and focus frame: a widget of the application's that
+/// draws elsewhere (on other widgets' places, a page area, a pop-up) keeps
+/// that area in its outsideArea from before it first draws there until it no
+/// longer does, or leaves partialUpdates off. Drawing the application does
+/// itself between events it updates itself, as before.
 class CUIScreen {
 public:
     int lastOver;        ///< widget under the pointer after the last motion; -1 none
@@ -362,9 +389,15 @@ public:
     bool cancelled;      ///< the last event was Escape or acted as it
     int stickState[2];   ///< axes 0 and 1 as last seen: -1, 0 (in the dead zone) or 1
     Uint8 hatState;      ///< direction a hat pressed since it was centred (SDL_HAT_*), 0 none
+    /// true: display updates cover what the event drew (see above); false
+    /// (the default): the whole target, as always.
+    bool partialUpdates;
+    int nbUpdateRects;                        ///< rectangles noted for the coming update
+    bool updateWhole;                         ///< the coming update is of the whole target
+    SDL_Rect updateRects[QEL_UPDATE_RECTS];   ///< the noted rectangles, merged, on the target
 
     /// A table of n null slots (none for n <= 0); focus 0, nothing hovered or
-    /// clicked; no directional focus, extra key, gamepad or link.
+    /// clicked; no directional focus, extra key, gamepad or link; whole updates.
     explicit CUIScreen(int n);
     /// Frees the table; the widgets are the owner's.
     ~CUIScreen();
@@ -742,10 +775,39 @@ protected:
     /// The rows go through DisplayListElement, or for `text` straight from the
     /// List: its nodes walked from the first row in view, which is reached
     /// from the nearer end of the List, so the cost does not grow with the
-    /// List's length at its top or at its end. Nothing is kept between two
-    /// draws: changes made to the List in between, through its operations or
-    /// on its nodes (keeping the List's invariants), are always seen.
+    /// List's length at its top or at its end. Nothing of the List is kept
+    /// between two draws: changes made to it in between, through its
+    /// operations or on its nodes (keeping the List's invariants), are seen
+    /// at the next MSG_UPDATE or MSG_DRAW.
+    ///
+    /// Two draws do less, with the same pixels: the one MSG_DRAW asks for
+    /// right after saving the bare area does not put that area back, and the
+    /// one after Up, Down or a click on a row that moved the selection
+    /// without scrolling puts back and redraws only the row that lost the
+    /// highlight and the row that gained it (the rows whose text reaches
+    /// into them included). Strings changed in the List therefore show once
+    /// the caller sends MSG_UPDATE or MSG_DRAW, as after any setter.
     void DrawRows(SDL_Surface* s, const TextRows* text = 0);
+
+    /// What the next DrawRows may leave out. @{
+    static const int ROWS_ALL = 0;      ///< everything, as always
+    static const int ROWS_BARE = 1;     ///< the area is bare already: no restore
+    static const int ROWS_CHANGED = 2;  ///< only the rows of drawnSel and the selection
+    int rowsPlan = ROWS_ALL;            ///< set by SendMessage around its own MSG_UPDATE
+    /// @}
+    /// The top row and the selection the rows showed when last drawn; -1
+    /// when unknown (never drawn, or the scroll bar replaced). @{
+    int drawnBase = -1;
+    int drawnSel = -1;
+    /// @}
+
+private:
+    /// Sends itself MSG_UPDATE (through the virtual SendMessage, so that
+    /// subclasses still see it) with DrawRows allowed to do only `plan`.
+    void UpdateRows(SDL_Surface* s, int plan);
+    /// Draws, inside rows-area rows [y0, y1) of the surface, the rows in view
+    /// and the highlight, over whatever is there.
+    void PaintRows(SDL_Surface* s, const TextRows* text, int y0, int y1);
 };
 
 // ---------------------------------------------------------------------------

@@ -20,8 +20,14 @@ namespace qeltest {
 // What the display updates showed while a dialog ran.
 struct UpdateLog {
     SDL_Surface* display = 0;          // updates of other surfaces are ignored
-    int calls = 0;
-    std::vector<SurfacePtr> frames;    // the display at each update (the first 64)
+    int calls = 0;                     // of SDL_UpdateRect
+    std::vector<SurfacePtr> frames;    // the display at each SDL_UpdateRect (the first 64)
+    // When set, a surface of the display's size and layout that receives,
+    // from every update of either kind, only the rectangles it names: what a
+    // real screen would show.
+    SDL_Surface* shadow = 0;
+    int partialCalls = 0;              // of SDL_UpdateRects
+    long long partialPixels = 0;       // pixels those calls named
 };
 UpdateLog& Updates();
 
