@@ -43,8 +43,15 @@ int main(int argc, char** argv)
     }
     if (!strcmp(cmd, "sprite"))
         return QelSpriteCommand(argc - 1, argv + 1);
-    if (!strcmp(cmd, "font"))
+    if (!strcmp(cmd, "font")) {
+#ifdef QEL_HAVE_SDL_TTF
         return QelFontCommand(argc - 1, argv + 1);
+#else
+        fputs("qel font: this qel was built without SDL_ttf; install it (Debian: "
+              "libsdl-ttf2.0-dev) and build qel again\n", stderr);
+        return kExitFailed;
+#endif
+    }
     if (!strcmp(cmd, "theme"))
         return QelThemeCommand(argc - 1, argv + 1);
     fprintf(stderr, "qel: unknown command '%s' (see 'qel --help')\n", cmd);

@@ -18,7 +18,8 @@
 // target, look at the pictures and commit them.
 #include <qel/qel.h>
 
-#include "example_script.h"
+#include "asset_dir.h"
+#include "script.h"
 #include "pictures.h"
 #include "png_file.h"
 #include "scratch_dir.h"
@@ -76,7 +77,7 @@ SDL_Surface* NewSurface(int w, int h)
     return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0x00FF00, 0x0000FF, 0);
 }
 
-// Hands the events of a scripted user (examples/example_script.h) to
+// Hands the events of a scripted user (examples/demo/script.h) to
 // `handle` as SDL delivers them, and nothing else that may be queued.
 template <class Handle>
 void Play(qel_example::Script* script, Handle handle)
