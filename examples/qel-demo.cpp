@@ -30,6 +30,7 @@
 #include <qel/qel.h>
 
 #include "asset_dir.h"
+#include "example.h"
 
 #include "layout.h"
 #include "pictures.h"
@@ -497,19 +498,6 @@ int Usage(const char* problem, const char* argument)
     return 2;
 }
 
-// The name of the video driver SDL took when it is one that draws with
-// characters in the terminal (caca, aalib), where SDL 1.2 falls back when it
-// reaches no display; empty for any other, and for one that SDL_VIDEODRIVER
-// asked for by name.
-std::string TextModeDriver()
-{
-    const char* asked = getenv("SDL_VIDEODRIVER");
-    char name[32];
-    if ((asked && *asked) || !SDL_VideoDriverName(name, sizeof name))
-        return "";
-    return !strcmp(name, "caca") || !strcmp(name, "aalib") ? name : "";
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -558,7 +546,7 @@ int main(int argc, char** argv)
     std::string problem;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         problem = SDL_GetError();
-    else if (!(problem = TextModeDriver()).empty())
+    else if (!(problem = example::TextModeDriver()).empty())
         problem = "SDL offers only its text-mode driver " + problem;
     else if (!(g.display = SDL_SetVideoMode(layout->width, layout->height, 32, SDL_SWSURFACE)))
         problem = std::string("cannot open a ") + layout->size + " screen: " + SDL_GetError();

@@ -1,9 +1,11 @@
-# Without a usable display the demo and every example say so in one line on
-# stderr, suggesting --headless, and exit with status 1 instead of drawing
-# with characters in the terminal (SDL's text-mode drivers) or waiting for
-# ever. Each runs with DISPLAY naming a display that has no server and
-# SDL_VIDEODRIVER unset; the timeout only guards against a hang.
-# The programs a user starts: the demo and the examples.
+# The programs a user starts, the demo and every example:
+# - no_display_<target>: without a usable display they say so in one line on
+#   stderr, suggesting --headless, and exit with status 1 instead of drawing
+#   with characters in the terminal (SDL's text-mode drivers) or waiting for
+#   ever. Each runs with DISPLAY naming a display that has no server and
+#   SDL_VIDEODRIVER unset; the timeout only guards against a hang.
+# - help_<target>: --help prints the usage on stdout and exits with 0; an
+#   unknown argument gives one line on stderr and status 2.
 set(QEL_USER_PROGRAMS qel-demo)
 file(GLOB QEL_EXAMPLE_PROGRAMS ${PROJECT_SOURCE_DIR}/examples/*.cpp)
 list(REMOVE_ITEM QEL_EXAMPLE_PROGRAMS ${PROJECT_SOURCE_DIR}/examples/qel-demo.cpp)
@@ -36,16 +38,6 @@ if(problems)
   message(FATAL_ERROR "${name} with DISPLAY=:${n}:\n${problems}stderr:\n${err}")
 endif()
 ]=])
-foreach(target ${QEL_USER_PROGRAMS})
-  if(TARGET ${target})
-    add_test(NAME no_display_${target}
-             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}>
-                     -P ${QEL_NO_DISPLAY_CHECK})
-  endif()
-endforeach()
-
-# --help on every program prints its usage on stdout and exits with 0;
-# an unknown argument gives one line on stderr and status 2.
 set(QEL_HELP_CHECK ${CMAKE_CURRENT_BINARY_DIR}/run_help.cmake)
 file(WRITE ${QEL_HELP_CHECK} [=[
 get_filename_component(name ${PROGRAM} NAME)
@@ -64,6 +56,9 @@ endif()
 ]=])
 foreach(target ${QEL_USER_PROGRAMS})
   if(TARGET ${target})
+    add_test(NAME no_display_${target}
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}>
+                     -P ${QEL_NO_DISPLAY_CHECK})
     add_test(NAME help_${target}
              COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -P ${QEL_HELP_CHECK})
   endif()

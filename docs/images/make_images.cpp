@@ -19,7 +19,7 @@
 #include <qel/qel.h>
 
 #include "asset_dir.h"
-#include "script.h"
+#include "example.h"
 #include "pictures.h"
 #include "png_file.h"
 #include "scratch_dir.h"
@@ -77,10 +77,10 @@ SDL_Surface* NewSurface(int w, int h)
     return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0x00FF00, 0x0000FF, 0);
 }
 
-// Hands the events of a scripted user (examples/demo/script.h) to
+// Hands the events of a scripted user (examples/example.h) to
 // `handle` as SDL delivers them, and nothing else that may be queued.
 template <class Handle>
-void Play(qel_example::Script* script, Handle handle)
+void Play(example::Script* script, Handle handle)
 {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -217,7 +217,7 @@ void DrawStringList(SDL_Surface* s, Looks* looks)
     screen.widgets[0] = &list;
     screen.DrawScreen(s);
     list.SendMessage(MSG_MOUSE_LEAVE, 0, 0, s);  // the frame of the rows
-    qel_example::Script user;
+    example::Script user;
     for (int i = 0; i < 3; ++i)
         user.Key(SDLK_DOWN);
     Play(&user, [&](SDL_Event* e) { screen.ProcessDefaultEvent(e, s); });
@@ -250,7 +250,7 @@ const int kBoxW = 300, kBoxH = 200;
 // the scripted user's keys.
 template <class Box>
 void DrawDialog(SDL_Surface* s, Looks* looks, const char* title, const char* okCaption,
-                qel_example::Script* user)
+                example::Script* user)
 {
     Box box(kGap, kGap, kBoxW, kBoxH, looks->theme, &looks->font, title, okCaption, "Cancel");
     box.ScanDir(kExtension);
@@ -262,7 +262,7 @@ void DrawDialog(SDL_Surface* s, Looks* looks, const char* title, const char* okC
 // The open-file box with the second name selected (Down).
 void DrawOpenDialog(SDL_Surface* s, Looks* looks)
 {
-    qel_example::Script user;
+    example::Script user;
     user.Key(SDLK_DOWN);
     DrawDialog<CUISDBOpenFile>(s, looks, "Open a level", "Open", &user);
 }
@@ -270,7 +270,7 @@ void DrawOpenDialog(SDL_Surface* s, Looks* looks)
 // The save-file box with a name typed into its field (Tab, then the keys).
 void DrawSaveDialog(SDL_Surface* s, Looks* looks)
 {
-    qel_example::Script user;
+    example::Script user;
     user.Key(SDLK_TAB);
     user.Type("mysave");
     DrawDialog<CUISDBSaveFile>(s, looks, "Save the level as", "Save", &user);
