@@ -47,8 +47,17 @@ int main(int argc, char** argv)
 #ifdef QEL_HAVE_SDL_TTF
         return QelFontCommand(argc - 1, argv + 1);
 #else
-        fputs("qel font: this qel was built without SDL_ttf; install it (Debian: "
-              "libsdl-ttf2.0-dev) and build qel again\n", stderr);
+        // Left out of this build: say so, and how to get it back.
+        const char kMissing[] =
+            "qel font: this qel was built without SDL_ttf; install it (Debian: "
+            "libsdl-ttf2.0-dev) and build qel again\n";
+        for (int i = 2; i < argc; ++i) {
+            if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
+                printf("usage: qel font OUT.spr --ttf FONT.ttf --size N ...\n%s", kMissing);
+                return kExitOk;
+            }
+        }
+        fputs(kMissing, stderr);
         return kExitFailed;
 #endif
     }
