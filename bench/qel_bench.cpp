@@ -213,6 +213,17 @@ void Register()
                     SDL_FillRect(s, &r, SDL_MapRGB(s->format, kFace.r, kFace.g, kFace.b));
                 });
             });
+            // The memory limit: a copy of the same bytes into the area.
+            benchmark::RegisterBenchmark(Name("fill_alpha", l, a.name, "memcpy").c_str(), [=](benchmark::State& st) {
+                SDL_Surface* from = MakeScreen(l);
+                Run(st, l, px, [=](SDL_Surface* s) {
+                    const int bpp = s->format->BytesPerPixel;
+                    for (int y = a.y; y < a.y + a.h; ++y)
+                        memcpy((Uint8*)s->pixels + y * s->pitch + a.x * bpp,
+                               (const Uint8*)from->pixels + y * from->pitch + a.x * bpp, (size_t)a.w * bpp);
+                });
+                SDL_FreeSurface(from);
+            });
             if (l.fillsOnly)
                 continue;
 
@@ -362,6 +373,8 @@ void Table(const Collector& c)
             Ratio(c, fill, "qel", "boxRGBA", big ? ">= 2x" : whole ? (rgb565 ? ">= 6x" : "") : ">= 1x");
             Ratio(c, fill, "qel", "per_pixel", big ? ">= 20x" : "");
             Ratio(c, fill, "qel", "SDL_FillRect", big ? ">= 0.5x" : "");
+            // Within 2x of the copy at 32 bits, 3x at 16 (a ratio of 0.5, 0.33).
+            Ratio(c, fill, "qel", "memcpy", big ? ">= 0.5x" : whole && rgb565 ? ">= 0.33x" : "");
             if (l.fillsOnly)
                 continue;
             Ratio(c, Base("horz_shade", l, a.name), "qel", "per_pixel", big ? ">= 5x" : "");

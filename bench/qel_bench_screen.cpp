@@ -11,6 +11,11 @@
 // head per list row. The cases (screen_cases.cpp) are built once against each
 // and loaded here as two modules, each with its own copy of the library.
 // After the runs a table gives the ratios.
+//
+// Where GUIChan was found, a third module draws the same screen with it
+// (guichan_cases.cpp): its cases go by the names of the qel cases they stand
+// beside ("<case>/guichan", and "<case>+translucent/guichan" with faces as
+// translucent as qel's), and a second table gives qel against GUIChan.
 #include "bench_run.h"
 #include "screen_cases.h"
 
@@ -30,25 +35,36 @@ struct Build {
 };
 
 Build kBuilds[] = {{"qel", QEL_SCREEN_CASES, 0, 0}, {"plain", QEL_SCREEN_CASES_PLAIN, 0, 0}};
+#if defined(QEL_SCREEN_CASES_PEER)
+Build kPeer = {"guichan", QEL_SCREEN_CASES_PEER, 0, 0};
+#else
+Build kPeer = {"guichan", 0, 0, 0};
+#endif
 
-// Each module and its library in a scope of their own (RTLD_LOCAL), so the
-// two copies of the library do not meet.
+// A module and its library in a scope of their own (RTLD_LOCAL), so the two
+// copies of the library do not meet.
+bool Load(Build* b)
+{
+    void* handle = dlopen(b->module, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        fprintf(stderr, "qel_bench_screen: %s\n", dlerror());
+        return false;
+    }
+    QelScreenCasesFn cases = (QelScreenCasesFn)dlsym(handle, QEL_SCREEN_CASES_SYMBOL);
+    if (!cases) {
+        fprintf(stderr, "qel_bench_screen: %s has no case table\n", b->module);
+        return false;
+    }
+    b->cases = cases(&b->count);
+    return true;
+}
+
 bool LoadBuilds()
 {
-    for (Build& b : kBuilds) {
-        void* handle = dlopen(b.module, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            fprintf(stderr, "qel_bench_screen: %s\n", dlerror());
+    for (Build& b : kBuilds)
+        if (!Load(&b))
             return false;
-        }
-        QelScreenCasesFn cases = (QelScreenCasesFn)dlsym(handle, QEL_SCREEN_CASES_SYMBOL);
-        if (!cases) {
-            fprintf(stderr, "qel_bench_screen: %s has no case table\n", b.module);
-            return false;
-        }
-        b.cases = cases(&b.count);
-    }
-    return true;
+    return !kPeer.module || Load(&kPeer);
 }
 
 void RunCase(benchmark::State& state, const QelScreenCase* c)
@@ -77,6 +93,10 @@ void Register()
             const std::string name = std::string(fast.cases[i].name) + "/" + b.who;
             benchmark::RegisterBenchmark(name.c_str(), RunCase, c);
         }
+    for (int i = 0; i < kPeer.count; ++i) {
+        const std::string name = std::string(kPeer.cases[i].name) + "/" + kPeer.who;
+        benchmark::RegisterBenchmark(name.c_str(), RunCase, &kPeer.cases[i]);
+    }
 }
 
 bool Prepare()
@@ -118,6 +138,16 @@ void Table(const Collector& c)
     for (int i = 0; i < fast.count; ++i) {
         const std::string name = fast.cases[i].name;
         Ratio(c, name, name + "/qel", name + "/plain", Goal(name));
+    }
+    if (kPeer.count) {
+        printf("\nthe library against GUIChan 0.8.2 drawing the same screen (its faces opaque, and\n"
+               "as translucent as qel's), in microseconds per redraw or key press\n");
+        printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "us", "GUIChan us", "ratio", "");
+        for (int i = 0; i < kPeer.count; ++i) {
+            const std::string peer = kPeer.cases[i].name;
+            const std::string qel = peer.substr(0, peer.find('+'));
+            Ratio(c, peer, qel + "/qel", peer + "/" + kPeer.who, "");
+        }
     }
     printf("\nlists: the end against the top (within 2x: ratio >= 0.5)\n");
     printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "end us", "top us", "ratio", "goal");

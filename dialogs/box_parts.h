@@ -8,6 +8,8 @@
 
 #include "../ui/clip.h"
 
+#include <string.h>
+
 namespace qel_dialogs {
 
 // Width of each of the two buttons: they share the width left by the side
@@ -25,6 +27,13 @@ inline int ButtonTop(const CUISDBTemplate* b)
 inline int EditTop(const CUISDBTemplate* b)
 {
     return ButtonTop(b) - DIALOG_EDIT_GAP - DIALOG_EDIT_HEIGHT;
+}
+
+// True when s ends with suffix, byte for byte.
+inline bool EndsWith(const char* s, const char* suffix)
+{
+    size_t n = strlen(s), k = strlen(suffix);
+    return n >= k && memcmp(s + n - k, suffix, k) == 0;
 }
 
 // The confirming and the cancelling button, side by side along the bottom.

@@ -1,78 +1,78 @@
 // QEL_OpenFileDialog and QEL_SaveFileDialog: a box run in a modal loop over
 // the display, with the pixels under it put back afterwards.
 #include "box_parts.h"
+#include "modal_run.h"
 
+#include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+
+using namespace qel_dialogs;
 
 namespace {
 
-bool EndsWith(const char* s, const char* suffix)
-{
-    size_t n = strlen(s), k = strlen(suffix);
-    return n >= k && memcmp(s + n - k, suffix, k) == 0;
-}
-
-// More events than SDL's queue can hold at once.
-const int kQueueRoom = 128;
-
-// Puts an event back at the head of SDL's queue, ahead of those that came
-// after it, so that the application reads them in the order they arrived.
-void PutBackFirst(SDL_Event event)
-{
-    SDL_Event later[kQueueRoom];
-    int n = SDL_PeepEvents(later, kQueueRoom, SDL_GETEVENT, SDL_ALLEVENTS);
-    // The dialog's own read freed a place, so everything fits again, unless
-    // another thread filled the queue meanwhile: then the push (or the newest
-    // events after it) fails, and nothing more can be done.
-    SDL_PushEvent(&event);
-    if (n > 0)
-        SDL_PeepEvents(later, n, SDL_ADDEVENT, 0);
-}
+// What a dialog's finish step gives to keep the box running.
+const int KEEP_RUNNING = -1;
 
 // Saves the area, paints the theme's background there, builds the box with
 // the options (null: the defaults), draws it and feeds it events until it
-// finishes; takeResult then reads the box
-// (which owns the strings it hands out) before the area is put back and the
-// box destroyed. A failed wait gives false without calling takeResult. A quit
-// request ends the box as cancelled and goes back to the queue for the
-// application; the events after the one that ended the box stay queued.
-template <class Box, class TakeResult>
+// finishes and finish(box) gives 1 (true) or 0 (false) rather than
+// KEEP_RUNNING; finish reads the box, which owns the strings it hands out.
+// A failed wait gives false without calling finish. A quit request ends the
+// box as cancelled and goes back to the queue for the application; the
+// events after the one that ended the box stay queued.
+template <class Box, class Finish>
 bool RunBox(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
             QEL_Sprite* font, const char* title, const char* okCaption,
             const char* cancelCaption, const char* extension,
-            const QEL_FileDialogOptions* options, TakeResult takeResult)
+            const QEL_FileDialogOptions* options, Finish finish)
 {
-    QEL_RegionSaver saver;
-    saver.SaveRegion(surface, x, y, w, h);
-    SDL_Rect area;
-    area.x = (Sint16)x;
-    area.y = (Sint16)y;
-    area.w = (Uint16)w;
-    area.h = (Uint16)h;
-    theme->DrawBackground(surface, &area);
+    ModalRun run(surface, x, y, w, h, theme);
+    Box box(x, y, w, h, theme, font, title, okCaption, cancelCaption);
+    box.SetOptions(options);
+    box.ScanDir(extension);
+    int result = 0;
+    run.Run(&box, [&]() {
+        result = finish(box);
+        return result != KEEP_RUNNING;
+    });
+    return result == 1;
+}
 
-    bool result = false;
-    {
-        Box box(x, y, w, h, theme, font, title, okCaption, cancelCaption);
-        box.SetOptions(options);
-        box.ScanDir(extension);
-        box.FullDraw(surface);
-        SDL_UpdateRect(surface, 0, 0, 0, 0);
+const char* Or(const char* text, const char* fallback)
+{
+    return text ? text : fallback;
+}
 
-        SDL_Event event;
-        bool finished = false;
-        while (!finished && SDL_WaitEvent(&event))
-            finished = box.SendMessage(event, surface);
-        if (finished)
-            result = takeResult(box);
-        // Only now that the loop reads no more events, or it would read it again.
-        if (finished && event.type == SDL_QUIT)
-            PutBackFirst(event);
+// Tells the user that the path of their choice is longer than a dialog returns.
+void TellTooLong(SDL_Surface* surface, CUITheme* theme, QEL_Sprite* font, const char* title,
+                 const QEL_FileDialogOptions* options)
+{
+    const char* ok = Or(options->okCaption, "OK");
+    QEL_MessageBox(surface, QEL_MESSAGE_BOX_CENTRED, QEL_MESSAGE_BOX_CENTRED, theme, font, title,
+                   Or(options->tooLongText, "This path is too long."), &ok, 1, 0, options);
+}
 
-        saver.RestaurRegion(surface);
-        SDL_UpdateRect(surface, 0, 0, 0, 0);
-    }
-    return result;
+// Asks whether the existing entry at path is to be replaced: true for Yes.
+// A box that cannot be shown counts as No: nothing is replaced unasked.
+bool AskOverwrite(SDL_Surface* surface, CUITheme* theme, QEL_Sprite* font, const char* path,
+                  const QEL_FileDialogOptions* options)
+{
+    const char* question =
+        Or(options->overwriteText, "This file already exists. Do you want to replace it?");
+    size_t a = strlen(path), b = strlen(question);
+    char* text = (char*)malloc(a + 1 + b + 1);
+    if (!text)
+        return false;
+    memcpy(text, path, a);
+    text[a] = '\n';
+    memcpy(text + a + 1, question, b + 1);
+    const char* captions[2] = {Or(options->yesCaption, "Yes"), Or(options->noCaption, "No")};
+    int answer = QEL_MessageBox(surface, QEL_MESSAGE_BOX_CENTRED, QEL_MESSAGE_BOX_CENTRED, theme,
+                                font, Or(options->overwriteTitle, "Replace file?"), text,
+                                captions, 2, 1, options);
+    free(text);
+    return answer == 0;
 }
 
 } // namespace
@@ -92,18 +92,27 @@ bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
 {
     if (!surface || !theme || !font)
         return false;
+    const QEL_FileDialogOptions defaults;
+    const QEL_FileDialogOptions* o = options ? options : &defaults;
     return RunBox<CUISDBOpenFile>(
         surface, x, y, w, h, theme, font, title, okCaption, cancelCaption, extension, options,
-        [fileName](CUISDBOpenFile& box) {
+        [=](CUISDBOpenFile& box) {
             const char* name = box.GetFileName();
-            if (fileName) {
-                // Listed names hold at most QEL_FILE_NAME_MAX characters.
-                if (name)
-                    strcpy(fileName, name);
-                else
+            if (!name) {
+                if (fileName)
                     fileName[0] = '\0';
+                return 0;
             }
-            return name != 0;
+            // Listed names hold at most QEL_FILE_NAME_MAX characters; paths
+            // of a browsing box are refused past QEL_FILE_PATH_MAX, never cut.
+            char path[QEL_FILE_PATH_SIZE];
+            if (!box.MakePath(name, path, box.folder ? QEL_FILE_PATH_SIZE : QEL_OPEN_FILE_NAME_SIZE)) {
+                TellTooLong(surface, theme, font, title, o);
+                return KEEP_RUNNING;
+            }
+            if (fileName)
+                strcpy(fileName, path);
+            return 1;
         });
 }
 
@@ -123,26 +132,52 @@ bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
     if (!surface || !theme || !font)
         return false;
     const char* ext = extension ? extension : "";
+    const QEL_FileDialogOptions defaults;
+    const QEL_FileDialogOptions* o = options ? options : &defaults;
     return RunBox<CUISDBSaveFile>(
         surface, x, y, w, h, theme, font, title, okCaption, cancelCaption, ext, options,
-        [fileName, ext](CUISDBSaveFile& box) {
+        [=](CUISDBSaveFile& box) {
             if (!box.GetState())  // cancelled: the caller's buffer stays as it was
-                return false;
+                return 0;
             const char* typed = box.GetFileName();
             if (!typed || !typed[0]) {
                 if (fileName)
                     fileName[0] = '\0';
-                return false;
+                return 0;
             }
-            if (fileName) {
-                // The field holds at most QEL_FILE_NAME_MAX characters, so the
-                // result fits QEL_SaveFileNameSize(extension) bytes.
-                strcpy(fileName, typed);
-                if (!EndsWith(fileName, ext)) {
-                    strcat(fileName, ".");
-                    strcat(fileName, ext);
-                }
+            // The field holds at most QEL_FILE_NAME_MAX characters, so the
+            // name fits QEL_SaveFileNameSize(extension) bytes; a browsing
+            // box's path is refused past QEL_FILE_PATH_MAX, never cut.
+            const int size = box.folder ? QEL_FILE_PATH_SIZE : QEL_SaveFileNameSize(ext);
+            char* full = (char*)malloc((size_t)QEL_SaveFileNameSize(ext));
+            char* path = (char*)malloc((size_t)size);
+            if (!full || !path) {
+                free(full);
+                free(path);
+                return KEEP_RUNNING;
             }
-            return true;
+            strcpy(full, typed);
+            if (!EndsWith(full, ext)) {
+                strcat(full, ".");
+                strcat(full, ext);
+            }
+            bool fits = box.MakePath(full, path, size);
+            free(full);
+            int result = 1;
+            if (!fits) {
+                // Only a browsing box's path can outgrow its buffer.
+                TellTooLong(surface, theme, font, title, o);
+                result = KEEP_RUNNING;
+            } else if (o->confirmOverwrite) {
+                struct stat st;
+                if (stat(path, &st) == 0 && S_ISDIR(st.st_mode))
+                    result = KEEP_RUNNING;  // no file can be saved over a folder
+                else if (lstat(path, &st) == 0 && !AskOverwrite(surface, theme, font, path, o))
+                    result = KEEP_RUNNING;
+            }
+            if (result == 1 && fileName)
+                strcpy(fileName, path);
+            free(path);
+            return result;
         });
 }

@@ -1,6 +1,8 @@
 // CUISDBOpenFile: picks an existing entry of the working directory.
 #include "box_parts.h"
 
+#include "browse.h"
+
 using namespace qel_dialogs;
 
 namespace {
@@ -19,7 +21,7 @@ const QEL_FocusLinks kLinks[SLOT_COUNT] = {
 // The list ends DIALOG_BUTTON_GAP above the buttons.
 int ListHeight(const CUISDBTemplate* b)
 {
-    return ButtonTop(b) - DIALOG_BUTTON_GAP - (b->y + DIALOG_LIST_TOP);
+    return ButtonTop(b) - DIALOG_BUTTON_GAP - ListTop(b);
 }
 
 } // namespace
@@ -49,7 +51,7 @@ CUISDBOpenFile::~CUISDBOpenFile()
 
 void CUISDBOpenFile::ScanDir(const char* extension)
 {
-    ScanNames(names, extension);
+    ReadRows(this, names, extension);
     PutNameList(this, names, ListHeight(this));
     selected = -1;
 }
@@ -61,7 +63,22 @@ void CUISDBOpenFile::FullDraw(SDL_Surface* s)
 
 bool CUISDBOpenFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    switch (ProcessEvent(this, &event, s)) {
+    int slot = ProcessEvent(this, &event, s);
+    if (folder && (slot == SLOT_LIST || slot == SLOT_OK)) {
+        // Browsing: a folder row is entered, never confirmed.
+        int row;
+        const char* name = SelectedRow(this, names, &row);
+        bool twice = slot == SLOT_LIST && IsReleaseOnRows(this, event) && IsDoubleClick(this, row);
+        bool byKey = slot == SLOT_LIST && screen->keyWidget >= 0;
+        if (IsFolderRow(name)) {
+            if (slot == SLOT_OK || byKey || twice)
+                EnterAndRedraw(this, names, name, ListHeight(this), title, s);
+            return false;
+        }
+        if (twice && name)
+            slot = SLOT_OK;  // a double-click on an entry confirms it
+    }
+    switch (slot) {
     case SLOT_OK: {
         CUIStringList* list = static_cast<CUIStringList*>(screen->widgets[SLOT_LIST]);
         selected = list ? list->GetSelectedElement() : -1;

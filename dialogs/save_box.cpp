@@ -2,6 +2,9 @@
 #include "box_parts.h"
 
 #include "../ui/rows.h"
+#include "browse.h"
+
+#include <string.h>
 
 using namespace qel_dialogs;
 
@@ -22,7 +25,7 @@ const QEL_FocusLinks kLinks[SLOT_COUNT] = {
 // The list ends DIALOG_EDIT_GAP above the name field.
 int ListHeight(const CUISDBTemplate* b)
 {
-    return EditTop(b) - DIALOG_EDIT_GAP - (b->y + DIALOG_LIST_TOP);
+    return EditTop(b) - DIALOG_EDIT_GAP - ListTop(b);
 }
 
 // The display update of the box's area after a row was clicked, cut to the
@@ -75,7 +78,7 @@ CUISDBSaveFile::~CUISDBSaveFile()
 
 void CUISDBSaveFile::ScanDir(const char* extension)
 {
-    ScanNames(names, extension);
+    ReadRows(this, names, extension);
     PutNameList(this, names, ListHeight(this));
 }
 
@@ -86,7 +89,34 @@ void CUISDBSaveFile::FullDraw(SDL_Surface* s)
 
 bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    switch (ProcessEvent(this, &event, s)) {
+    int slot = ProcessEvent(this, &event, s);
+    if (folder && slot == SLOT_LIST) {
+        // Browsing: a folder row is entered (by a key or a double-click),
+        // never copied into the field.
+        int row;
+        const char* name = SelectedRow(this, names, &row);
+        bool twice = IsReleaseOnRows(this, event) && IsDoubleClick(this, row);
+        if (IsFolderRow(name)) {
+            if (screen->keyWidget >= 0 || twice)
+                EnterAndRedraw(this, names, name, ListHeight(this), title, s);
+            return false;
+        }
+    } else if (folder && slot == SLOT_OK) {
+        // A typed name that is a folder is entered, the field emptied (before
+        // the box is drawn again).
+        CUITextEdit* edit = static_cast<CUITextEdit*>(screen->widgets[SLOT_EDIT]);
+        char typed[TEXT_EDIT_MAX + 1];
+        strcpy(typed, edit->GetText());
+        if (typed[0]) {
+            Uint8 cursor = edit->cursor;
+            edit->SetText("");
+            if (EnterAndRedraw(this, names, typed, ListHeight(this), title, s))
+                return false;
+            edit->SetText(typed);  // no folder: the name stays as it was
+            edit->cursor = cursor;
+        }
+    }
+    switch (slot) {
     case SLOT_OK:
         state = true;
         return true;

@@ -2,17 +2,22 @@
 #include "box_parts.h"
 
 #include "../ui/screen_input.h"
+#include "browse.h"
 
 #include <stdlib.h>
 #include <string.h>
 
 CUISDBTemplate::CUISDBTemplate(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                QEL_Sprite* font_)
-    : screen(0), x(x_), y(y_), w(w_), h(h_), theme(theme_), font(font_)
+    : screen(0), x(x_), y(y_), w(w_), h(h_), theme(theme_), font(font_), sortNames(false),
+      folder(0), start(0), scanExtension(0), lastClickTime(0), lastClickRow(-1)
 {
 }
 
-QEL_FileDialogOptions::QEL_FileDialogOptions() : directionalFocus(false), editHomeEndClick(false)
+QEL_FileDialogOptions::QEL_FileDialogOptions()
+    : directionalFocus(false), editHomeEndClick(false), browseFolders(false), sortNames(false),
+      confirmOverwrite(false), overwriteTitle(0), overwriteText(0), tooLongText(0),
+      yesCaption(0), noCaption(0), okCaption(0)
 {
     for (int i = 0; i < QEL_EXTRA_KEYS; ++i) {
         confirmKeys[i] = SDLK_UNKNOWN;
@@ -28,6 +33,7 @@ void CUISDBTemplate::SetOptions(const QEL_FileDialogOptions* options)
     memcpy(screen->confirmKeys, o.confirmKeys, sizeof screen->confirmKeys);
     memcpy(screen->cancelKeys, o.cancelKeys, sizeof screen->cancelKeys);
     screen->gamepad = o.gamepad;
+    qel_dialogs::SetBrowsing(this, o);
 }
 
 namespace qel_dialogs {
@@ -84,7 +90,7 @@ void DeleteNameList(CUISDBTemplate* b)
 void PutNameList(CUISDBTemplate* b, List* names, int height)
 {
     DeleteNameList(b);
-    CUIStringList* list = new CUIStringList(b->x + DIALOG_MARGIN, b->y + DIALOG_LIST_TOP,
+    CUIStringList* list = new CUIStringList(b->x + DIALOG_MARGIN, ListTop(b),
                                             b->w - 2 * DIALOG_MARGIN, height, b->theme,
                                             names->GetNbElement(), DIALOG_ROW_HEIGHT,
                                             DIALOG_SCROLL_BAR_WIDTH);
@@ -105,6 +111,7 @@ void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
         QEL_DisplayText(s, b->font, b->x + DIALOG_MARGIN + ((b->w - t) >> 1),
                         b->y + DIALOG_TITLE_TOP, title);
     }
+    DrawFolder(b, s);
     // Rows of the list are drawn unclipped: long names would run past the box.
     ScopedClip box(s, b->x, b->y, b->w, b->h);
     b->screen->DrawScreen(s);

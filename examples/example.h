@@ -59,6 +59,8 @@ public:
         for (const char* c = text; *c; ++c)
             Key((SDLKey)tolower((unsigned char)*c), (Uint16)(unsigned char)*c);
     }
+    // The window is closed.
+    void Quit() { Add(Blank(SDL_QUIT)); }
     // Pushes every event due by `frame` not pushed yet; false, saying so,
     // when SDL's queue (128 events) is full.
     bool PushDue(int frame)

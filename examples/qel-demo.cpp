@@ -9,9 +9,10 @@
 // With a display it opens a window: the arrows (those a widget does not use
 // itself), Tab and Shift+Tab move the focus; Return, Left Ctrl or a click
 // presses; "Theme" cycles the three shipped themes; "Open..." and "Save..."
-// run the file dialogs on the current directory, where the same keys work
-// and Escape or Left Alt cancels; Escape, Left Alt or the window's close
-// button quits. So a D-pad with its A and B buttons (Left Ctrl and Left Alt
+// run the file dialogs on the current directory, browsing its folders with
+// the names sorted, asking before a save replaces a file; the same keys
+// work there and Escape or Left Alt cancels; Escape or Left Alt asks whether
+// to quit, and the window's close button quits. So a D-pad with its A and B buttons (Left Ctrl and Left Alt
 // on many handhelds), Start (Return) and Select (Escape) drives all of it.
 // The status line at the bottom shows, after every event, the values a
 // program reads back from the widgets; each change is also printed on stdout.
@@ -235,6 +236,28 @@ void Build(Gallery& g)
     o.confirmKeys[0] = SDLK_LCTRL;
     o.cancelKeys[0] = SDLK_LALT;
     o.editHomeEndClick = true;
+    // In a window the dialogs go into folders, sort the names and ask before
+    // a save replaces a file. The headless tour keeps them as they are
+    // without these options: its screenshots are compared with pictures
+    // made once, and the folder line would show its temporary directory.
+    o.browseFolders = g.windowed;
+    o.sortNames = g.windowed;
+    o.confirmOverwrite = g.windowed;
+}
+
+// In a window, Escape (or Left Alt) asks before the demo ends; closing the
+// window ends it at once. True to quit.
+bool ConfirmQuit(Gallery& g)
+{
+    if (!g.windowed)
+        return true;
+    int answer = QEL_MessageBox(g.display, &g.theme, &g.font, "Quit", "Quit the demo?",
+                                QEL_BUTTONS_YES_NO, 0, &g.dialogOptions);
+    if (answer == 0)
+        return true;
+    printf("qel-demo: quit cancelled\n");
+    fflush(stdout);
+    return false;
 }
 
 // --------------------------------------------------------------------------
@@ -441,7 +464,8 @@ void OnClick(Gallery& g, int slot)
     switch (slot) {
     case SLOT_OPEN: {
         // Modal: runs its own event loop, then puts back what it covered.
-        char name[QEL_OPEN_FILE_NAME_SIZE];
+        // Browsing, the name is a path, which needs a bigger buffer.
+        char name[QEL_FILE_PATH_SIZE];
         const DemoBox& d = g.layout->dialog;
         if (QEL_OpenFileDialog(g.display, d.x, d.y, d.w, d.h, &g.theme, &g.font, "Open a level",
                                "Open", "Cancel", name, kExtension, &g.dialogOptions))
@@ -449,8 +473,9 @@ void OnClick(Gallery& g, int slot)
         break;
     }
     case SLOT_SAVE: {
-        // The dialog appends ".dat" to a typed name that lacks it.
-        char name[QEL_FILE_NAME_MAX + 1 + (sizeof kExtension - 1) + 1] = "";
+        // The dialog appends ".dat" to a typed name that lacks it; browsing,
+        // the name is a path.
+        char name[QEL_FILE_PATH_SIZE] = "";
         const DemoBox& d = g.layout->dialog;
         if (QEL_SaveFileDialog(g.display, d.x, d.y, d.w, d.h, &g.theme, &g.font,
                                "Save the level as", "Save", "Cancel", name, kExtension,
@@ -642,8 +667,9 @@ int main(int argc, char** argv)
         if (event.type == SDL_USEREVENT)  // a step marker of the headless tour
             continue;
         g.screen->ProcessDefaultEvent(&event, g.display);
-        // Escape and the cancel key, Left Alt, quit.
-        if (g.screen->GetCancelled())
+        // Escape and the cancel key, Left Alt, quit (in a window, if the
+        // user says so).
+        if (g.screen->GetCancelled() && ConfirmQuit(g))
             break;
         int clicked = g.screen->GetClicked();
         if (clicked >= 0)

@@ -1,6 +1,7 @@
 // Widget storm: the input is a setup and a stream of SDL events (see
 // storm_events.h). The events go through CUIScreen::ProcessDefaultEvent to a
-// screen holding every widget of the library and an empty slot, or through
+// screen holding every widget of the library and an empty slot, then to a
+// screen of the widgets for whole programs on tabbed pages, or through
 // their event-taking SendMessage to an open-file box or a save-file box
 // listing a scratch directory, or to all three in turn, as the first byte
 // says. After every event the focus must name a filled slot and every value
@@ -256,6 +257,7 @@ struct Setup {
     const char* listerExt;
     const char* chooserExt;
     const char* boxExt;
+    bool sortBoxes;
     Rect rects[W_COUNT];
     Rect box;
 };
@@ -296,6 +298,7 @@ void ReadSetup(Bytes& in, Setup* s)
     s->listerExt = kExts[e1 & 7];
     s->chooserExt = kExts[(e1 >> 3) & 7];
     s->boxExt = kExts[e2 & 7];
+    s->sortBoxes = e2 & 8;
     for (int i = 0; i < W_COUNT; ++i)
         s->rects[i] = kDefaults[i];
     s->box = kDefaultBox;
@@ -461,6 +464,130 @@ private:
 };
 
 // ---------------------------------------------------------------------------
+// The screen of the widgets for whole programs
+// ---------------------------------------------------------------------------
+
+// Tabbed pages (slot 0) over a label, a check box and a radio group (page
+// 0), a drop-down list of the rows and an editable or read-only text box
+// (page 1); below them a progress bar, a read-only log, a drop-down list of
+// nothing near the bottom, and an empty slot. Sizes and values come from the
+// setup's fields, so the input's format stays as it was.
+class ProgramScreen {
+public:
+    enum { TABS, LABEL, CHECK, RADIO, DROP, TEXT, BAR, LOG, EMPTY_DROP, EMPTY, SLOTS };
+
+    ProgramScreen(const Setup& s, SDL_Surface* target, QEL_Sprite* font)
+        : target_(target), screen_(SLOTS),
+          tabs_(4, 110, 150, 12, &g_theme, font, &screen_, 4, 122, 150, 60),
+          label_(8, 126, 60, 10 + s.rowHeight, &g_theme, font, g_rows[s.nbStrings % 40],
+                 s.sign % 3),
+          check_(8, 140, 60, s.rowHeight, &g_theme, font, "Hints", s.switchOn),
+          radio_(70, 126, 80, 36, &g_theme, font, kRadioCaptions, s.nbEl % 6 - 1, s.wrap),
+          drop_(8, 126, 80, 2 + s.rowHeight, &g_theme, font, &rows_, s.stripWidth % 9 - 1,
+                s.stripWidth),
+          text_(8, 142, 140, 38, &g_theme, font, g_longText, s.readOnly, s.filesStripWidth),
+          bar_(4, 186, 100, 8, &g_theme, s.vbMax, s.hideExt),
+          log_(110, 186, 100, 50, &g_theme, font, 0, true, 10),
+          emptyDrop_(4, 226, 80, 12, &g_theme, font, &none_)
+    {
+        for (int i = s.nbStrings - 1; i >= 0; --i)
+            rows_.AddElement(g_rows[i]);
+        label_.wrap = s.pictureDouble;
+        bar_.SetValue(s.vbVal);
+        text_.handOverEnds = s.cyclerDouble;
+        CUIObject* all[EMPTY] = {&tabs_, &label_, &check_, &radio_,     &drop_,
+                                 &text_, &bar_,   &log_,   &emptyDrop_};
+        for (int i = 0; i < EMPTY; ++i)
+            screen_.widgets[i] = all[i];
+        screen_.directionalFocus = s.cyclerNoFrames;
+        tabs_.AddPage("One", LABEL, 3);
+        tabs_.AddPage("Two", DROP, 2);
+        tabs_.SetPage(s.switchOn ? 1 : 0, 0);
+        screen_.DrawScreen(target_);
+        Check();
+    }
+
+    void Feed(SDL_Event* e)
+    {
+        screen_.ProcessDefaultEvent(e, target_);
+        // A log line per event, so that the log fills and scrolls.
+        log_.AppendLine(g_rows[(fed_++ * 7 + e->type) % 40]);
+    }
+    void Redraw() { screen_.DrawScreen(target_); }
+    void Rescan()
+    {
+        // The owner drops rows from the List and tells the box.
+        drop_.Close(target_);
+        if (rows_.count > 0)
+            rows_.DeleteElement(rows_.head->element);
+        drop_.Refresh();
+        screen_.DrawScreen(target_);
+    }
+    void LongText()
+    {
+        text_.SetText(g_longText);
+        log_.AppendLine(g_longText);
+        screen_.DrawScreen(target_);
+    }
+
+    void Check()
+    {
+        CheckScreen(&screen_);
+        CUIObject* f = screen_.widgets[screen_.focus];
+        QEL_FUZZ_CHECK(f->visible);
+        for (int i = 0; i < EMPTY; ++i) {
+            CUIObject* o = screen_.widgets[i];
+            // Only the focused widget may grab the pointer, and only while open.
+            QEL_FUZZ_CHECK(!o->grabsPointer || i == screen_.focus);
+        }
+        QEL_FUZZ_CHECK(drop_.grabsPointer == drop_.IsOpen());
+        QEL_FUZZ_CHECK(!emptyDrop_.IsOpen());
+        QEL_FUZZ_CHECK(emptyDrop_.GetSelected() == -1);
+        QEL_FUZZ_CHECK(drop_.GetSelected() >= -1 && drop_.GetSelected() < rows_.count);
+        QEL_FUZZ_CHECK(tabs_.GetPage() >= 0 && tabs_.GetPage() < tabs_.nbPages);
+        QEL_FUZZ_CHECK(label_.visible == (tabs_.GetPage() == 0));
+        QEL_FUZZ_CHECK(text_.visible == (tabs_.GetPage() == 1));
+        QEL_FUZZ_CHECK(ValidBool(&check_.checked));
+        const int options = radio_.count;
+        QEL_FUZZ_CHECK(options > 0 ? radio_.GetSelected() >= 0 && radio_.GetSelected() < options
+                                   : radio_.GetSelected() == -1);
+        QEL_FUZZ_CHECK(bar_.FilledLength() >= 0 && bar_.FilledLength() <= 98);
+        CheckTextBox(&text_);
+        CheckTextBox(&log_);
+    }
+
+private:
+    static void CheckTextBox(CUITextBox* b)
+    {
+        QEL_FUZZ_CHECK(b->length >= 0 && b->length <= TEXT_BOX_MAX);
+        QEL_FUZZ_CHECK(strnlen(b->text, sizeof b->text) == (size_t)b->length);
+        QEL_FUZZ_CHECK(b->cursor >= 0 && b->cursor <= b->length);
+        const int top = b->GetNbLines() - b->GetNbVisibleLines();
+        QEL_FUZZ_CHECK(b->topLine >= 0 && b->topLine <= (top > 0 ? top : 0));
+        QEL_FUZZ_CHECK(b->scrollBar != 0);
+    }
+
+    static const char* const kRadioCaptions[5];
+
+    SDL_Surface* target_;
+    int fed_ = 0;
+    List rows_;
+    List none_;
+    CUIScreen screen_;
+    CUITabPages tabs_;
+    CUILabel label_;
+    CUICheckBox check_;
+    CUIRadioGroup radio_;
+    CUIDropDownList drop_;
+    CUITextBox text_;
+    CUIProgressBar bar_;
+    CUITextBox log_;
+    CUIDropDownList emptyDrop_;
+};
+
+const char* const ProgramScreen::kRadioCaptions[5] = {"Easy", 0, g_rows[7], "Hard", ""};
+
+// ---------------------------------------------------------------------------
 // The dialog boxes
 // ---------------------------------------------------------------------------
 
@@ -471,6 +598,10 @@ void CheckBoxList(CUISDBTemplate* box, List* names)
     QEL_FUZZ_CHECK(list != 0);
     CheckList(list, names->GetNbElement());
     QEL_FUZZ_CHECK(list->stringList == names);
+    // Sorted rows stay in byte order through every rescan.
+    if (box->sortNames)
+        for (ListNode* n = names->GetHead(); n && n->next; n = n->next)
+            QEL_FUZZ_CHECK(strcmp((const char*)n->element, (const char*)n->next->element) < 0);
 }
 
 // What both boxes share: built on the setup's rectangle over a scan of the
@@ -483,6 +614,9 @@ public:
         : s_(s), target_(target),
           box_(s.box.x, s.box.y, s.box.w, s.box.h, &g_theme, font, title, ok, "Cancel")
     {
+        QEL_FileDialogOptions options;
+        options.sortNames = s.sortBoxes;
+        box_.SetOptions(&options);
         Scan();
         box_.FullDraw(target_);
     }
@@ -624,6 +758,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (setup.receivers == kAll || setup.receivers == kScreenOnly) {
         WidgetScreen screen(setup, target, font);
+        PlayAll(events, nEvents, screen);
+    }
+    if (setup.receivers == kAll || setup.receivers == kScreenOnly) {
+        ProgramScreen screen(setup, target, font);
         PlayAll(events, nEvents, screen);
     }
     if (setup.receivers == kAll || setup.receivers == kOpenBoxOnly) {

@@ -18,7 +18,8 @@
 //   string list 4 bytes: element count % 40, strings % 40, row height % 24,
 //            strip width % 40
 //   file lister 2 bytes: row height % 24, strip width % 40
-//   extensions 2 bytes: lister (bits 0-2), chooser (3-5); boxes (second byte, 0-2)
+//   extensions 2 bytes: lister (bits 0-2), chooser (3-5); boxes (second byte,
+//            0-2; its bit 3 sorts the boxes' rows)
 //   [rectangles, only with layout bit 7: for each widget and then the box,
 //    x, y, w, h as 2-byte Range values]
 //

@@ -124,6 +124,14 @@ def save_box():
     return setup(receivers=2, exts=(1, 1)) + ev
 
 
+def sorted_boxes():
+    # Both boxes with their rows sorted (bit 3 of the boxes' extension byte),
+    # rescanned and worked through.
+    ev = click(*OPEN_ROW) + key(DOWN) * 2 + other(3) + key(DOWN) + key(RET)
+    ev += click(*SAVE_ROW) + key(RET) + other(3) + click(*SAVE_EDIT) + typed(b"x") + click(*OK)
+    return setup(receivers=3, exts=(0, 8)) + ev
+
+
 def everything_moved():
     rects = [(10, 10, 60, 30), (-10, 100, 30, 30), (300, 200, 40, 60), (150, 120, 0, 0),
              (200, 40, 30, 5), (20, 180, 30, 20), (250, 60, 20, 200), (40, 200, 300, 10),
@@ -146,6 +154,7 @@ SEEDS = {
     "open-confirm": open_box(True),
     "open-cancel": open_box(False),
     "save": save_box(),
+    "sorted-boxes": sorted_boxes(),
     "moved-8bit": everything_moved(),
 }
 

@@ -13,6 +13,8 @@
 //   Replication ...... 2 bytes per pixel with fields of 4 to 8 bits, when
 //                      SDL_GetRGB widens them by repeating their top bits:
 //                      the widening computed, with no table and no SDL call
+//   Scaling .......... the same, when SDL_GetRGB scales them by 255 / max
+//                      (sdl12-compat)
 //
 // Palette formats have no plan: SDL_MapRGB searches the palette, and the
 // primitives keep calling it pixel by pixel there.
@@ -240,20 +242,57 @@ private:
     }
 };
 
+// The probes of the widening rules below: field values that tell the rules
+// SDL versions have used or might use apart (replication, a plain shift,
+// scaling by 255 / max truncated, rounded or rounded up). For every field
+// size from 4 to 8 bits, any two of those rules that differ at some level
+// differ at one of 3, 2^(n-1), 3 * 2^(n-2) and max.
+struct WideningProbes {
+    enum { kCount = 4 };
+
+    // Probe k of a field whose largest value is max (2^n - 1).
+    static unsigned Probe(unsigned k, unsigned max)
+    {
+        const unsigned half = (max + 1) >> 1;
+        const unsigned probes[kCount] = {3, half, half + (half >> 1), max};
+        return probes[k];
+    }
+
+    // True when SDL_GetRGB of the 2-byte format widens every field as
+    // Rule::Widen does: at every level of every field when everyLevel (as
+    // many SDL calls as the widest field has levels), else at the probes
+    // (four calls), which is enough to tell the SDL versions apart.
+    template <class Rule>
+    static bool Hold(SDL_PixelFormat* f, bool everyLevel)
+    {
+        const unsigned rmax = 0xFFu >> f->Rloss, gmax = 0xFFu >> f->Gloss, bmax = 0xFFu >> f->Bloss;
+        unsigned top = rmax > gmax ? rmax : gmax;
+        if (bmax > top)
+            top = bmax;
+        const unsigned calls = everyLevel ? top + 1 : (unsigned)kCount;
+        for (unsigned i = 0; i < calls; ++i) {
+            const unsigned ri = everyLevel ? (i < rmax ? i : rmax) : Probe(i, rmax);
+            const unsigned gi = everyLevel ? (i < gmax ? i : gmax) : Probe(i, gmax);
+            const unsigned bi = everyLevel ? (i < bmax ? i : bmax) : Probe(i, bmax);
+            Uint8 r, g, b;
+            SDL_GetRGB((ri << f->Rshift) | (gi << f->Gshift) | (bi << f->Bshift), f, &r, &g, &b);
+            if (r != Rule::Widen(ri, f->Rloss) || g != Rule::Widen(gi, f->Gloss) ||
+                b != Rule::Widen(bi, f->Bloss))
+                return false;
+        }
+        return true;
+    }
+};
+
 // A 2-byte format without palette whose components are contiguous fields of
 // 4 to 8 bits. SDL 1.2.15's SDL_GetRGB widens a field value v of n = 8 - loss
 // bits to (v << loss) | (v >> (n - loss)), repeating its top bits below it;
-// sdl12-compat scales 5- and 6-bit fields by 255 / max instead, which differs
-// at about half the levels. Where SDL replicates, the widened colour can be
-// computed from the pixel value alone, eight pixels at a time or one by one,
-// with the same result as SDL_GetRGB. Holds asks SDL first, on every call.
+// sdl12-compat scales it instead (Scaling below), which differs at about half
+// the levels. Where SDL replicates, the widened colour can be computed from
+// the pixel value alone, eight pixels at a time or one by one, with the same
+// result as SDL_GetRGB. Holds asks SDL first, on every call.
 struct Replication {
-    // Field values that tell replication from the other widening rules SDL
-    // versions have used or might use (a plain shift, scaling by 255 / max
-    // truncated, rounded or rounded up): for every field size from 4 to 8
-    // bits, each of those rules that differs from replication at some level
-    // differs at one of 3, 2^(n-1), 3 * 2^(n-2) and max.
-    enum { kProbes = 4 };
+    enum { kProbes = WideningProbes::kCount };
 
     static bool Fits(const SDL_PixelFormat* f)
     {
@@ -264,35 +303,27 @@ struct Replication {
     static unsigned Widen(unsigned v, int loss) { return ((v << loss) | (v >> (8 - 2 * loss))) & 0xFF; }
 
     // True when SDL_GetRGB of the format (which must Fit) widens by
-    // replication: at every level of every field when everyLevel (as many
-    // SDL calls as the widest field has levels), else at the probes (four
-    // calls), which is enough to tell the SDL versions apart.
+    // replication (see WideningProbes::Hold).
     static bool Holds(SDL_PixelFormat* f, bool everyLevel)
     {
-        const unsigned rmax = 0xFFu >> f->Rloss, gmax = 0xFFu >> f->Gloss, bmax = 0xFFu >> f->Bloss;
-        unsigned top = rmax > gmax ? rmax : gmax;
-        if (bmax > top)
-            top = bmax;
-        const unsigned calls = everyLevel ? top + 1 : (unsigned)kProbes;
-        for (unsigned i = 0; i < calls; ++i) {
-            const unsigned ri = everyLevel ? (i < rmax ? i : rmax) : Probe(i, rmax);
-            const unsigned gi = everyLevel ? (i < gmax ? i : gmax) : Probe(i, gmax);
-            const unsigned bi = everyLevel ? (i < bmax ? i : bmax) : Probe(i, bmax);
-            Uint8 r, g, b;
-            SDL_GetRGB((ri << f->Rshift) | (gi << f->Gshift) | (bi << f->Bshift), f, &r, &g, &b);
-            if (r != Widen(ri, f->Rloss) || g != Widen(gi, f->Gloss) || b != Widen(bi, f->Bloss))
-                return false;
-        }
-        return true;
+        return WideningProbes::Hold<Replication>(f, everyLevel);
     }
+};
 
-private:
-    // Probe k of a field whose largest value is max (2^n - 1).
-    static unsigned Probe(unsigned k, unsigned max)
+// The same formats as Replication, where SDL_GetRGB scales a field value v
+// of n bits to v * 255 / (2^n - 1), truncated: SDL2's expansion tables, and so
+// sdl12-compat's. Holds asks SDL first, on every call.
+struct Scaling {
+    static bool Fits(const SDL_PixelFormat* f) { return Replication::Fits(f); }
+
+    // The widening of field value v by scaling.
+    static unsigned Widen(unsigned v, int loss) { return v * 255u / (0xFFu >> loss); }
+
+    // True when SDL_GetRGB of the format (which must Fit) widens by scaling
+    // (see WideningProbes::Hold).
+    static bool Holds(SDL_PixelFormat* f, bool everyLevel)
     {
-        const unsigned half = (max + 1) >> 1;
-        const unsigned probes[kProbes] = {3, half, half + (half >> 1), max};
-        return probes[k];
+        return WideningProbes::Hold<Scaling>(f, everyLevel);
     }
 };
 

@@ -12,4 +12,29 @@
 #include <emmintrin.h>
 #endif
 
+// Wider forms of a few loops, chosen at run time on machines with AVX2
+// (x86-64 builds by GCC or clang; the library itself still targets SSE2, so
+// it runs, with the same pixels, where AVX2 is missing). A function of such a
+// form carries QEL_AVX2_TARGET and is called only when HasAvx2() is true.
+#if defined(QEL_HAVE_SSE2) && defined(__x86_64__) && defined(__GNUC__)
+#define QEL_HAVE_AVX2_FORMS 1
+#define QEL_AVX2_TARGET __attribute__((target("avx2")))
+// Everything defined between these two is compiled for AVX2, templates too.
+#if defined(__clang__)
+#define QEL_AVX2_BEGIN _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define QEL_AVX2_END _Pragma("clang attribute pop")
+#else
+#define QEL_AVX2_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
+#define QEL_AVX2_END _Pragma("GCC pop_options")
+#endif
+#include <immintrin.h>
+
+namespace qel_simd {
+
+// True when the machine runs AVX2 instructions (the compiler's CPU test).
+inline bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
+
+} // namespace qel_simd
+#endif
+
 #endif

@@ -3,14 +3,21 @@
 # SDL2 (Debian's libsdl1.2-compat), instead of the SDL 1.2 it was linked with.
 # Both have the same soname, so LD_LIBRARY_PATH selects the library at run time.
 #   scripts/compat.sh [BUILD_DIR]      (default: build; built by scripts/test.sh)
+#   scripts/compat.sh --lib BUILD_DIR  only print the directory that holds
+#                                      sdl12-compat's libSDL (for LD_LIBRARY_PATH)
 # The package is fetched once with apt-get download into BUILD_DIR/sdl12-compat
 # and extracted there; it needs libsdl2-2.0-0 installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+lib_only=0
+if [ "${1:-}" = --lib ]; then
+  lib_only=1
+  shift
+fi
 build=${1:-build}
 jobs=${QEL_JOBS:-2}
 
-if [ ! -f "$build/CTestTestfile.cmake" ]; then
+if [ "$lib_only" = 0 ] && [ ! -f "$build/CTestTestfile.cmake" ]; then
   echo "compat: $build holds no built test suite (run scripts/test.sh $build first)" >&2
   exit 1
 fi
@@ -55,6 +62,10 @@ cc -o "$cache/version" "$cache/version.c" $(pkg-config --cflags --libs sdl)
 if ! version=$(LD_LIBRARY_PATH=$lib "$cache/version"); then
   echo "compat: LD_LIBRARY_PATH=$lib still gives SDL $version, not sdl12-compat" >&2
   exit 1
+fi
+if [ "$lib_only" = 1 ]; then
+  echo "$lib"
+  exit 0
 fi
 echo "compat: running the tests of $build on sdl12-compat $version ($lib)"
 

@@ -4,7 +4,7 @@
 #   scripts/setup.sh            build, demo and every test (the default)
 #   scripts/setup.sh build      only the library's build (compiler, CMake, SDL 1.2)
 #   scripts/setup.sh demo       only what the demo needs (the build and libpng)
-#   scripts/setup.sh bench      also the benchmarks' peers
+#   scripts/setup.sh bench      also the benchmarks' peers (SDL_gfx, GUIChan)
 #   scripts/setup.sh ci         also the sanitizer, fuzzing and sdl12-compat runs
 #                               and the API reference
 #   scripts/setup.sh docs       also the API reference (Doxygen)
@@ -36,8 +36,8 @@ for profile in "$@"; do
   case "$profile" in
     build) packages=("${build[@]}") ;;
     demo) packages=("${build[@]}" libpng-dev) ;;
-    bench) packages+=(libbenchmark-dev libsdl-gfx1.2-dev) ;;
-    ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 valgrind libbenchmark-dev libsdl-gfx1.2-dev doxygen) ;;
+    bench) packages+=(libbenchmark-dev libsdl-gfx1.2-dev libguichan-dev) ;;
+    ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 valgrind libbenchmark-dev libsdl-gfx1.2-dev libguichan-dev doxygen) ;;
     docs) packages+=(doxygen) ;;
     cross-s390x) packages+=(g++-s390x-linux-gnu qemu-user qemu-user-binfmt) ;;
     cross-armhf) packages+=(g++-arm-linux-gnueabihf qemu-user qemu-user-binfmt) ;;

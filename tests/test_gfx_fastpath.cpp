@@ -4,6 +4,7 @@
 // cases per layout; any differing byte is a failure.
 #include <qel/gfx.h>
 
+#include "../gfx/lanes.h"
 #include "../gfx/plan.h"
 #include "qeltest.h"
 
@@ -521,6 +522,42 @@ TEST_P(GfxFastPath, OpaqueDrawingHasTheBytesOfSDLFillRect)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GfxFastPath, ::testing::ValuesIn(Layouts()), LayoutName);
 
+// The byte-lane blend has a wider form on machines with AVX2, which the
+// fills take wherever it applies; on such a machine the narrower form would
+// go untested, so both run here on the same rows of every length and must
+// give the bytes of the blend itself.
+TEST(GfxFastPathLanes, ByteLaneFormsAgree)
+{
+    for (const Layout& l : Layouts()) {
+        SurfacePtr s = Make(l, 4, 4);
+        qel_pixel::ByteCodec bytes;
+        if (!bytes.Init(s->format))
+            continue;  // no whole-byte components
+        std::mt19937 rng(7);
+        for (int trial = 0; trial < 40; ++trial) {
+            const QEL_RGBA c = RandomColour(rng);
+            const qel_fill::LanePlan wide(bytes, c), narrow(bytes, c, false);
+            const int n = bytes.bpp * (int)(rng() % 70);
+            std::vector<Uint8> a((size_t)n + 8), b, want;
+            for (Uint8& x : a)
+                x = (Uint8)rng();
+            b = want = a;
+            for (int i = 0; i < n; i += bytes.bpp) {
+                for (int k = 0; k < 3; ++k) {
+                    Uint8& x = want[(size_t)(i + bytes.off[k])];
+                    x = Blend((&c.r)[k], x, c.a);
+                }
+                if (bytes.rest >= 0)
+                    want[(size_t)(i + bytes.rest)] = bytes.restValue;
+            }
+            wide.Row(&a[0], n);
+            narrow.Row(&b[0], n);
+            EXPECT_EQ(want, a) << l.name << " wide form, " << n << " bytes, " << Describe("fill", {}, c);
+            EXPECT_EQ(want, b) << l.name << " narrow form, " << n << " bytes, " << Describe("fill", {}, c);
+        }
+    }
+}
+
 // A source that is a view into the destination's own pixels: the blit keeps
 // the per-pixel form's order of reads and writes.
 TEST(GfxFastPathShared, DoubleSizeBlitFromAViewOfItsDestination)
@@ -605,16 +642,17 @@ std::string FirstDiff(SDL_Surface* got, SDL_Surface* want, SDL_Surface* before)
 // as rectangles of 1 .. 13 by 1 .. 5 pixels (small areas, rows of every
 // length mod 8), and a third through the per-pixel form; tells where the
 // first two differ from the third, or returns "".
-std::string CompareFills(const Layout& l, const std::vector<Uint16>& values, int w, QEL_RGBA c)
+std::string CompareFills(const Layout& l, const std::vector<Uint16>& values, int w, QEL_RGBA c,
+                         bool allowWide = true)
 {
     SurfacePtr whole = ValueSurface(l, values, w), tiles = ValueSurface(l, values, w),
                ref = ValueSurface(l, values, w), before = ValueSurface(l, values, w);
     if (!whole || !tiles || !ref || !before)
         return "cannot make the surfaces";
-    QEL_FillRectAlpha(whole.get(), 0, 0, whole->w, whole->h, c);
+    qel_fill::FillRectAlpha(whole.get(), 0, 0, whole->w, whole->h, c, allowWide);
     for (int y = 0, band = 0, n = 0; y < tiles->h; y += 1 + band % 5, ++band)
         for (int x = 0; x < tiles->w; x += 1 + n % 13, ++n)
-            QEL_FillRectAlpha(tiles.get(), x, y, 1 + n % 13, 1 + band % 5, c);
+            qel_fill::FillRectAlpha(tiles.get(), x, y, 1 + n % 13, 1 + band % 5, c, allowWide);
     RefFillRectAlpha(ref.get(), 0, 0, ref->w, ref->h, c);
     const std::string a = FirstDiff(whole.get(), ref.get(), before.get());
     if (!a.empty())
@@ -635,17 +673,27 @@ TEST_P(GfxFastPath16, WideningProbesAgreeWithEveryLevel)
     ASSERT_TRUE(s);
     SDL_PixelFormat* f = s->format;
     ASSERT_TRUE(qel_pixel::Replication::Fits(f));
-    bool replicates = true;
+    ASSERT_TRUE(qel_pixel::Scaling::Fits(f));
+    bool replicates = true, scales = true;
     for (Uint32 v = 0; v < 65536; ++v) {
         Uint8 r, g, b;
         SDL_GetRGB(v, f, &r, &g, &b);
+        const unsigned fr = (v & f->Rmask) >> f->Rshift, fg = (v & f->Gmask) >> f->Gshift,
+                       fb = (v & f->Bmask) >> f->Bshift;
         using qel_pixel::Replication;
-        replicates = replicates && r == Replication::Widen((v & f->Rmask) >> f->Rshift, f->Rloss) &&
-                     g == Replication::Widen((v & f->Gmask) >> f->Gshift, f->Gloss) &&
-                     b == Replication::Widen((v & f->Bmask) >> f->Bshift, f->Bloss);
+        using qel_pixel::Scaling;
+        replicates = replicates && r == Replication::Widen(fr, f->Rloss) &&
+                     g == Replication::Widen(fg, f->Gloss) && b == Replication::Widen(fb, f->Bloss);
+        scales = scales && r == Scaling::Widen(fr, f->Rloss) && g == Scaling::Widen(fg, f->Gloss) &&
+                 b == Scaling::Widen(fb, f->Bloss);
     }
     EXPECT_EQ(replicates, qel_pixel::Replication::Holds(f, true));
     EXPECT_EQ(replicates, qel_pixel::Replication::Holds(f, false));
+    EXPECT_EQ(scales, qel_pixel::Scaling::Holds(f, true));
+    EXPECT_EQ(scales, qel_pixel::Scaling::Holds(f, false));
+    // One of the two rules is in force on both SDLs the library is tested on
+    // (1.2.15 replicates, sdl12-compat scales), so one fast form always runs.
+    EXPECT_TRUE(replicates || scales);
 }
 
 TEST_P(GfxFastPath16, FillRectAlphaMatchesThePerPixelFormOnEveryPixelValue)
@@ -658,6 +706,15 @@ TEST_P(GfxFastPath16, FillRectAlphaMatchesThePerPixelFormOnEveryPixelValue)
     };
     for (QEL_RGBA c : colours)
         EXPECT_EQ("", CompareFills(GetParam(), all, 256, c)) << Describe("fill", {}, c);
+}
+
+// Where the machine has wider vectors the fill takes them; the narrower
+// lanes must still give the same pixels, for machines without them.
+TEST_P(GfxFastPath16, NarrowLanesMatchThePerPixelFormOnEveryPixelValue)
+{
+    const std::vector<Uint16> all = EveryValue();
+    for (QEL_RGBA c : {QEL_RGB(200, 120, 40, 96), QEL_RGB(17, 250, 3, 128), QEL_RGB(99, 1, 254, 254)})
+        EXPECT_EQ("", CompareFills(GetParam(), all, 256, c, false)) << Describe("fill", {}, c);
 }
 
 TEST_P(GfxFastPath16, FillRectAlphaMatchesThePerPixelFormAtEveryTranslucency)

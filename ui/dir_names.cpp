@@ -22,9 +22,9 @@ void Record(char* dst, size_t size, const char* src)
     dst[n] = 0;
 }
 
-void ReadNames(List* names, const char* suffix)
+void ReadNames(List* names, const char* suffix, const char* folder)
 {
-    QEL_DirLister lister(suffix);
+    QEL_DirLister lister(suffix, folder);
     while (char* name = lister.GetNextName()) {
         if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
             continue;
@@ -45,6 +45,11 @@ void ReadNames(List* names, const char* suffix)
 
 void Rescan(List* names, char* field, size_t size, const char* suffix)
 {
+    Rescan(names, field, size, suffix, 0);
+}
+
+void Rescan(List* names, char* field, size_t size, const char* suffix, const char* folder)
+{
     // Copied first: the caller may pass the field or one of the names freed below.
     const size_t len = suffix ? strlen(suffix) : 0;
     char* own = (char*)malloc(len + 1);
@@ -57,7 +62,7 @@ void Rescan(List* names, char* field, size_t size, const char* suffix)
     Record(field, size, own);
     // Without the copy there is no sound filter: nothing is listed.
     if (own)
-        ReadNames(names, own);
+        ReadNames(names, own, folder);
     free(own);
 }
 

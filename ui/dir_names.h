@@ -17,6 +17,9 @@ namespace qel_dirnames {
 // characters, but the whole suffix is matched. suffix may be the field or one
 // of the old names.
 void Rescan(List* names, char* field, size_t size, const char* suffix);
+// The same over the folder at path (null or "": "./"); the working directory
+// is never changed. folder must not be one of the old names.
+void Rescan(List* names, char* field, size_t size, const char* suffix, const char* folder);
 // Frees every element of names, then deletes the nodes.
 void FreeNames(List* names);
 

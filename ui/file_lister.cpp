@@ -27,10 +27,15 @@ void CUIFileLister::FreeNames()
 
 void CUIFileLister::Scan(const char* ext)
 {
+    Scan(ext, 0);
+}
+
+void CUIFileLister::Scan(const char* ext, const char* folder)
+{
     // An extension longer than the field is recorded cut to its first
     // FILE_LISTER_EXT_MAX characters, but the directory is matched against
     // the whole one: a cut suffix would list names that do not end with it.
-    qel_dirnames::Rescan(&names, extension, sizeof extension, ext);
+    qel_dirnames::Rescan(&names, extension, sizeof extension, ext, folder);
     ResetNbEl(names.GetNbElement());
 }
 

@@ -124,6 +124,10 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 
     case MSG_KEY_DOWN: {
         const int sel = GetSelectedElement();
+        // Handed to the screen, so that directional focus leaves the list.
+        if (handOverEnds &&
+            ((p1 == SDLK_UP && sel <= 0) || (p1 == SDLK_DOWN && sel >= GetNbEl() - 1)))
+            return false;
         if (p1 == SDLK_UP) {
             scrollBar->SetVal(sel - 1);
             if (GetSelectedElement() < scrollBar->GetBaseVal()) {

@@ -20,8 +20,9 @@ bool Send(CUIScreen* s, int i, int msg, int p1, int p2, SDL_Surface* target)
     return w ? w->SendMessage(msg, p1, p2, target) : false;
 }
 
-// The first filled slot met when stepping from `from` by step (+1 or -1),
-// wrapping around and ending with `from` itself; -1 when every slot is empty.
+// The first slot that can take the focus met when stepping from `from` by
+// step (+1 or -1), wrapping around and ending with `from` itself; -1 when
+// none can.
 int NextFilled(CUIScreen* s, int from, int step)
 {
     int n = s->nbWidgets;
@@ -30,10 +31,17 @@ int NextFilled(CUIScreen* s, int from, int step)
     int i = ((from % n) + n) % n;
     for (int k = 0; k < n; ++k) {
         i = (i + step + n) % n;
-        if (s->widgets[i])
+        if (qel_ui::CanFocus(s->widgets[i]))
             return i;
     }
     return -1;
+}
+
+// The focused widget when it grabs the pointer, else null.
+CUIObject* Grabber(CUIScreen* s)
+{
+    CUIObject* w = Slot(s, s->focus);
+    return w && w->grabsPointer ? w : 0;
 }
 
 void UpdateDisplay(SDL_Surface* target)
@@ -59,7 +67,8 @@ void MoveFocus(CUIScreen* s, int to, SDL_Surface* target)
 // it first; what it does not use moves the focus or clicks.
 void PressKey(CUIScreen* s, const qel_ui::KeyPress& key, SDL_Surface* target)
 {
-    if (key.sym == SDLK_ESCAPE)
+    // An open drop-down keeps Escape to itself: it closes the list.
+    if (key.sym == SDLK_ESCAPE && !Grabber(s))
         s->cancelled = true;
     if (!Send(s, s->focus, MSG_KEY_DOWN, key.sym, 0, target)) {
         if (key.sym == SDLK_TAB) {
@@ -107,7 +116,7 @@ int CUIScreen::GetMouseOverWidget(int px, int py)
 {
     hitWidget = -1;
     for (int i = 0; i < nbWidgets; ++i) {
-        if (widgets[i] && widgets[i]->IsPtOnObject(px, py)) {
+        if (widgets[i] && widgets[i]->visible && widgets[i]->IsPtOnObject(px, py)) {
             hitWidget = i;
             break;
         }
@@ -118,7 +127,8 @@ int CUIScreen::GetMouseOverWidget(int px, int py)
 void CUIScreen::DrawScreen(SDL_Surface* target)
 {
     for (int i = 0; i < nbWidgets; ++i)
-        Send(this, i, MSG_DRAW, 0, 0, target);
+        if (widgets[i] && widgets[i]->visible)
+            Send(this, i, MSG_DRAW, 0, 0, target);
     if (firstDraw) {
         firstDraw = false;
         // The first filled slot, counting from 0.
@@ -149,6 +159,11 @@ void CUIScreen::ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target)
     case SDL_MOUSEMOTION: {
         const int packed = QEL_PackPoint(event->motion.x, event->motion.y);
         const int m = event->motion.state;
+        if (Grabber(this)) {
+            if (Send(this, focus, MSG_MOUSE_MOVE, packed, m, target))
+                UpdateDisplay(target);
+            break;
+        }
         curOver = GetMouseOverWidget(event->motion.x, event->motion.y);
         if (curOver == lastOver) {
             if (Send(this, focus, MSG_MOUSE_MOVE, packed, m, target))
@@ -167,8 +182,24 @@ void CUIScreen::ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target)
     case SDL_MOUSEBUTTONDOWN: {
         const int packed = QEL_PackPoint(event->button.x, event->button.y);
         const int s = event->button.state;
+        const Uint8 b = event->button.button;
+        if (b == SDL_BUTTON_WHEELUP || b == SDL_BUTTON_WHEELDOWN) {
+            // Offered first; a widget that does not know the wheel gets the
+            // press as before.
+            int over = Grabber(this) ? focus : GetMouseOverWidget(event->button.x, event->button.y);
+            if (Send(this, over, MSG_MOUSE_WHEEL, packed, b == SDL_BUTTON_WHEELUP ? -1 : 1,
+                     target)) {
+                UpdateDisplay(target);
+                break;
+            }
+        }
+        if (Grabber(this)) {
+            Send(this, focus, MSG_MOUSE_DOWN, packed, s, target);
+            UpdateDisplay(target);
+            break;
+        }
         int i = GetMouseOverWidget(event->button.x, event->button.y);
-        if (i < 0)
+        if (i < 0 || !widgets[i]->takesFocus)
             break;
         if (i != focus) {
             Send(this, focus, MSG_UNFOCUS, packed, s, target);
@@ -182,7 +213,8 @@ void CUIScreen::ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target)
     case SDL_MOUSEBUTTONUP: {
         const int packed = QEL_PackPoint(event->button.x, event->button.y);
         const int s = event->button.state;
-        if (GetMouseOverWidget(event->button.x, event->button.y) == focus && focus >= 0)
+        if (!Grabber(this) &&
+            GetMouseOverWidget(event->button.x, event->button.y) == focus && focus >= 0)
             clicked = focus;
         if (Send(this, focus, MSG_MOUSE_UP, packed, s, target))
             UpdateDisplay(target);

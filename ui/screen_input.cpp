@@ -146,7 +146,7 @@ int NearestTowards(const CUIScreen* s, int from, SDLKey arrow)
     int best = -1;
     Rank bestRank = {0, 0, 0};
     for (int i = 0; i < s->nbWidgets; ++i) {
-        if (i == from || !s->widgets[i])
+        if (i == from || !CanFocus(s->widgets[i]))
             continue;
         const Spans c = Project(s->widgets[i], arrow);
         if (c.a0 <= f.a0 || c.a1 <= f.a1)
@@ -226,10 +226,11 @@ int FocusTowards(const CUIScreen* s, int from, SDLKey arrow)
                  : arrow == SDLK_RIGHT ? l.right
                  : arrow == SDLK_UP    ? l.up
                                        : l.down;
-        if (to == QEL_LINK_NONE)
-            return -1;
-        if (to >= 0)
-            return to < s->nbWidgets && to != from && s->widgets[to] ? to : -1;
+        // Only QEL_LINK_RULE falls back on the rule: every other value
+        // that names no slot keeps the focus.
+        if (to != QEL_LINK_RULE)
+            return to >= 0 && to < s->nbWidgets && to != from && CanFocus(s->widgets[to]) ? to
+                                                                                         : -1;
     }
     return NearestTowards(s, from, arrow);
 }

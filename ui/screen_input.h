@@ -25,6 +25,12 @@ bool EventKeyPress(const CUIScreen* s, const SDL_Event* event, KeyPress* press);
 // the next one presses a key only on a new push. Other events change nothing.
 void NoteGamepadPosition(CUIScreen* s, const SDL_Event* event);
 
+// True for a widget the screen may focus: present, shown and taking focus.
+inline bool CanFocus(const CUIObject* w)
+{
+    return w && w->visible && w->takesFocus;
+}
+
 // True when the event acts as Escape on screen s.
 bool IsCancelEvent(const CUIScreen* s, const SDL_Event* event);
 

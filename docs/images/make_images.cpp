@@ -244,6 +244,115 @@ void DrawFileChooser(SDL_Surface* s, Looks* looks)
     chooser.SendMessage(MSG_DRAW, 0, 0, s);
 }
 
+// Labels: left, centred and right, and one wrapped at its width.
+void DrawLabels(SDL_Surface* s, Looks* looks)
+{
+    const char* const texts[] = {"Left\nsecond line", "Centred", "Right"};
+    const int aligns[] = {ALIGN_LEFT, ALIGN_CENTER, ALIGN_RIGHT};
+    for (int i = 0; i < 3; ++i) {
+        CUILabel label(kGap, kGap + i * 36, 140, 32, looks->theme, &looks->font, texts[i],
+                       aligns[i]);
+        label.SendMessage(MSG_DRAW, 0, 0, s);
+    }
+    CUILabel wrapped(kGap + 150, kGap, 130, 104, looks->theme, &looks->font,
+                     "A label with wrap set breaks its text at its width.");
+    wrapped.wrap = true;
+    wrapped.SendMessage(MSG_DRAW, 0, 0, s);
+}
+
+// Check boxes off and on, the second hovered.
+void DrawCheckBoxes(SDL_Surface* s, Looks* looks)
+{
+    CUICheckBox off(kGap, kGap, 100, 20, looks->theme, &looks->font, "Sound", false);
+    CUICheckBox on(kGap + 110, kGap, 100, 20, looks->theme, &looks->font, "Music", true);
+    off.SendMessage(MSG_DRAW, 0, 0, s);
+    on.SendMessage(MSG_DRAW, 0, 0, s);
+    on.SendMessage(MSG_MOUSE_ENTER, 0, 0, s);
+}
+
+// A radio group in a column with the focus, and one in a row.
+void DrawRadioGroups(SDL_Surface* s, Looks* looks)
+{
+    const char* const sizes[] = {"Small", "Medium", "Large"};
+    CUIRadioGroup column(kGap, kGap, 110, 66, looks->theme, &looks->font, sizes, 3, true);
+    column.SetSelected(1);
+    CUIRadioGroup row(kGap + 130, kGap, 240, 22, looks->theme, &looks->font, sizes, 3, false);
+    row.SetSelected(2);
+    CUIScreen screen(2);
+    screen.widgets[0] = &column;
+    screen.widgets[1] = &row;
+    screen.DrawScreen(s);
+}
+
+// A drop-down list, opened with Return and walked down two rows.
+void DrawDropDown(SDL_Surface* s, Looks* looks)
+{
+    List fruits;
+    FillFruits(&fruits);
+    CUIDropDownList drop(kGap, kGap, 160, 22, looks->theme, &looks->font, &fruits, 5, 16);
+    CUIScreen screen(1);
+    screen.widgets[0] = &drop;
+    screen.DrawScreen(s);
+    example::Script user;
+    user.Key(SDLK_RETURN);
+    user.Key(SDLK_DOWN);
+    user.Key(SDLK_DOWN);
+    Play(&user, [&](SDL_Event* e) { screen.ProcessDefaultEvent(e, s); });
+}
+
+// Progress bars: horizontal at 30 and 100 of 100, vertical at 2 of 3.
+void DrawProgressBars(SDL_Surface* s, Looks* looks)
+{
+    CUIProgressBar a(kGap, kGap, 200, 16, looks->theme, 100);
+    a.SetValue(30);
+    CUIProgressBar b(kGap, kGap + 24, 200, 16, looks->theme, 100);
+    b.SetValue(100);
+    CUIProgressBar c(kGap + 212, kGap, 16, 40, looks->theme, 3, true);
+    c.SetValue(2);
+    a.SendMessage(MSG_DRAW, 0, 0, s);
+    b.SendMessage(MSG_DRAW, 0, 0, s);
+    c.SendMessage(MSG_DRAW, 0, 0, s);
+}
+
+// An editable text box with the focus, after typing at its end.
+void DrawTextBox(SDL_Surface* s, Looks* looks)
+{
+    CUITextBox box(kGap, kGap, 220, 100, looks->theme, &looks->font,
+                   "A text box wraps its text at its width and scrolls it.\n\n"
+                   "Return starts a new line; the arrows move the insertion point "
+                   "by character and by line.",
+                   false, 16);
+    CUIScreen screen(1);
+    screen.widgets[0] = &box;
+    screen.DrawScreen(s);
+    example::Script user;
+    user.Key(SDLK_PAGEDOWN);
+    user.Key(SDLK_END);
+    Play(&user, [&](SDL_Event* e) { screen.ProcessDefaultEvent(e, s); });
+}
+
+// Tabbed pages: two pages, the second shown, with a check box and a bar.
+void DrawTabPages(SDL_Surface* s, Looks* looks)
+{
+    CUIScreen screen(4);
+    CUITabPages tabs(kGap, kGap, 200, 22, looks->theme, &looks->font, &screen, kGap,
+                     kGap + 22, 200, 70);
+    CUINormalButton play(kGap + 10, kGap + 34, 100, 24, looks->theme, &looks->font, "Play", true);
+    CUICheckBox sound(kGap + 10, kGap + 34, 150, 20, looks->theme, &looks->font, "Sound", true);
+    CUIProgressBar volume(kGap + 10, kGap + 62, 150, 14, looks->theme, 10);
+    volume.SetValue(7);
+    screen.widgets[0] = &tabs;
+    screen.widgets[1] = &play;
+    screen.widgets[2] = &sound;
+    screen.widgets[3] = &volume;
+    tabs.AddPage("Game", 1, 1);
+    tabs.AddPage("Audio", 2, 2);
+    screen.DrawScreen(s);
+    example::Script user;
+    user.Key(SDLK_RIGHT);
+    Play(&user, [&](SDL_Event* e) { screen.ProcessDefaultEvent(e, s); });
+}
+
 const int kBoxW = 300, kBoxH = 200;
 
 // A dialog box over the directory's files, in alphabetical order, after
@@ -274,6 +383,51 @@ void DrawSaveDialog(SDL_Surface* s, Looks* looks)
     user.Key(SDLK_TAB);
     user.Type("mysave");
     DrawDialog<CUISDBSaveFile>(s, looks, "Save the level as", "Save", &user);
+}
+
+// The open-file box browsing, with folders and sorted names, the first file
+// selected. The folder line shows a fixed path instead of the scratch
+// directory's, so that every machine draws the same picture.
+void DrawBrowseDialog(SDL_Surface* s, Looks* looks)
+{
+    const char* const folders[] = {"saves", "worlds"};
+    for (const char* f : folders)
+        mkdir(f, 0700);
+    {
+        CUISDBOpenFile box(kGap, kGap, kBoxW, kBoxH, looks->theme, &looks->font, "Open a level",
+                           "Open", "Cancel");
+        QEL_FileDialogOptions options;
+        options.browseFolders = true;
+        options.sortNames = true;
+        box.SetOptions(&options);
+        box.ScanDir(kExtension);
+        free(box.folder);
+        box.folder = strdup("/home/player/games/levels");
+        box.FullDraw(s);
+        example::Script user;
+        for (int i = 0; i < 3; ++i)
+            user.Key(SDLK_DOWN);
+        Play(&user, [&](SDL_Event* e) { box.SendMessage(*e, s); });
+    }
+    for (const char* f : folders)
+        rmdir(f);
+}
+
+const char kQuitText[] = "The level has changes that are not saved.\nQuit without saving?";
+const int kMessageMaxW = 280;
+
+// A message box asking a question, its last button focused.
+void DrawMessageBox(SDL_Surface* s, Looks* looks)
+{
+    const char* captions[QEL_MESSAGE_BOX_BUTTONS_MAX];
+    int n = QEL_MessageButtonCaptions(QEL_BUTTONS_YES_NO_CANCEL, captions);
+    int w = 0, h = 0;
+    if (!CUISDBMessage::Measure(&looks->font, "Quit", kQuitText, captions, n, kMessageMaxW,
+                                s->h - 2 * kGap, &w, &h))
+        return;
+    CUISDBMessage box((s->w - w) / 2, kGap, w, h, looks->theme, &looks->font, "Quit", kQuitText,
+                      captions, n, 2);
+    box.FullDraw(s);
 }
 
 // The same few widgets on each shipped theme, side by side.
@@ -353,8 +507,18 @@ const Picture kPictures[] = {
     {"string-list", 160 + 2 * kGap, 148 + 2 * kGap, DrawStringList},
     {"file-lister", 160 + 2 * kGap, 84 + 2 * kGap, DrawFileLister},
     {"file-chooser", 220 + 2 * kGap, 24 + 2 * kGap, DrawFileChooser},
+    {"label", 280 + 2 * kGap, 104 + 2 * kGap, DrawLabels},
+    {"check-box", 210 + 2 * kGap, 20 + 2 * kGap, DrawCheckBoxes},
+    {"radio-group", 370 + 2 * kGap, 66 + 2 * kGap, DrawRadioGroups},
+    {"drop-down", 160 + 2 * kGap, 22 + 5 * 20 + 2 + 2 * kGap, DrawDropDown},
+    {"progress-bar", 228 + 2 * kGap, 40 + 2 * kGap, DrawProgressBars},
+    {"text-box", 220 + 2 * kGap, 100 + 2 * kGap, DrawTextBox},
+    {"tab-pages", 200 + 2 * kGap, 92 + 2 * kGap, DrawTabPages},
     {"open-dialog", kBoxW + 2 * kGap, kBoxH + 2 * kGap, DrawOpenDialog},
     {"save-dialog", kBoxW + 2 * kGap, kBoxH + 2 * kGap, DrawSaveDialog},
+    {"browse-dialog", kBoxW + 2 * kGap, kBoxH + 2 * kGap, DrawBrowseDialog},
+    {"message-box", kMessageMaxW + 2 * kGap, MESSAGE_MIN_HEIGHT + 2 * MESSAGE_LINE_HEIGHT + 2 * kGap,
+     DrawMessageBox},
     {"themes", kThemeCount * 200 + kGap, 94 + kGap, DrawThemes},
     {"fonts", 320, 3 * 16 + 3 * 11 + 3 * kGap, DrawFonts},
     {"small-screen", 203, 108, DrawSmallScreen},

@@ -1,18 +1,28 @@
 /// \file
-/// qel standard file dialogs: boxes that ask for a file name of the working
-/// directory, and the modal functions that run them.
+/// qel standard dialogs: boxes that ask for a file name of the working
+/// directory (or, browsing, of any folder), a message box, and the modal
+/// functions that run them.
 ///
 /// ~~~
 ///   DIALOG_* ..................... layout of the boxes (margins, rows, buttons)
+///   MESSAGE_* .................... layout of the message box
 ///   QEL_FILE_NAME_MAX,
 ///   QEL_OPEN_FILE_NAME_SIZE,
 ///   QEL_SaveFileNameSize ......... how big a caller's name buffer must be
-///   QEL_FileDialogOptions ........ keyboard-only and gamepad use of a box
+///   QEL_FILE_PATH_MAX,
+///   QEL_FILE_PATH_SIZE ........... how big it must be for a browsing dialog
+///   QEL_FileDialogOptions ........ keyboard-only and gamepad use, browsing,
+///                                  sorting, the overwrite question
 ///   CUISDBTemplate ............... abstract box: a screen of widgets, frame, title
 ///   CUISDBOpenFile ............... box that picks an existing entry
 ///   CUISDBSaveFile ............... box that types or picks a name to save under
+///   CUISDBMessage ................ box with a text and one to three buttons
 ///   QEL_OpenFileDialog ........... modal open dialog
 ///   QEL_SaveFileDialog ........... modal save dialog
+///   QEL_MESSAGE_BOX_*,
+///   QEL_MessageButtons,
+///   QEL_MessageButtonCaptions .... results and the usual button sets
+///   QEL_MessageBox ............... modal message box
 /// ~~~
 ///
 /// A box is not a widget: it owns a CUIScreen and its widgets, draws its frame
@@ -44,6 +54,20 @@
 /// Left and Right). So the arrows, a confirm key and a cancel key alone finish
 /// a box: in the open box Down to a row, Right, confirm; in the save box Down
 /// to a row, confirm (the name goes into the field), Right, Down, confirm.
+///
+/// Browsing (QEL_FileDialogOptions::browseFolders, off by default). The list
+/// then starts with a "../" row leading to the parent folder (none at "/"),
+/// then the folders, each marked with a trailing '/', then the entries that
+/// end with the extension; the folder listed is shown above the list, its
+/// path shortened from the left with "..." when too wide, and the list moves
+/// down by DIALOG_FOLDER_HEIGHT. Return or the confirm key on a folder row,
+/// a double-click on it, or the confirming button while it is selected enter
+/// the folder; in the save box, confirming a typed name that is a folder
+/// enters it too (the field is emptied). A folder that cannot be read (no
+/// permission, removed meanwhile) or whose path would pass PATH_MAX is not
+/// entered: the box stays where it was. The boxes list folders by path and
+/// never change the working directory. Names are shown as they are, with
+/// the characters the font lacks skipped.
 #ifndef QEL_DIALOGS_H
 #define QEL_DIALOGS_H
 
@@ -66,6 +90,23 @@ const int DIALOG_BUTTON_HEIGHT = 28;     ///< height of both buttons
 const int DIALOG_BUTTON_GAP = 8;         ///< between the two buttons; list to buttons (open box)
 const int DIALOG_EDIT_HEIGHT = 28;       ///< height of the save box's name field
 const int DIALOG_EDIT_GAP = 10;          ///< list to field and field to buttons (save box)
+const int DIALOG_FOLDER_HEIGHT = 16;     ///< line of the folder shown above the list, browsing
+const int DIALOG_DOUBLE_CLICK_MS = 400;  ///< most time between the two clicks of a double-click
+
+// ---------------------------------------------------------------------------
+// Message box layout, in pixels from the box's rectangle
+// ---------------------------------------------------------------------------
+
+const int MESSAGE_TEXT_TOP = 30;            ///< first text line's top, from y
+const int MESSAGE_TEXT_MARGIN = 8;          ///< text from the left and right edges
+const int MESSAGE_LINE_HEIGHT = 16;         ///< height of one text line
+const int MESSAGE_TEXT_GAP = 8;             ///< last text line to the buttons
+const int MESSAGE_BUTTON_MIN_WIDTH = 64;    ///< narrowest button
+const int MESSAGE_BUTTON_PADDING = 16;      ///< button width beyond its widest caption
+const int MESSAGE_MIN_WIDTH = 160;          ///< narrowest box, when the display allows it
+/// Height of a box of one text line: the smallest one shown.
+const int MESSAGE_MIN_HEIGHT = MESSAGE_TEXT_TOP + MESSAGE_LINE_HEIGHT + MESSAGE_TEXT_GAP +
+                               DIALOG_BUTTON_HEIGHT + DIALOG_MARGIN;
 
 // ---------------------------------------------------------------------------
 // Name buffers
@@ -86,6 +127,14 @@ inline int QEL_SaveFileNameSize(const char* extension)
     return QEL_FILE_NAME_MAX + 1 + (extension ? (int)strlen(extension) : 0) + 1;
 }
 
+/// Longest path a browsing dialog returns, without the NUL (the save dialog's
+/// appended extension included). A longer one is refused: the dialog tells
+/// the user (QEL_FileDialogOptions::tooLongText) and keeps running; nothing
+/// is ever cut.
+const int QEL_FILE_PATH_MAX = 1023;
+/// Bytes the buffer of either dialog needs while browsing: the longest path and its NUL.
+const int QEL_FILE_PATH_SIZE = QEL_FILE_PATH_MAX + 1;
+
 // ---------------------------------------------------------------------------
 // Options
 // ---------------------------------------------------------------------------
@@ -99,9 +148,32 @@ struct QEL_FileDialogOptions {
     SDLKey cancelKeys[QEL_EXTRA_KEYS];   ///< extra keys acting as Escape: they cancel the box
     QEL_GamepadMap gamepad;              ///< joystick events as keys; disabled by default
     bool editHomeEndClick;               ///< true: the save box's field takes Home, End, clicks
+    /// true: folders are listed and entered (see above); the dialogs then
+    /// return a path (QEL_FILE_PATH_SIZE bytes), relative to the working
+    /// directory when the file lies below it, absolute otherwise.
+    bool browseFolders;
+    /// true: names in byte order (strcmp), folders first when browsing;
+    /// false: in the order of the directory stream, as without options.
+    bool sortNames;
+    /// true: the save dialog asks (a message box, No focused) before it
+    /// returns the name of an existing entry; No or Escape go back to the box
+    /// with the name kept. A name that is a folder is refused (the box keeps
+    /// running), or entered when browsing.
+    bool confirmOverwrite;
+    const char* overwriteTitle;  ///< title of the question; null: "Replace file?"
+    /// Text of the question, under the name in question; null: "This file
+    /// already exists. Do you want to replace it?"
+    const char* overwriteText;
+    /// Text shown when a path would not fit QEL_FILE_PATH_MAX; null: "This
+    /// path is too long."
+    const char* tooLongText;
+    const char* yesCaption;      ///< null: "Yes"
+    const char* noCaption;       ///< null: "No"
+    const char* okCaption;       ///< caption of the too-long notice; null: "OK"
 
     /// No directional focus, no extra key, the gamepad disabled (with its
-    /// default buttons), the field as without options.
+    /// default buttons), the field as without options, no browsing, sorting
+    /// or question, the default texts.
     QEL_FileDialogOptions();
 };
 
@@ -120,14 +192,35 @@ public:
     /// @}
     CUITheme* theme;    ///< colours of the frame and every widget; not owned
     QEL_Sprite* font;   ///< font of the title and every widget; not owned
+    bool sortNames;     ///< names in byte order (from SetOptions)
+    /// Absolute path of the folder listed while browsing (malloc'ed, no
+    /// trailing '/' but for "/"); null when not browsing.
+    char* folder;
+    char* start;        ///< the working directory as browsing began (malloc'ed); null when not browsing
+    char* scanExtension;  ///< copy of the extension of the last ScanDir (malloc'ed), for rescans
+    Uint32 lastClickTime; ///< time of the last click on a row (SDL_GetTicks)
+    int lastClickRow;     ///< row of that click; -1 after a double-click or none
 
     /// Stores the rectangle, theme and font; the screen is the derived class's.
     CUISDBTemplate(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font);
 
     /// Copies directional focus, the extra keys and the gamepad map into the
     /// box's screen (null: the defaults). A cancel key, and a gamepad button
-    /// acting as Escape, then end the box as Escape does.
+    /// acting as Escape, then end the box as Escape does. With browseFolders
+    /// the box lists the working directory's folders too, from which it can
+    /// go anywhere (browsing stays off when the working directory's path
+    /// cannot be read); sortNames sorts the rows. Call it before ScanDir.
     void SetOptions(const QEL_FileDialogOptions* options);
+    /// The folder listed while browsing (absolute), null otherwise.
+    const char* GetFolder() { return folder; }
+    /// Writes the path of entry `name` of the listed folder into out, as the
+    /// modal dialogs return it: name itself when not browsing or in the
+    /// working directory, relative to the working directory below it,
+    /// absolute elsewhere; a name holding '/' is taken from the listed
+    /// folder (or as it stands when it starts with '/'), "." and ".."
+    /// steps resolved by their names. False, out untouched, when the path
+    /// needs more than size bytes.
+    bool MakePath(const char* name, char* out, int size);
 
     /// Draws the whole box: frame, title and widgets (no background).
     virtual void FullDraw(SDL_Surface* s) = 0;
@@ -135,8 +228,9 @@ public:
     virtual bool SendMessage(SDL_Event event, SDL_Surface* s) = 0;
 
 protected:
-    /// Only the boxes themselves are destroyed, each through its own class.
-    ~CUISDBTemplate() {}
+    /// Only the boxes themselves are destroyed, each through its own class;
+    /// frees the folder paths and the extension copy.
+    ~CUISDBTemplate();
 
 private:
     CUISDBTemplate(const CUISDBTemplate&);
@@ -160,18 +254,23 @@ public:
     ~CUISDBOpenFile();
 
     /// Lists the working directory's entries ending with extension (null: all)
-    /// and creates the list widget; row 0 is the entry read last. Call it
-    /// before FullDraw; a later call rescans and replaces the list (then draw
-    /// the box again).
+    /// and creates the list widget; row 0 is the entry read last (with
+    /// browsing or sorting, the rows described above). Call it before
+    /// FullDraw; a later call rescans and replaces the list (then draw the
+    /// box again).
     void ScanDir(const char* extension);
-    /// Frame, title and widgets; the list gets the focus on the first draw.
+    /// Frame, title, the folder when browsing, and widgets; the list gets
+    /// the focus on the first draw.
     void FullDraw(SDL_Surface* s) override;
     /// True on the confirming button (selected = the list's selection), or
     /// on the cancelling one, Escape or SDL_QUIT (selected = -1); a click on
-    /// the list only selects.
+    /// the list only selects. Browsing, a folder row entered (see above)
+    /// repaints the box's area with the theme's background, draws the box
+    /// again and gives false.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     /// The confirmed name, owned by the box; null after a cancel or when the
-    /// selection names no entry (an empty list).
+    /// selection names no entry (an empty list). Browsing, the entry's name
+    /// in GetFolder(): MakePath gives its path.
     char* GetFileName();
 };
 
@@ -202,13 +301,77 @@ public:
     void FullDraw(SDL_Surface* s) override;
     /// True on either button (state tells which); Escape and SDL_QUIT end it
     /// as the cancelling button does, the field's text kept. A click on the
-    /// list copies the selected name into the field and refreshes the box's area.
+    /// list copies the selected name into the field and refreshes the box's
+    /// area. Browsing, folder rows are entered rather than copied, as is a
+    /// typed name that is a folder when confirmed (false then).
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     /// The field's text, owned by the field; never null, "" when empty.
     char* GetFileName();
     /// How the box ended: true for the confirming button. Read it only after
     /// SendMessage gave true.
     bool GetState() { return state; }
+};
+
+/// Most buttons of a message box.
+const int QEL_MESSAGE_BOX_BUTTONS_MAX = 3;
+/// What QEL_MessageBox gives when Escape, a cancel key, a gamepad button
+/// acting as Escape or a quit request ended it.
+const int QEL_MESSAGE_BOX_CANCELLED = -1;
+/// What QEL_MessageBox gives when it could not run: a null surface, theme,
+/// font or caption, a button count outside 1 .. QEL_MESSAGE_BOX_BUTTONS_MAX,
+/// a display smaller than the smallest box, or a failed wait for an event.
+const int QEL_MESSAGE_BOX_FAILED = -2;
+/// As x or y of QEL_MessageBox: centre the box on the display along that axis.
+const int QEL_MESSAGE_BOX_CENTRED = -32768;
+
+/// Box with a title, a text of several lines and one to three buttons in a
+/// row along the bottom, equally wide and centred; slot i is button i, left
+/// to right. The text is wrapped to the box (QEL_WrapText, '\n' honoured);
+/// lines that do not fit its height are left out, and the last line shown
+/// then ends with "..." as the mark of the cut. The arrows always move the
+/// focus between the buttons.
+class CUISDBMessage final : public CUISDBTemplate {
+public:
+    const char* title;    ///< title text; the caller's, not copied
+    const char* text;     ///< the message; the caller's, not copied
+    /// Captions of the buttons, left to right; the caller's, not copied.
+    const char* captions[QEL_MESSAGE_BOX_BUTTONS_MAX];
+    int nbButtons;        ///< buttons shown, 1 .. QEL_MESSAGE_BOX_BUTTONS_MAX
+    int defaultButton;    ///< button with the focus at first
+    int chosen;           ///< button that ended the box, or QEL_MESSAGE_BOX_CANCELLED
+    QEL_TextLine* lines;  ///< the wrapped lines shown (malloc'ed)
+    int nbLines;          ///< lines shown: those that fit the box
+    bool cut;             ///< true: the text had more lines than shown
+
+    /// Builds the buttons (a count outside 1 .. QEL_MESSAGE_BOX_BUTTONS_MAX
+    /// counts as the nearest bound; null captions as "") and wraps the text
+    /// (null: "") to w; defaultButton outside the buttons counts as 0.
+    CUISDBMessage(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
+                  const char* title, const char* text, const char* const* captions,
+                  int nbButtons, int defaultButton);
+    /// Destroys the buttons and the screen, frees the lines.
+    ~CUISDBMessage();
+
+    /// As CUISDBTemplate::SetOptions for the keys and the gamepad; the arrows
+    /// move the focus between the buttons whatever directionalFocus says,
+    /// and the browsing and sorting fields do not apply.
+    void SetOptions(const QEL_FileDialogOptions* options);
+
+    /// Width and height a box needs for this title, text and these buttons
+    /// on a display of maxW x maxH pixels: as wide as its widest line, but no
+    /// wider than three quarters of maxW unless the buttons need it, nor than
+    /// maxW; as tall as its lines, but no taller than maxH. False when even a
+    /// box of one line and the buttons does not fit maxW x maxH.
+    static bool Measure(QEL_Sprite* font, const char* title, const char* text,
+                        const char* const* captions, int nbButtons, int maxW, int maxH, int* w,
+                        int* h);
+
+    /// Frame, title, text and buttons; the default button has the focus.
+    void FullDraw(SDL_Surface* s) override;
+    /// True once a button was clicked (chosen = its index) or on Escape, a
+    /// cancel key or SDL_QUIT (chosen = QEL_MESSAGE_BOX_CANCELLED). Escape
+    /// cancels even when the options name it as a confirm key.
+    bool SendMessage(SDL_Event event, SDL_Surface* s) override;
 };
 
 // ---------------------------------------------------------------------------
@@ -225,7 +388,8 @@ public:
 /// so the application's own loop still sees it. Events queued after the one
 /// that ended a dialog are left for the application. theme->background is
 /// tiled behind the box; `extension` is given without its dot (null: "").
-/// A surface, theme or font that is null gives false at once.
+/// A surface, theme or font that is null gives false at once. With browsing
+/// on, fileName receives a path and needs QEL_FILE_PATH_SIZE bytes.
 /// @{
 
 /// Asks for an existing entry. True with the name in fileName, which needs
@@ -256,5 +420,42 @@ bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
                         const QEL_FileDialogOptions* options);
 
 /// @}
+
+// ---------------------------------------------------------------------------
+// Modal message box
+// ---------------------------------------------------------------------------
+
+/// The usual sets of message box buttons.
+enum QEL_MessageButtons {
+    QEL_BUTTONS_OK,             ///< "OK"
+    QEL_BUTTONS_OK_CANCEL,      ///< "OK", "Cancel"
+    QEL_BUTTONS_YES_NO,         ///< "Yes", "No"
+    QEL_BUTTONS_YES_NO_CANCEL   ///< "Yes", "No", "Cancel"
+};
+
+/// Fills captions with the set's captions, left to right, and gives their
+/// count; an unknown set gives 0 and leaves captions alone.
+int QEL_MessageButtonCaptions(QEL_MessageButtons set,
+                              const char* captions[QEL_MESSAGE_BOX_BUTTONS_MAX]);
+
+/// Shows a message box and waits for the user's answer, as the file dialogs
+/// do: its own SDL_WaitEvent loop, the theme's background tiled behind the
+/// box, every pixel it covered put back and the display updated afterwards,
+/// a quit request put back at the head of the queue. The box is sized to
+/// its text (CUISDBMessage::Measure) within the display, placed with its
+/// top-left corner at (x, y), or centred along an axis given as
+/// QEL_MESSAGE_BOX_CENTRED, and moved back inside the display where it
+/// would pass an edge. options works as for the file dialogs (null: the
+/// defaults): the confirm keys act as Return, the cancel keys and the
+/// gamepad's Escape cancel; the arrows move between the buttons whatever
+/// directionalFocus says. Gives the index of the chosen button,
+/// QEL_MESSAGE_BOX_CANCELLED, or QEL_MESSAGE_BOX_FAILED with nothing drawn.
+int QEL_MessageBox(SDL_Surface* surface, int x, int y, CUITheme* theme, QEL_Sprite* font,
+                   const char* title, const char* text, const char* const* captions,
+                   int nbButtons, int defaultButton, const QEL_FileDialogOptions* options);
+/// The same, centred, with one of the usual button sets.
+int QEL_MessageBox(SDL_Surface* surface, CUITheme* theme, QEL_Sprite* font, const char* title,
+                   const char* text, QEL_MessageButtons buttons, int defaultButton,
+                   const QEL_FileDialogOptions* options = 0);
 
 #endif

@@ -10,6 +10,7 @@
 #include <qel/sprite.h>
 #include <qel/util.h>
 #include <qel/ui.h>
+#include <qel/ui_widgets.h>
 #include <qel/dialogs.h>
 
 #endif

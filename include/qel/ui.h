@@ -34,10 +34,12 @@
 ///   CUIGenericList ............... rows beside a scroll bar; the subclass draws a row
 ///   CUIStringList ................ a row per string of a List
 ///   FILE_LISTER_EXT_MAX,
-///   CUIFileLister ................ a row per name of the working directory with an extension
+///   CUIFileLister ................ a row per name of the working directory (or a folder) with an extension
 ///   FILE_CHOOSER_EXT_MAX,
 ///   FILE_CHOOSER_NAME_MAX,
 ///   CUIFileChooser ............... arrows stepping through those names, one shown at a time
+///   <qel/ui_widgets.h> ........... labels, check boxes, radio groups, drop-down lists,
+///                                  progress bars, multi-line text boxes, tabbed pages
 /// ~~~
 ///
 /// The integer bars own their two arrow buttons and route every message
@@ -160,6 +162,12 @@ const int MSG_MOUSE_ENTER = 19;   ///< pointer came over it; p2 != 0: button hel
 const int MSG_MOUSE_LEAVE = 20;   ///< pointer left it
 const int MSG_UPDATE = 100;       ///< redraw only the part that shows the value
 const int MSG_SET_TEXT = 101;     ///< replace the text; pointer in (p1, p2), see above
+/// The mouse wheel turned over the widget (SDL's buttons 4 and 5): p1 packed
+/// point, p2 -1 up or 1 down. Sent first to the widget under the pointer
+/// (or to a widget holding the pointer); only when it answers false does the
+/// press go on as any other button press, so widgets that do not know it
+/// behave as before.
+const int MSG_MOUSE_WHEEL = 102;
 
 /// A position in one int: x in the low 16 bits, y in the high 16 bits.
 inline int QEL_PackPoint(int x, int y)
@@ -199,6 +207,14 @@ inline void* QEL_UnpackPointer(int p1, int p2)
 /// Base of every widget: its rectangle, theme and focus frame. The focus
 /// frame is a 1-pixel highlight bevel just outside the rectangle, erased by
 /// putting back the four strips saved at the last MSG_DRAW.
+///
+/// Three fields tell a screen how to treat the widget; their defaults are
+/// what every widget did before they existed. A widget with takesFocus false
+/// (a label, a progress bar) is passed over by Tab, Shift+Tab and the arrows
+/// and never focused by a press; one with visible false (on a hidden tabbed
+/// page) is neither drawn, hit by the pointer nor focused; one that sets
+/// grabsPointer while it has the focus (an open drop-down list) gets every
+/// pointer message wherever the pointer is, and keeps Escape from cancelling.
 class CUIObject {
 public:
     QEL_RegionSaver topStrip;     ///< row above, x - 1 .. x + w
@@ -210,6 +226,9 @@ public:
     int x, y, w, h;
     /// @}
     CUITheme* theme;              ///< colours; not owned
+    bool takesFocus = true;       ///< false: the screen never gives it the focus
+    bool visible = true;          ///< false: the screen does not draw, hit or focus it
+    bool grabsPointer = false;    ///< true while focused: every pointer message goes to it
 
     /// Empty strips, no theme, not focused; the subclass sets the rectangle.
     CUIObject();
@@ -272,8 +291,9 @@ const int QEL_LINK_RULE = -1;  ///< move by the geometric rule of CUIScreen
 const int QEL_LINK_NONE = -2;  ///< keep the focus
 
 /// Where each arrow moves the focus from one slot: a slot index, QEL_LINK_RULE
-/// or QEL_LINK_NONE. A link to an empty slot, to the slot itself or off the
-/// table keeps the focus.
+/// or QEL_LINK_NONE. A link to an empty slot, to the slot itself, off the
+/// table (any other negative value too) or to a widget that takes no focus
+/// or is hidden keeps the focus.
 struct QEL_FocusLinks {
     /// The move of each arrow. @{
     int left, right, up, down;
@@ -282,7 +302,13 @@ struct QEL_FocusLinks {
 
 /// A fixed table of widgets on one surface: keeps the keyboard focus, tracks
 /// the pointer, turns SDL events into messages and reports clicks. It owns the
-/// table, not the widgets. Null slots are skipped everywhere and never focused.
+/// table, not the widgets. Null slots are skipped everywhere and never focused;
+/// so are, for the focus, widgets whose takesFocus is false (a press on one
+/// does nothing) and, for drawing, the pointer and the focus, hidden ones
+/// (visible false). While the focused widget grabs the pointer, presses,
+/// releases and motion all go to it alone, as MSG_MOUSE_DOWN, MSG_MOUSE_UP
+/// and MSG_MOUSE_MOVE, and report no click. A wheel turn (buttons 4 and 5)
+/// is first offered as MSG_MOUSE_WHEEL, see there.
 ///
 /// Keys. Every key press goes to the focused widget as MSG_KEY_DOWN, then as
 /// MSG_CHAR. A key in confirmKeys goes as SDLK_RETURN and one in cancelKeys as
@@ -290,7 +316,9 @@ struct QEL_FocusLinks {
 /// does not use: Tab moves the focus to the next filled slot (left Shift held:
 /// the previous one), Return reports the focused widget as clicked, and with
 /// directionalFocus on an arrow moves the focus as below. Escape, or a key or
-/// button acting as Escape, makes GetCancelled true whatever the widget did.
+/// button acting as Escape, makes GetCancelled true whatever the widget did,
+/// unless the focused widget grabs the pointer (an open drop-down list, which
+/// Escape closes).
 ///
 /// Directional focus (directionalFocus true). An arrow that the focused widget
 /// does not use (a value bar keeps Left and Right, a list Up and Down, a text
@@ -671,6 +699,10 @@ public:
     int nbVisibleEl;               ///< rows that fit: h / elHeight
     int scrollBarWidth;            ///< width of the scroll bar strip at the left
     QEL_RegionSaver contentSaver;  ///< the bare rows area as of MSG_DRAW, wipes the rows
+    /// true: Up on the first row and Down on the last are not used, so that
+    /// with directional focus they move the focus out; false (the default):
+    /// the list keeps them, as before.
+    bool handOverEnds = false;
 
     /// A list of nbEl elements (none for nbEl <= 0), the first one selected and
     /// on top. A row height below 1 counts as 1.
@@ -770,6 +802,10 @@ public:
     /// recorded copy in `extension` is cut to FILE_LISTER_EXT_MAX characters.
     /// Draws nothing.
     void Scan(const char* extension);
+    /// As Scan(extension), over the folder at path (null or "": the working
+    /// directory; relative paths from the working directory, which is never
+    /// changed). A folder that cannot be read lists nothing.
+    void Scan(const char* extension, const char* folder);
     /// Frees every name and empties the list (element count 0); the widget
     /// stays usable.
     void DeleteListContent();
@@ -825,6 +861,10 @@ public:
     /// only the recorded copy in `extension` is cut to FILE_CHOOSER_EXT_MAX
     /// characters. Draws nothing.
     void Scan(const char* extension);
+    /// As Scan(extension), over the folder at path (null or "": the working
+    /// directory; relative paths from the working directory, which is never
+    /// changed). A folder that cannot be read lists nothing.
+    void Scan(const char* extension, const char* folder);
     /// Frees every name and empties the list (bounds 0 .. -1); the widget
     /// stays usable.
     void DeleteListContent();
@@ -842,5 +882,8 @@ private:
     /// Sends the current name (or an empty text) to the name field.
     void ShowName(SDL_Surface* s);
 };
+
+// The widgets for whole programs, declared in a header of their own.
+#include <qel/ui_widgets.h>
 
 #endif

@@ -4,7 +4,7 @@
 ///
 /// ~~~
 ///   ListNode, List ............... doubly linked list of void*, newest first
-///   QEL_DirLister ................ names in the working directory with a suffix
+///   QEL_DirLister ................ names in the working directory (or a given folder) with a suffix
 ///   point3D, point2D,
 ///   point3Di, point2Di ........... float and int vectors
 ///   setPoint3D ... normPoint3D ... float 3-vector functions
@@ -77,22 +77,31 @@ public:
 // Directory lister
 // ---------------------------------------------------------------------------
 
-/// Hands out, one at a time, the names in the working directory ("./") that
-/// end with a suffix. A directory that cannot be opened lists as empty.
+/// Hands out, one at a time, the names in the working directory ("./"), or
+/// in a folder given by path, that end with a suffix. A directory that cannot
+/// be opened lists as empty. The lister never changes the working directory.
 class QEL_DirLister {
 public:
     char* suffix;          ///< own copy of the suffix (malloc'ed)
-    DIR* dir;              ///< stream of "./", null when it could not be opened
+    DIR* dir;              ///< stream of the folder, null when it could not be opened
     struct dirent* entry;  ///< entry read last, owned by the stream
+    char* folder;          ///< own copy of the folder's path (malloc'ed); null for "./"
 
     /// Copies suffix (null counts as "", matching every name) and opens "./".
     explicit QEL_DirLister(const char* suffix);
+    /// Copies suffix as above and opens the folder at path (null or "": "./"),
+    /// relative to the working directory unless it starts with '/'.
+    QEL_DirLister(const char* suffix, const char* path);
     /// Closes the stream and frees the suffix copy.
     ~QEL_DirLister();
 
     /// Next name ending with the suffix (case-sensitive, "." and ".." included),
     /// valid until the next call or destruction; null when none is left.
     char* GetNextName();
+    /// True when the entry GetNextName gave last is a folder, symbolic links
+    /// followed (a link that leads nowhere, or round in a loop, is not);
+    /// false before the first name and after the last.
+    bool IsFolder();
 
     /// Not copyable: a copy would close the stream and free the suffix twice.
     QEL_DirLister(const QEL_DirLister&) = delete;

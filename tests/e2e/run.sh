@@ -7,8 +7,9 @@
 #   mouse  pointer moves relative to the window (press, short pause,
 #          release), typing and a few keys, on the 640x480 gallery (default)
 #   keys   only the arrows, Return and Escape (and letters to type), as with
-#          a D-pad: every widget, both file dialogs, on the gallery of SIZE
-#          (640x480 or 320x240, default 320x240)
+#          a D-pad: every widget, both file dialogs (into a folder and back,
+#          an overwrite question answered both ways), the quit question, on
+#          the gallery of SIZE (640x480 or 320x240, default 320x240)
 # Exits 77 (skipped) when Xvfb or xdotool cannot be found.
 set -uo pipefail
 demo=${1:?usage: run.sh QEL_DEMO [OUTDIR [SCENARIO [SIZE]]]}
@@ -96,11 +97,15 @@ export SDL_VIDEODRIVER=x11
 
 # The demo lists the files of its current directory: two of them, so that
 # choosing a row means something. A list shows the entry read last from the
-# directory on row 0 (and a chooser first), which `ls -U` tells.
+# directory on row 0 (and a chooser first), which `ls -U` tells. The file
+# dialogs browse (in a window) with sorted names: "../", then the folder
+# maps/, then level1.dat and level2.dat.
 cd "$work"
 echo "level" >level1.dat
 echo "level" >level2.dat
 echo "notes" >notes.txt
+mkdir maps
+echo "level" >maps/level3.dat
 row0=$(ls -U | grep '\.dat$' | tail -n 1)
 row1=$(ls -U | grep '\.dat$' | tail -n 2 | head -n 1)
 "$demo" --size "$size" >"$work/out.txt" 2>"$work/err.txt" &
@@ -184,12 +189,16 @@ scenario_keys() {
   press Return
   expect 'clicked=Hello'
 
-  # The open dialog: from the list, Down to the second row, Right to the
-  # confirming button, Return.
+  # The open dialog: Down to maps/ and Return into it, Return on its "../"
+  # row back up, then Down twice to level1.dat, Right to the confirming
+  # button, Return. Then into maps/ again for level3.dat.
   press Right Return
   expect 'clicked=Open\.\.\.'
-  press Down Right Return
-  expect "clicked=Open\\.\\.\\. file=$re1 "
+  press Down Return Return Down Down Right Return
+  expect "clicked=Open\\.\\.\\. file=level1\\.dat "
+  press Return
+  press Down Return Down Right Return
+  expect "clicked=Open\\.\\.\\. file=maps/level3\\.dat "
 
   # The save dialog: Right from the list to the name field, type, Down to
   # the confirming button, Return.
@@ -201,10 +210,18 @@ scenario_keys() {
   shot save-dialog
   press Down Return
   expect 'clicked=Save\.\.\. file=keys\.dat '
+  # Again with the name of a file that is there: the question, No focused.
+  # No goes back to the box with the name kept; confirming again asks
+  # again, and Left, Return answers Yes.
+  press Return Right
+  xdotool type --delay 80 'level2'
+  press Down Return Return
+  press Return Left Return
+  expect 'clicked=Save\.\.\. file=level2\.dat '
   # Again, and Escape cancels it: the next keys reach the gallery.
   press Return Escape
   press Down Return
-  expect 'sound=on .*file=keys\.dat '
+  expect 'sound=on .*file=level2\.dat '
 
   # The theme button, three times round the themes.
   press Left Return
@@ -255,17 +272,25 @@ scenario_keys() {
   expect 'list=1:banana .*clicked=list'
   press Right Return
   expect "clicked=files file=$re0 "
+
+  # Escape asks whether to quit: Right to No keeps the demo running; then
+  # Escape and Return (Yes, focused) ends it.
+  press Escape Right Return
+  expect '^qel-demo: quit cancelled'
+  press Escape Return
+  expect '^qel-demo: quit$'
 }
 
 scenario_$scenario
 
-# Escape quits.
-xdotool key Escape
+# Escape asks whether to quit, and Return answers Yes (focused); the keys
+# scenario has quit that way already.
+kill -0 "$demo_pid" 2>/dev/null && press Escape Return
 for _ in $(seq 50); do
   kill -0 "$demo_pid" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$demo_pid" 2>/dev/null && fail "the demo did not quit on Escape"
+kill -0 "$demo_pid" 2>/dev/null && fail "the demo did not quit on Escape and Yes"
 wait "$demo_pid"
 rc=$?
 demo_pid=""

@@ -1,0 +1,168 @@
+// settings_tabs: a program's settings on tabbed pages, built from the
+// widgets for whole programs: labels, a radio group, check boxes, a
+// drop-down list, a progress bar and a multi-line text box, with Apply and
+// Quit below the pages.
+//
+//   settings_tabs [--headless] [--assets DIR] [--help]
+//
+// Build it against an installed qel, beside example.h (the command line,
+// the start of SDL and the scripted user that every example shares; the
+// installed examples also come with a CMakeLists.txt that builds them all):
+//   c++ -o settings_tabs settings_tabs.cpp $(pkg-config --cflags --libs qel)
+//
+// Without --assets it draws with the looks built into the library, so it
+// needs no file; --assets DIR loads the same looks from the files in DIR
+// (the installed share/qel, for instance).
+//
+// Apply prints the settings as the widgets hold them. Tab moves the focus
+// over the widgets of the page shown (the labels and the bar take none),
+// Left and Right on the tabs switch pages. With --headless it plays a script:
+// a difficulty, the hints, a language from the list, the music off on the
+// second page, a note typed on the third, Apply, Quit.
+#include <qel/qel.h>
+
+#include "example.h"
+
+#include <stdio.h>
+
+namespace {
+
+const char kHelp[] =
+    "usage: settings_tabs [--headless] [--assets DIR] [--help]\n"
+    "\n"
+    "settings_tabs: a program's settings on tabbed pages, built from the\n"
+    "widgets for whole programs: labels, a radio group, check boxes, a\n"
+    "drop-down list, a progress bar and a multi-line text box, with Apply and\n"
+    "Quit below the pages.\n"
+    "\n"
+    "Apply prints the settings as the widgets hold them. Tab moves the focus\n"
+    "over the widgets of the page shown (the labels and the bar take none),\n"
+    "Left and Right on the tabs switch pages. With --headless it plays a script:\n"
+    "a difficulty, the hints, a language from the list, the music off on the\n"
+    "second page, a note typed on the third, Apply, Quit.\n";
+
+const int kWidth = 320, kHeight = 240;
+const int kTabsX = 10, kTabsY = 8, kTabsW = 300, kTabsH = 22;
+const int kPageY = kTabsY + kTabsH, kPageH = 160;
+const int kButtonY = 200, kButtonW = 100, kButtonH = 28, kApplyX = 90, kQuitX = 210;
+
+// Slots of the screen: the tabs first, then each page's, then the buttons.
+enum {
+    TABS,
+    DIFFICULTY_LABEL, DIFFICULTY, HINTS, LANGUAGE_LABEL, LANGUAGE,  // page "Game"
+    MUSIC, VOLUME_LABEL, VOLUME,                                    // page "Audio"
+    NOTES,                                                          // page "Notes"
+    APPLY, QUIT, SLOTS
+};
+
+const char* const kDifficulties[] = {"Easy", "Normal", "Hard"};
+const char* const kLanguages[] = {"English", "Deutsch", "Francais", "Espanol"};
+
+void WriteScript(example::Script* script);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    example::Example app;
+    if (!app.Start(argc, argv, "settings_tabs", kHelp, kWidth, kHeight, WriteScript))
+        return app.status;
+    SDL_Surface* display = app.display;
+    SDL_EnableUNICODE(1);  // the notes need the typed characters
+
+    // The strings of the drop-down list, first on row 0 (AddElement puts
+    // each at the head).
+    List languages;
+    for (int i = 3; i >= 0; --i)
+        languages.AddElement((void*)kLanguages[i]);
+
+    CUIScreen screen(SLOTS);
+    CUITabPages tabs(kTabsX, kTabsY, kTabsW, kTabsH, &app.theme, &app.font, &screen, kTabsX,
+                     kPageY, kTabsW, kPageH);
+    CUILabel difficultyLabel(20, 40, 120, 18, &app.theme, &app.font, "Difficulty");
+    CUIRadioGroup difficulty(20, 60, 120, 66, &app.theme, &app.font, kDifficulties, 3);
+    CUICheckBox hints(160, 60, 140, 20, &app.theme, &app.font, "Show hints");
+    CUILabel languageLabel(160, 90, 140, 18, &app.theme, &app.font, "Language");
+    CUIDropDownList language(160, 110, 130, 22, &app.theme, &app.font, &languages, 4, 14);
+    CUICheckBox music(20, 44, 140, 20, &app.theme, &app.font, "Music", true);
+    CUILabel volumeLabel(20, 76, 200, 18, &app.theme, &app.font, "Volume: 7 of 10");
+    CUIProgressBar volume(20, 98, 200, 14, &app.theme, 10);
+    volume.SetValue(7);
+    CUITextBox notes(20, 40, 280, 140, &app.theme, &app.font, 0, false, 14);
+    CUINormalButton apply(kApplyX, kButtonY, kButtonW, kButtonH, &app.theme, &app.font, "Apply",
+                          true);
+    CUINormalButton quit(kQuitX, kButtonY, kButtonW, kButtonH, &app.theme, &app.font, "Quit",
+                         true);
+
+    CUIObject* const all[SLOTS] = {&tabs,  &difficultyLabel, &difficulty, &hints,
+                                   &languageLabel, &language, &music, &volumeLabel,
+                                   &volume, &notes, &apply, &quit};
+    for (int i = 0; i < SLOTS; ++i)
+        screen.widgets[i] = all[i];
+    tabs.AddPage("Game", DIFFICULTY_LABEL, MUSIC - DIFFICULTY_LABEL);
+    tabs.AddPage("Audio", MUSIC, NOTES - MUSIC);
+    tabs.AddPage("Notes", NOTES, 1);
+
+    app.theme.DrawBackground(display, 0);
+    screen.DrawScreen(display);
+    SDL_UpdateRect(display, 0, 0, 0, 0);
+
+    app.script.PushAll();  // the headless user's events (none without --headless)
+
+    SDL_Event event;
+    bool running = true;
+    while (running && SDL_WaitEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            break;
+        screen.ProcessDefaultEvent(&event, display);
+        switch (screen.GetClicked()) {
+        case APPLY: {
+            // The values live in the widgets: read them when they are needed.
+            const int lang = language.GetSelected();
+            printf("difficulty=%s hints=%s language=%s music=%s notes=%s\n",
+                   kDifficulties[difficulty.GetSelected()], hints.checked ? "on" : "off",
+                   lang >= 0 ? kLanguages[lang] : "-", music.checked ? "on" : "off",
+                   notes.GetText());
+            break;
+        }
+        case QUIT:
+            running = false;
+            break;
+        default:
+            break;
+        }
+    }
+    printf("quit\n");
+    // The widgets live on the stack; the List and the screen free their own.
+    return 0;
+}
+
+namespace {
+
+// What the headless user does.
+void WriteScript(example::Script* script)
+{
+    // The tabs have the focus: Tab goes to the difficulty (the label takes
+    // none), Down chooses Normal; Tab, Return ticks the hints; Tab, Return
+    // opens the languages, two Downs and Return choose the third.
+    script->Key(SDLK_TAB);
+    script->Key(SDLK_DOWN);
+    script->Key(SDLK_TAB);
+    script->Key(SDLK_RETURN);
+    script->Key(SDLK_TAB);
+    script->Key(SDLK_RETURN);
+    script->Key(SDLK_DOWN);
+    script->Key(SDLK_DOWN);
+    script->Key(SDLK_RETURN);
+    // The second tab, and a click on the music's box.
+    script->Click(kTabsX + kTabsW / 2, kTabsY + kTabsH / 2);
+    script->Click(30, 54);
+    // The third tab, a click in the notes, a line typed.
+    script->Click(kTabsX + kTabsW - 20, kTabsY + kTabsH / 2);
+    script->Click(100, 100);
+    script->Type("buy milk");
+    script->Click(kApplyX + kButtonW / 2, kButtonY + kButtonH / 2);
+    script->Click(kQuitX + kButtonW / 2, kButtonY + kButtonH / 2);
+}
+
+} // namespace

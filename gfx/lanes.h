@@ -1,0 +1,173 @@
+// Private to the drawing primitives: the translucent blend of formats whose
+// components are whole bytes (3 and 4 bytes per pixel), on byte lanes.
+#ifndef QEL_GFX_LANES_H
+#define QEL_GFX_LANES_H
+
+#include "plan.h"
+#include "simd.h"
+
+namespace qel_fill {
+
+// The translucent blend on byte lanes, for formats whose components are whole
+// bytes: byte k of a row becomes (byte * mul + add) >> 8 with the lane's own
+// mul and add. Colour bytes have mul = a and add = colour * (255 - a), which
+// is the blend of QEL_SetPixelAlpha; the fourth byte of a 4-byte pixel has
+// mul = 0 and add = (its fixed value) << 8. The pattern repeats every 48
+// bytes, a whole number of 3- and 4-byte pixels and of 16-byte vectors. No
+// lane exceeds 255 * 255, so 16 bits hold every sum.
+struct LanePlan {
+    enum { kPeriod = 48 };
+#if defined(QEL_HAVE_SSE2)
+    __m128i vmul[6], vadd[6];  // the pattern as 16-bit vectors, two per 16 bytes
+#if defined(QEL_HAVE_AVX2_FORMS)
+    bool wide;  // Row takes RowAvx2
+#endif
+#else
+    Uint16 mul[kPeriod], add[kPeriod];
+#endif
+
+    // wide: use the AVX2 form where it applies (4-byte pixels, and a machine
+    // that has it); tests turn it off to compare the two forms.
+    LanePlan(const qel_pixel::ByteCodec& bc, QEL_RGBA c, bool allowWide = true)
+    {
+        const int a = c.a, bpp = bc.bpp;
+        // One pixel's lanes, then repeated over the period.
+        Uint16 pm[4] = {0, 0, 0, 0}, pa[4];
+        pa[0] = pa[1] = pa[2] = pa[3] = (Uint16)(bc.restValue << 8);
+        const Uint8 colour[3] = {c.r, c.g, c.b};
+        for (int k = 0; k < 3; ++k) {
+            pm[bc.off[k]] = (Uint16)a;
+            pa[bc.off[k]] = (Uint16)(colour[k] * (255 - a));
+        }
+#if defined(QEL_HAVE_AVX2_FORMS)
+        wide = allowWide && bpp == 4 && qel_simd::HasAvx2();
+#else
+        (void)allowWide;
+#endif
+#if defined(QEL_HAVE_SSE2)
+        // Vector v covers bytes 8v .. 8v+7 of the period, so it repeats every
+        // bpp vectors: three distinct ones for 3 bytes, one for 4. A small
+        // fill cannot afford more set-up than that.
+        const int distinct = bpp == 4 ? 1 : 3;
+        for (int v = 0; v < 6; ++v) {
+            if (v < distinct) {
+                vmul[v] = Lanes(pm, 8 * v, bpp);
+                vadd[v] = Lanes(pa, 8 * v, bpp);
+            } else {
+                vmul[v] = vmul[v - distinct];
+                vadd[v] = vadd[v - distinct];
+            }
+        }
+#else
+        for (int i = 0, byte = 0; i < kPeriod; ++i) {
+            mul[i] = pm[byte];
+            add[i] = pa[byte];
+            if (++byte == bpp)
+                byte = 0;
+        }
+#endif
+    }
+
+#if defined(QEL_HAVE_SSE2)
+    // Blends 16 bytes at q with the lanes of vectors v and v + 1.
+    void Blend16(Uint8* q, int v) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i x = _mm_loadu_si128((const __m128i*)q);
+        __m128i lo = _mm_unpacklo_epi8(x, zero), hi = _mm_unpackhi_epi8(x, zero);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, vmul[v]), vadd[v]), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, vmul[v + 1]), vadd[v + 1]), 8);
+        _mm_storeu_si128((__m128i*)q, _mm_packus_epi16(lo, hi));
+    }
+
+    // Blends the n bytes of one row from p, p being the start of a pixel:
+    // 32 bytes a step where the machine has AVX2 and the pixel is 4 bytes,
+    // else the SSE2 form.
+    void Row(Uint8* p, int n) const
+    {
+#if defined(QEL_HAVE_AVX2_FORMS)
+        if (wide && n >= 32) {
+            RowAvx2(p, n);
+            return;
+        }
+#endif
+        RowSse2(p, n);
+    }
+
+    // The SSE2 form: a whole period per turn, then 16-byte steps, then the
+    // last few bytes through a vector of their own.
+    void RowSse2(Uint8* p, int n) const
+    {
+        int i = 0;
+        for (; i + kPeriod <= n; i += kPeriod) {
+            Blend16(p + i, 0);
+            Blend16(p + i + 16, 2);
+            Blend16(p + i + 32, 4);
+        }
+        int v = 0;
+        for (; i + 16 <= n; i += 16, v += 2)
+            Blend16(p + i, v);
+        if (i < n) {
+            Uint8 rest[16];
+            memcpy(rest, p + i, (size_t)(n - i));
+            Blend16(rest, v);
+            memcpy(p + i, rest, (size_t)(n - i));
+        }
+    }
+
+#if defined(QEL_HAVE_AVX2_FORMS)
+    // The AVX2 form for 4-byte pixels, where every 8 bytes have the same
+    // lanes (so one pattern serves both halves of a 256-bit vector): 32 bytes
+    // a step, the rest through the SSE2 form.
+    QEL_AVX2_TARGET void RowAvx2(Uint8* p, int n) const
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i mul = _mm256_broadcastsi128_si256(vmul[0]);
+        const __m256i add = _mm256_broadcastsi128_si256(vadd[0]);
+        int i = 0;
+        for (; i + 32 <= n; i += 32) {
+            const __m256i x = _mm256_loadu_si256((const __m256i*)(p + i));
+            __m256i lo = _mm256_unpacklo_epi8(x, zero), hi = _mm256_unpackhi_epi8(x, zero);
+            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, mul), add), 8);
+            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, mul), add), 8);
+            _mm256_storeu_si256((__m256i*)(p + i), _mm256_packus_epi16(lo, hi));
+        }
+        if (i < n)
+            RowSse2(p + i, n - i);
+    }
+#endif
+
+private:
+    // The eight lanes from byte `first` of the period on, each the pixel's
+    // lane for its byte.
+    static __m128i Lanes(const Uint16* pixel, int first, int bpp)
+    {
+        Uint16 l[8];
+        for (int j = 0, k = first % bpp; j < 8; ++j) {
+            l[j] = pixel[k];
+            if (++k == bpp)
+                k = 0;
+        }
+        return _mm_set_epi16((short)l[7], (short)l[6], (short)l[5], (short)l[4], (short)l[3], (short)l[2],
+                             (short)l[1], (short)l[0]);
+    }
+#else
+    // Blends the n bytes of one row from p, p being the start of a pixel.
+    void Row(Uint8* p, int n) const
+    {
+        for (int i = 0, j = 0; i < n; ++i) {
+            p[i] = (Uint8)((p[i] * mul[j] + add[j]) >> 8);
+            if (++j == kPeriod)
+                j = 0;
+        }
+    }
+#endif
+};
+
+// QEL_FillRectAlpha, with its forms for wider vectors where the machine has
+// them unless allowWide is false (tests compare the two).
+void FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c, bool allowWide);
+
+} // namespace qel_fill
+
+#endif

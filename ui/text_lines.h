@@ -1,0 +1,45 @@
+// Private to the library: the text pieces shared by the label, the text box,
+// the check box, the radio group, the drop-down list and the tabbed pages:
+// the height of a line, part of a text drawn, and a whole text wrapped into a
+// table that grows as needed. Wrapping itself is QEL_WrapText's.
+#ifndef QEL_UI_TEXT_LINES_H
+#define QEL_UI_TEXT_LINES_H
+
+#include <qel/sprite.h>
+
+namespace qel_ui {
+
+// The height of a line of text in the font: the tallest glyph below its hot
+// spot row, at least 1; 1 for a null or empty font.
+int LineHeight(QEL_Sprite* font);
+
+// Draws the first n bytes of the text (fewer when it ends sooner) with the
+// pen at x, exactly as QEL_DisplayText draws those bytes alone.
+void DrawTextN(SDL_Surface* s, QEL_Sprite* font, int x, int y, const char* text, int n);
+
+// The lines of a text wrapped at width by QEL_WrapText, in a table that
+// grows with malloc as needed and is freed by the destructor. An allocation
+// that fails leaves the lines that fit in the old table.
+class WrappedLines {
+public:
+    WrappedLines() : lines(0), count(0), capacity_(0) {}
+    ~WrappedLines();
+    // Wraps text (null: no line at all) and returns the number of lines.
+    int Wrap(QEL_Sprite* font, const char* text, int width);
+
+    QEL_TextLine* lines;  // count lines
+    int count;
+
+private:
+    int capacity_;
+    WrappedLines(const WrappedLines&);
+    WrappedLines& operator=(const WrappedLines&);
+};
+
+// The x offset that aligns a line `lineW` wide in a box `boxW` wide: 0 for
+// align 0 (left), centred for 1, flush right for 2 (negative when it is wider).
+int AlignOffset(int align, int boxW, int lineW);
+
+} // namespace qel_ui
+
+#endif
