@@ -107,17 +107,22 @@ private:
     }
 };
 
-// The name of the video driver SDL took when it is one that draws with
-// characters in the terminal (caca, aalib), where SDL 1.2 falls back when it
-// reaches no display; empty for any other, and for one that SDL_VIDEODRIVER
-// asked for by name.
-inline std::string TextModeDriver()
+// The name of the video driver SDL took when it is one that opens no window
+// and where SDL falls back when it reaches no display: SDL 1.2's text-mode
+// drivers, which draw with characters in the terminal (caca, aalib), and
+// SDL2's invisible ones under sdl12-compat (offscreen, dummy). Empty for any
+// other driver, and for one that SDL_VIDEODRIVER asked for by name.
+inline std::string NoWindowDriver()
 {
+    static const char* const kNoWindow[] = {"caca", "aalib", "offscreen", "dummy"};
     const char* asked = getenv("SDL_VIDEODRIVER");
     char name[32];
     if ((asked && *asked) || !SDL_VideoDriverName(name, sizeof name))
         return "";
-    return !strcmp(name, "caca") || !strcmp(name, "aalib") ? name : "";
+    for (const char* d : kNoWindow)
+        if (!strcmp(name, d))
+            return name;
+    return "";
 }
 
 // The start and the end: the command line (`help` is the --help text), SDL's
@@ -166,8 +171,8 @@ public:
         std::string problem;
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             problem = SDL_GetError();
-        else if (!(problem = TextModeDriver()).empty())
-            problem = "SDL offers only its text-mode driver " + problem;
+        else if (!(problem = NoWindowDriver()).empty())
+            problem = "SDL found only its " + problem + " driver, which opens no window";
         else if (!(display = SDL_SetVideoMode(w, h, 32, SDL_SWSURFACE)))
             problem = SDL_GetError();
         if (!problem.empty()) {

@@ -22,8 +22,9 @@
 // line per step with the values read back; with --screenshots DIR it also
 // writes a screenshot after each step into DIR, and says where. Without a
 // usable display (and without --headless) it says so in one line and exits
-// with status 1: SDL's text-mode drivers, which draw with characters in the
-// terminal, count as none unless SDL_VIDEODRIVER names one.
+// with status 1: SDL's drivers that open no window (the text-mode ones that
+// draw with characters in the terminal, and sdl12-compat's invisible ones)
+// count as none unless SDL_VIDEODRIVER names one.
 //
 // The gallery itself is the example to copy: load a theme, its background
 // and a font; create the widgets; put them in a CUIScreen; draw; then feed
@@ -571,8 +572,8 @@ int main(int argc, char** argv)
     std::string problem;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         problem = SDL_GetError();
-    else if (!(problem = example::TextModeDriver()).empty())
-        problem = "SDL offers only its text-mode driver " + problem;
+    else if (!(problem = example::NoWindowDriver()).empty())
+        problem = "SDL found only its " + problem + " driver, which opens no window";
     else if (!(g.display = SDL_SetVideoMode(layout->width, layout->height, 32, SDL_SWSURFACE)))
         problem = std::string("cannot open a ") + layout->size + " screen: " + SDL_GetError();
     if (!problem.empty()) {

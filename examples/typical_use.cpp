@@ -147,9 +147,10 @@ int main(int argc, char** argv)
     if (headless)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
 
-    // Without a display SDL 1.2 falls back to drawing with characters in
-    // the terminal (its caca and aalib drivers), where widgets cannot be
-    // used: take such a driver only when SDL_VIDEODRIVER names it.
+    // Without a display SDL falls back to drivers that open no window: SDL
+    // 1.2 draws with characters in the terminal (caca, aalib), sdl12-compat
+    // nowhere (offscreen, dummy). Widgets cannot be used there: take such a
+    // driver only when SDL_VIDEODRIVER names it.
     const char* asked = getenv("SDL_VIDEODRIVER");
     char driver[32];
     std::string problem;
@@ -157,8 +158,9 @@ int main(int argc, char** argv)
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         problem = SDL_GetError();
     else if (!(asked && *asked) && SDL_VideoDriverName(driver, sizeof driver) &&
-             (!strcmp(driver, "caca") || !strcmp(driver, "aalib")))
-        problem = std::string("SDL offers only its text-mode driver ") + driver;
+             (!strcmp(driver, "caca") || !strcmp(driver, "aalib") ||
+              !strcmp(driver, "offscreen") || !strcmp(driver, "dummy")))
+        problem = std::string("SDL found only its ") + driver + " driver, which opens no window";
     else if (!(display = SDL_SetVideoMode(kWidth, kHeight, 32, SDL_SWSURFACE)))
         problem = SDL_GetError();
     if (!problem.empty()) {
