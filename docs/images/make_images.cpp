@@ -13,9 +13,9 @@
 // alike, so the pictures are the same byte for byte on either.
 //
 // The build target qel-redraw-docs-images writes them into docs/images/ of
-// the source tree; the test docs_images draws them into the build tree and compares each
-// with the committed one. When a change in drawing is intended, run the
-// target, look at the pictures and commit them.
+// the source tree; the test docs_images draws them into the build tree and
+// compares each with the committed one. When a change in drawing is
+// intended, run the target, look at the pictures and commit them.
 #include <qel/qel.h>
 
 #include "asset_dir.h"
