@@ -12,21 +12,26 @@
 
 namespace qel_dialogs {
 
+// The layout is worked out in 64 bits and kept within int (qel_ui::SatInt):
+// a box that does not fit is still built, though never drawn, and its
+// numbers must not overflow either.
+using qel_ui::SatInt;
+
 // Width of each of the two buttons: they share the width left by the side
 // margins and the gap, rounded towards minus infinity.
 inline int ButtonWidth(const CUISDBTemplate* b)
 {
-    return (b->w - 2 * DIALOG_MARGIN - DIALOG_BUTTON_GAP) >> 1;
+    return SatInt(((long long)b->w - 2 * DIALOG_MARGIN - DIALOG_BUTTON_GAP) >> 1);
 }
 // Top of the buttons, DIALOG_MARGIN above the bottom edge.
 inline int ButtonTop(const CUISDBTemplate* b)
 {
-    return b->y + b->h - DIALOG_MARGIN - DIALOG_BUTTON_HEIGHT;
+    return SatInt((long long)b->y + b->h - DIALOG_MARGIN - DIALOG_BUTTON_HEIGHT);
 }
 // Top of the save box's name field, above the buttons.
 inline int EditTop(const CUISDBTemplate* b)
 {
-    return ButtonTop(b) - DIALOG_EDIT_GAP - DIALOG_EDIT_HEIGHT;
+    return SatInt((long long)ButtonTop(b) - DIALOG_EDIT_GAP - DIALOG_EDIT_HEIGHT);
 }
 
 // True when s ends with suffix, byte for byte.
@@ -35,6 +40,11 @@ inline bool EndsWith(const char* s, const char* suffix)
     size_t n = strlen(s), k = strlen(suffix);
     return n >= k && memcmp(s + n - k, suffix, k) == 0;
 }
+
+// True when a box at (x, y, w, h) is at least minW x minH and its right and
+// bottom edges lie within int, so that every part of its layout lies inside
+// it and no coordinate of it can overflow.
+bool BoxFits(int x, int y, int w, int h, int minW, int minH);
 
 // The confirming and the cancelling button, side by side along the bottom.
 CUINormalButton* MakeOkButton(CUISDBTemplate* b, const char* caption);

@@ -186,7 +186,7 @@ void SetBrowsing(CUISDBTemplate* b, const QEL_FileDialogOptions& o)
 
 int ListTop(const CUISDBTemplate* b)
 {
-    return b->y + DIALOG_LIST_TOP + (b->folder ? DIALOG_FOLDER_HEIGHT : 0);
+    return SatInt((long long)b->y + DIALOG_LIST_TOP + (b->folder ? DIALOG_FOLDER_HEIGHT : 0));
 }
 
 bool ReadRows(CUISDBTemplate* b, List* names, const char* extension)

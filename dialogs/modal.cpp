@@ -14,7 +14,8 @@ namespace {
 // What a dialog's finish step gives to keep the box running.
 const int KEEP_RUNNING = -1;
 
-// Saves the area, paints the theme's background there, builds the box with
+// Refuses a box that does not fit, saves the area (the part of it on the
+// surface), paints the theme's background there, builds the box with
 // the options (null: the defaults), draws it and feeds it events until it
 // finishes and finish(box) gives 1 (true) or 0 (false) rather than
 // KEEP_RUNNING; finish reads the box, which owns the strings it hands out.
@@ -27,6 +28,10 @@ bool RunBox(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
             const char* cancelCaption, const char* extension,
             const QEL_FileDialogOptions* options, Finish finish)
 {
+    // A box too small for its layout (or with no area at all) is refused
+    // before anything is drawn or waited for.
+    if (!Box::Fits(x, y, w, h))
+        return false;
     ModalRun run(surface, x, y, w, h, theme);
     Box box(x, y, w, h, theme, font, title, okCaption, cancelCaption);
     box.SetOptions(options);

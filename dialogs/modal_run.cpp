@@ -1,6 +1,8 @@
 // The modal frame of the dialogs: save, paint, loop, give back, restore.
 #include "modal_run.h"
 
+#include "../gfx/wide.h"
+
 namespace qel_dialogs {
 
 namespace {
@@ -25,12 +27,17 @@ void PutBackFirst(SDL_Event event)
 ModalRun::ModalRun(SDL_Surface* s, int x, int y, int w, int h, CUITheme* theme)
     : s_(s), quit_(false)
 {
-    saver_.SaveRegion(s, x, y, w, h);
+    // Only the part of the box on the surface is saved and painted: cut to
+    // it first, since SDL's 16-bit rectangle cannot hold every int one.
+    long long vx = x, vy = y, vw = w, vh = h;
+    if (!qel_gfx::ClipToSurface(s, &vx, &vy, &vw, &vh))
+        return;
+    saver_.SaveRegion(s, (int)vx, (int)vy, (int)vw, (int)vh);
     SDL_Rect area;
-    area.x = (Sint16)x;
-    area.y = (Sint16)y;
-    area.w = (Uint16)w;
-    area.h = (Uint16)h;
+    area.x = (Sint16)vx;
+    area.y = (Sint16)vy;
+    area.w = (Uint16)vw;
+    area.h = (Uint16)vh;
     theme->DrawBackground(s, &area);
 }
 

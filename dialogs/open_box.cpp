@@ -21,7 +21,7 @@ const QEL_FocusLinks kLinks[SLOT_COUNT] = {
 // The list ends DIALOG_BUTTON_GAP above the buttons.
 int ListHeight(const CUISDBTemplate* b)
 {
-    return ButtonTop(b) - DIALOG_BUTTON_GAP - ListTop(b);
+    return SatInt((long long)ButtonTop(b) - DIALOG_BUTTON_GAP - ListTop(b));
 }
 
 } // namespace
@@ -56,14 +56,21 @@ void CUISDBOpenFile::ScanDir(const char* extension)
     selected = -1;
 }
 
+bool CUISDBOpenFile::Fits(int x, int y, int w, int h)
+{
+    return BoxFits(x, y, w, h, DIALOG_MIN_WIDTH, DIALOG_MIN_OPEN_HEIGHT);
+}
+
 void CUISDBOpenFile::FullDraw(SDL_Surface* s)
 {
-    DrawBox(this, title, s);
+    if (Fits(x, y, w, h))
+        DrawBox(this, title, s);
 }
 
 bool CUISDBOpenFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    int slot = ProcessEvent(this, &event, s);
+    // A box too small for its layout is refused: cancelled at once.
+    int slot = Fits(x, y, w, h) ? ProcessEvent(this, &event, s) : CANCEL_REQUEST;
     if (folder && (slot == SLOT_LIST || slot == SLOT_OK)) {
         // Browsing: a folder row is entered, never confirmed.
         int row;

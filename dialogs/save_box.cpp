@@ -25,7 +25,7 @@ const QEL_FocusLinks kLinks[SLOT_COUNT] = {
 // The list ends DIALOG_EDIT_GAP above the name field.
 int ListHeight(const CUISDBTemplate* b)
 {
-    return EditTop(b) - DIALOG_EDIT_GAP - ListTop(b);
+    return SatInt((long long)EditTop(b) - DIALOG_EDIT_GAP - ListTop(b));
 }
 
 // The display update of the box's area after a row was clicked, cut to the
@@ -51,8 +51,9 @@ CUISDBSaveFile::CUISDBSaveFile(int x_, int y_, int w_, int h_, CUITheme* theme_,
     screen = new CUIScreen(SLOT_COUNT);
     screen->widgets[SLOT_LIST] = 0;
     screen->widgets[SLOT_EDIT] =
-        new CUITextEdit(x + DIALOG_MARGIN, EditTop(this), w - 2 * DIALOG_MARGIN,
-                        DIALOG_EDIT_HEIGHT, theme, font, "", false);
+        new CUITextEdit(SatInt((long long)x + DIALOG_MARGIN), EditTop(this),
+                        SatInt((long long)w - 2 * DIALOG_MARGIN), DIALOG_EDIT_HEIGHT, theme, font,
+                        "", false);
     screen->widgets[SLOT_OK] = MakeOkButton(this, okCaption);
     screen->widgets[SLOT_CANCEL] = MakeCancelButton(this, cancelCaption);
     screen->focusLinks = kLinks;
@@ -82,14 +83,21 @@ void CUISDBSaveFile::ScanDir(const char* extension)
     PutNameList(this, names, ListHeight(this));
 }
 
+bool CUISDBSaveFile::Fits(int x, int y, int w, int h)
+{
+    return BoxFits(x, y, w, h, DIALOG_MIN_WIDTH, DIALOG_MIN_SAVE_HEIGHT);
+}
+
 void CUISDBSaveFile::FullDraw(SDL_Surface* s)
 {
-    DrawBox(this, title, s);
+    if (Fits(x, y, w, h))
+        DrawBox(this, title, s);
 }
 
 bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    int slot = ProcessEvent(this, &event, s);
+    // A box too small for its layout is refused: cancelled at once.
+    int slot = Fits(x, y, w, h) ? ProcessEvent(this, &event, s) : CANCEL_REQUEST;
     if (folder && slot == SLOT_LIST) {
         // Browsing: a folder row is entered (by a key or a double-click),
         // never copied into the field.

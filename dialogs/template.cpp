@@ -4,6 +4,7 @@
 #include "../ui/screen_input.h"
 #include "browse.h"
 
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -30,7 +31,10 @@ void CUISDBTemplate::SetOptions(const QEL_FileDialogOptions* options)
     const QEL_FileDialogOptions defaults;
     const QEL_FileDialogOptions& o = options ? *options : defaults;
     screen->directionalFocus = o.directionalFocus;
-    memcpy(screen->confirmKeys, o.confirmKeys, sizeof screen->confirmKeys);
+    // Escape always cancels a box: as a confirm key it would lock the user
+    // in (a gamepad button pressing Escape included), so it is left out.
+    for (int i = 0; i < QEL_EXTRA_KEYS; ++i)
+        screen->confirmKeys[i] = o.confirmKeys[i] == SDLK_ESCAPE ? SDLK_UNKNOWN : o.confirmKeys[i];
     memcpy(screen->cancelKeys, o.cancelKeys, sizeof screen->cancelKeys);
     screen->gamepad = o.gamepad;
     qel_dialogs::SetBrowsing(this, o);
@@ -38,17 +42,23 @@ void CUISDBTemplate::SetOptions(const QEL_FileDialogOptions* options)
 
 namespace qel_dialogs {
 
+bool BoxFits(int x, int y, int w, int h, int minW, int minH)
+{
+    return w >= minW && h >= minH && (long long)x + w <= INT_MAX && (long long)y + h <= INT_MAX;
+}
+
 CUINormalButton* MakeOkButton(CUISDBTemplate* b, const char* caption)
 {
-    return new CUINormalButton(b->x + DIALOG_MARGIN, ButtonTop(b), ButtonWidth(b),
-                               DIALOG_BUTTON_HEIGHT, b->theme, b->font, caption, true);
+    return new CUINormalButton(SatInt((long long)b->x + DIALOG_MARGIN), ButtonTop(b),
+                               ButtonWidth(b), DIALOG_BUTTON_HEIGHT, b->theme, b->font, caption,
+                               true);
 }
 
 CUINormalButton* MakeCancelButton(CUISDBTemplate* b, const char* caption)
 {
-    return new CUINormalButton(b->x + DIALOG_MARGIN + ButtonWidth(b) + DIALOG_BUTTON_GAP,
-                               ButtonTop(b), ButtonWidth(b), DIALOG_BUTTON_HEIGHT, b->theme,
-                               b->font, caption, true);
+    return new CUINormalButton(
+        SatInt((long long)b->x + DIALOG_MARGIN + ButtonWidth(b) + DIALOG_BUTTON_GAP), ButtonTop(b),
+        ButtonWidth(b), DIALOG_BUTTON_HEIGHT, b->theme, b->font, caption, true);
 }
 
 void FreeNames(List* names)
@@ -90,8 +100,9 @@ void DeleteNameList(CUISDBTemplate* b)
 void PutNameList(CUISDBTemplate* b, List* names, int height)
 {
     DeleteNameList(b);
-    CUIStringList* list = new CUIStringList(b->x + DIALOG_MARGIN, ListTop(b),
-                                            b->w - 2 * DIALOG_MARGIN, height, b->theme,
+    CUIStringList* list = new CUIStringList(SatInt((long long)b->x + DIALOG_MARGIN), ListTop(b),
+                                            SatInt((long long)b->w - 2 * DIALOG_MARGIN), height,
+                                            b->theme,
                                             names->GetNbElement(), DIALOG_ROW_HEIGHT,
                                             DIALOG_SCROLL_BAR_WIDTH);
     list->SetFont(b->font);
@@ -107,9 +118,12 @@ void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
         // Centred, then moved right by the margin. A long title is cut at the
         // frame instead of spilling over pixels the box does not own.
         ScopedClip inside(s, b->x + 1, b->y + 1, b->w - 2, b->h - 2);
-        int t = QEL_GetTextWidth(b->font, title);
-        QEL_DisplayText(s, b->font, b->x + DIALOG_MARGIN + ((b->w - t) >> 1),
-                        b->y + DIALOG_TITLE_TOP, title);
+        // In 64 bits: a title wider than a box at the far left of the int
+        // range would start before INT_MIN, far off the surface.
+        const long long t = QEL_GetTextWidth(b->font, title);
+        const long long left = (long long)b->x + DIALOG_MARGIN + (((long long)b->w - t) >> 1);
+        if (left >= INT_MIN)
+            QEL_DisplayText(s, b->font, (int)left, b->y + DIALOG_TITLE_TOP, title);
     }
     DrawFolder(b, s);
     // Rows of the list are drawn unclipped: long names would run past the box.
@@ -120,8 +134,10 @@ void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
 int ProcessEvent(CUISDBTemplate* b, SDL_Event* event, SDL_Surface* s)
 {
     // Taken before any widget sees it, so that Escape cancels whichever
-    // widget has the focus, even one that would use the key.
-    if (event->type == SDL_QUIT || qel_ui::IsCancelEvent(b->screen, event))
+    // widget has the focus, even one that would use the key, and whatever
+    // the screen's confirm keys name.
+    const bool escape = event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE;
+    if (event->type == SDL_QUIT || escape || qel_ui::IsCancelEvent(b->screen, event))
         return CANCEL_REQUEST;
     ScopedClip box(s, b->x, b->y, b->w, b->h);
     b->screen->ProcessDefaultEvent(event, s);

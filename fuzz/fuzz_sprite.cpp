@@ -1,6 +1,9 @@
 // Sprite loader: the input is a sprite file. It is loaded into every pixel
 // size by path, from memory and through an SDL memory stream, and the three
-// must agree (the same result, the same frames pixel for pixel); each frame
+// must agree (the same result, the same frames pixel for pixel). What a load
+// takes stays within its limits: the default ones, and small ones under
+// which a load succeeds exactly when the default load does and its frames
+// fit them; each frame
 // it yields is drawn whole, cut and translucent at a few places (inside,
 // across the edges and far outside the target), then used as a font for
 // text holding every byte value, and the frames are freed.
@@ -103,12 +106,60 @@ void ExpectLoadersAgree(const QEL_Sprite& byPath, bool loaded, const uint8_t* da
     fromStream.FreeFrames();
 }
 
+// The pixels of a loaded sprite's frames, the memory its surfaces take.
+Uint64 Pixels(const QEL_Sprite& s, Uint64* largest)
+{
+    Uint64 total = 0;
+    *largest = 0;
+    for (Uint32 f = 0; f < s.count; ++f) {
+        const Uint64 p = (Uint64)s.frames[f].surface->w * (Uint64)s.frames[f].surface->h;
+        total += p;
+        if (p > *largest)
+            *largest = p;
+    }
+    return total;
+}
+
+bool Within(const QEL_Sprite& s, const QEL_SpriteLimits& l)
+{
+    Uint64 largest;
+    const Uint64 total = Pixels(s, &largest);
+    return s.count <= l.maxFrames && largest <= l.maxFramePixels && total <= l.maxTotalPixels;
+}
+
+// Small limits, which the inputs often pass, so both sides are reached.
+QEL_SpriteLimits SmallLimits()
+{
+    QEL_SpriteLimits l;
+    l.maxFramePixels = 64;
+    l.maxTotalPixels = 256;
+    l.maxFrames = 8;
+    return l;
+}
+
+void ExpectWithinLimits(const QEL_Sprite& byPath, bool loaded, const uint8_t* data, size_t size,
+                        SDL_PixelFormat* format)
+{
+    const QEL_SpriteLimits defaults;
+    if (loaded)
+        QEL_FUZZ_CHECK(Within(byPath, defaults));
+    const QEL_SpriteLimits small = SmallLimits();
+    const bool fits = loaded && Within(byPath, small) && size <= QEL_SpriteMaxBytes(&small);
+    QEL_Sprite limited;
+    QEL_FUZZ_CHECK(limited.LoadMem(data, size, format, &small) == fits);
+    QEL_FUZZ_CHECK(fits || (limited.count == 0 && limited.frames == 0));
+    if (fits)
+        QEL_FUZZ_CHECK(SameFrames(byPath, limited));
+    limited.FreeFrames();
+}
+
 void LoadAndDraw(const char* path, const uint8_t* data, size_t size, Fmt fmt)
 {
     SDL_Surface* target = MakeSurface(fmt, kTargetW, kTargetH);
     QEL_Sprite sprite;
     const bool loaded = sprite.Load(path, target->format);
     ExpectLoadersAgree(sprite, loaded, data, size, target->format);
+    ExpectWithinLimits(sprite, loaded, data, size, target->format);
     if (loaded) {
         QEL_FUZZ_CHECK(sprite.GetNbFrames() == (int)sprite.count);
         QEL_FUZZ_CHECK(sprite.count == 0 || sprite.frames != 0);

@@ -230,13 +230,29 @@ const Rect kDefaults[W_COUNT] = {
 };
 const Rect kDefaultBox = {170, 20, 100, 130};
 
+// Positions and sizes at the extremes: past what 16 bits hold (65536 + 10
+// wraps onto the target), at the ends of int, no or negative sizes. A
+// rectangle value past the top of its ordinary range takes one of them, so
+// ordinary values decode as before.
+const int kFarPlaces[] = {INT_MIN, INT_MIN + 5, -70000, -65536 + 10, -32769, 32767,
+                          65536 + 10, 70000, INT_MAX - 10, INT_MAX};
+const int kFarSizes[] = {INT_MIN, -70000, -5, -1, 32768, 40000, 65536 + 10, INT_MAX - 1, INT_MAX};
+const int kNFarPlaces = (int)(sizeof kFarPlaces / sizeof kFarPlaces[0]);
+const int kNFarSizes = (int)(sizeof kFarSizes / sizeof kFarSizes[0]);
+
+int ReadValue(Bytes& in, int lo, int hi, const int* far, int nFar)
+{
+    const int v = in.Range(lo, hi + nFar);
+    return v > hi ? far[v - hi - 1] : v;
+}
+
 Rect ReadRect(Bytes& in)
 {
     Rect r;
-    r.x = in.Range(-40, kTargetW + 40);
-    r.y = in.Range(-40, kTargetH + 40);
-    r.w = in.Range(0, 260);
-    r.h = in.Range(0, 200);
+    r.x = ReadValue(in, -40, kTargetW + 40, kFarPlaces, kNFarPlaces);
+    r.y = ReadValue(in, -40, kTargetH + 40, kFarPlaces, kNFarPlaces);
+    r.w = ReadValue(in, 0, 260, kFarSizes, kNFarSizes);
+    r.h = ReadValue(in, 0, 200, kFarSizes, kNFarSizes);
     return r;
 }
 
@@ -606,12 +622,14 @@ void CheckBoxList(CUISDBTemplate* box, List* names)
 
 // What both boxes share: built on the setup's rectangle over a scan of the
 // scratch directory, drawn whole on a redraw.
+// Every pixel outside the box, and for a box that does not fit every pixel
+// at all, stays as the target was before the box was made.
 template <class Box>
 class BoxReceiver {
 public:
     BoxReceiver(const Setup& s, SDL_Surface* target, QEL_Sprite* font, const char* title,
                 const char* ok)
-        : s_(s), target_(target),
+        : s_(s), target_(target), before_(CopyOf(target)),
           box_(s.box.x, s.box.y, s.box.w, s.box.h, &g_theme, font, title, ok, "Cancel")
     {
         QEL_FileDialogOptions options;
@@ -619,16 +637,56 @@ public:
         box_.SetOptions(&options);
         Scan();
         box_.FullDraw(target_);
+        CheckOutside();
     }
+    ~BoxReceiver() { SDL_FreeSurface(before_); }
 
-    void Redraw() { box_.FullDraw(target_); }
+    void Redraw()
+    {
+        box_.FullDraw(target_);
+        CheckOutside();
+    }
     void Rescan()
     {
         Scan();
         box_.FullDraw(target_);
+        CheckOutside();
     }
 
 protected:
+    // The target's bytes, row by row (pitch included, so the rows compare).
+    static SDL_Surface* CopyOf(SDL_Surface* s)
+    {
+        SDL_PixelFormat* f = s->format;
+        SDL_Surface* c = SDL_CreateRGBSurface(SDL_SWSURFACE, s->w, s->h, f->BitsPerPixel,
+                                              f->Rmask, f->Gmask, f->Bmask, f->Amask);
+        QEL_FUZZ_CHECK(c != 0);
+        for (int y = 0; y < s->h; ++y)
+            memcpy((Uint8*)c->pixels + y * c->pitch, (Uint8*)s->pixels + y * s->pitch,
+                   (size_t)s->w * f->BytesPerPixel);
+        return c;
+    }
+    // Compares the rows of the target with the copy, outside the box's
+    // columns on the rows it covers.
+    void CheckOutside() const
+    {
+        const bool fits = Box::Fits(s_.box.x, s_.box.y, s_.box.w, s_.box.h);
+        const long long bx0 = s_.box.x, by0 = s_.box.y;
+        const long long bx1 = fits ? bx0 + s_.box.w : bx0, by1 = fits ? by0 + s_.box.h : by0;
+        const int bpp = target_->format->BytesPerPixel;
+        for (int y = 0; y < target_->h; ++y) {
+            const Uint8* a = (const Uint8*)target_->pixels + y * target_->pitch;
+            const Uint8* b = (const Uint8*)before_->pixels + y * before_->pitch;
+            long long l = target_->w, r = target_->w;  // the box's columns on this row
+            if (y >= by0 && y < by1) {
+                l = bx0 < 0 ? 0 : bx0 > target_->w ? target_->w : bx0;
+                r = bx1 < l ? l : bx1 > target_->w ? target_->w : bx1;
+            }
+            QEL_FUZZ_CHECK(memcmp(a, b, (size_t)l * bpp) == 0);
+            QEL_FUZZ_CHECK(memcmp(a + r * bpp, b + r * bpp, (size_t)(target_->w - r) * bpp) == 0);
+        }
+    }
+
     void Scan()
     {
         InScratchDir in;
@@ -637,6 +695,7 @@ protected:
 
     const Setup& s_;
     SDL_Surface* target_;
+    SDL_Surface* before_;
     Box box_;
 };
 
@@ -657,10 +716,11 @@ public:
                 QEL_FUZZ_CHECK(box_.names->IsElementInList(name));
         }
     }
-    void LongText() { box_.FullDraw(target_); }
+    void LongText() { Redraw(); }
 
     void Check()
     {
+        CheckOutside();
         CheckBoxList(&box_, box_.names);
         const int n = box_.names->GetNbElement();
         // -1, or the list's selection when confirmed (0 for an empty list).
@@ -688,11 +748,12 @@ public:
     void LongText()
     {
         Edit()->SetText(g_longText);
-        box_.FullDraw(target_);
+        Redraw();
     }
 
     void Check()
     {
+        CheckOutside();
         CheckBoxList(&box_, box_.names);
         CUITextEdit* edit = Edit();
         QEL_FUZZ_CHECK(edit != 0);

@@ -21,7 +21,9 @@
 //   extensions 2 bytes: lister (bits 0-2), chooser (3-5); boxes (second byte,
 //            0-2; its bit 3 sorts the boxes' rows)
 //   [rectangles, only with layout bit 7: for each widget and then the box,
-//    x, y, w, h as 2-byte Range values]
+//    x, y, w, h as 2-byte Range values; a value past the top of its range
+//    takes one of the far places or sizes of fuzz_storm.cpp (the ends of
+//    int, past 16 bits, no or negative sizes)]
 //
 // Events, until the input ends or kMaxEvents have been made; one opcode byte,
 // whose low 3 bits choose the kind and whose upper bits are the kind's modifiers:

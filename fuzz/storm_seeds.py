@@ -146,6 +146,47 @@ def everything_moved():
                  rects=rects) + ev
 
 
+# Values past the top of a rectangle field's ordinary range pick the far
+# places and sizes of fuzz_storm.cpp (kFarPlaces, kFarSizes) by their index.
+def far_x(k):
+    return 361 + k
+
+
+def far_y(k):
+    return 281 + k
+
+
+def far_w(k):
+    return 261 + k
+
+
+def far_h(k):
+    return 201 + k
+
+
+def far_geometry():
+    # Widgets at the ends of int, past 16 bits (65546 wraps onto the target),
+    # wider than 32767 and of negative size; the box where 16 bits would wrap it.
+    rects = [(far_x(8), 10, 100, 30), (far_x(6), 5, 40, 30), (10, far_y(6), 40, 30),
+             (far_x(0), 5, far_w(8), 30), (far_x(2), 40, far_w(6), 30), (10, 100, far_w(5), 20),
+             (far_x(1), far_y(1), far_w(8), far_h(8)), (40, 150, far_w(2), far_h(3)),
+             (far_x(9), far_y(9), far_w(8), far_h(8)), (far_x(3), 60, 40, 36),
+             (far_x(5), 200, 40, 12), (far_x(6), 20, 250, 180)]
+    ev = b""
+    for x, y in ((20, 20), (12, 8), (160, 120), (300, 230), (110, 60)):
+        ev += click(x, y) + key(DOWN) + typed(b"q")
+    ev += key(TAB) * 12 + other(2) + other(4)
+    return setup(receivers=3, rects=rects) + ev
+
+
+def tiny_box():
+    # Boxes too small for their layout, with no size and with a negative one.
+    rects = [(4, 4, 30, 14)] * 11 + [(100, 50, 30, 40)]
+    ev = click(110, 60) + key(TAB) + key(RET) + other(2)
+    return (setup(receivers=1, rects=rects) + ev,
+            setup(receivers=2, rects=rects[:11] + [(100, 50, far_w(2), 0)]) + ev)
+
+
 SEEDS = {
     "clicks": clicks_everywhere(),
     "tabs": tab_cycle(),
@@ -156,6 +197,9 @@ SEEDS = {
     "save": save_box(),
     "sorted-boxes": sorted_boxes(),
     "moved-8bit": everything_moved(),
+    "far-geometry": far_geometry(),
+    "tiny-open-box": tiny_box()[0],
+    "tiny-save-box": tiny_box()[1],
 }
 
 

@@ -174,7 +174,7 @@ void QEL_DoubleSizeBlit(SDL_Surface* src, SDL_Surface* dst, int x, int y)
     // would be "read" (left as black) and written.
     if (W <= 0 || H <= 0)
         return;
-    if (x < 0 || y < 0 || x + 2 * W > dst->w || y + 2 * H > dst->h)
+    if (x < 0 || y < 0 || x + 2LL * W > dst->w || y + 2LL * H > dst->h)
         return;
     if (DoubledFast(src, dst, x, y))
         return;

@@ -5,6 +5,7 @@
 #include "lanes.h"
 #include "plan.h"
 #include "simd.h"
+#include "wide.h"
 
 namespace {
 
@@ -227,11 +228,16 @@ void QEL_FillRect(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c)
     // bits it would otherwise become a huge fill.
     if (w <= 0 || h <= 0)
         return;
+    // Cut to the surface first: SDL's 16-bit rectangle cannot hold every int
+    // rectangle, and a narrowed one would land elsewhere.
+    long long left = x, top = y, width = w, height = h;
+    if (!qel_gfx::ClipToSurface(s, &left, &top, &width, &height))
+        return;
     SDL_Rect r;
-    r.x = (Sint16)x;
-    r.y = (Sint16)y;
-    r.w = (Uint16)w;
-    r.h = (Uint16)h;
+    r.x = (Sint16)left;
+    r.y = (Sint16)top;
+    r.w = (Uint16)width;
+    r.h = (Uint16)height;
     SDL_FillRect(s, &r, SDL_MapRGB(s->format, c.r, c.g, c.b));
 }
 

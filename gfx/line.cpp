@@ -2,6 +2,7 @@
 #include <qel/gfx.h>
 
 #include "plan.h"
+#include "wide.h"
 
 namespace {
 
@@ -101,12 +102,13 @@ void QEL_Line(SDL_Surface* s, int x1, int y1, int x2, int y2, QEL_RGBA c)
     // with the larger coordinate.
     long long ldx = (long long)x2 - x1;
     long long ldy = (long long)y2 - y1;
+    // Cut to the surface in 64 bits before they become 16-bit spans.
     if (ldx == 0) {
-        QEL_VertLine(s, (short)x1, (short)y1, (short)ldy, c);
+        qel_gfx::VertSpan(s, x1, y1, ldy, c);
         return;
     }
     if (ldy == 0) {
-        QEL_HorzLine(s, (short)x1, (short)y1, (short)ldx, c);
+        qel_gfx::HorzSpan(s, x1, y1, ldx, c);
         return;
     }
     if (ldy < 0) {

@@ -2,6 +2,7 @@
 #include <qel/gfx.h>
 
 #include "blit.h"
+#include "wide.h"
 
 namespace {
 
@@ -34,6 +35,18 @@ bool Reusable(const SDL_Surface* saved, const SDL_PixelFormat* f, int w, int h)
 // same size and layout as the last one reuses its surface.
 bool QEL_RegionSaver::SaveRegion(SDL_Surface* src, int x, int y, int w, int h)
 {
+    // A rectangle that SDL's 16-bit one cannot hold is cut to the surface
+    // first, so that it never wraps onto other pixels; what lies off the
+    // surface could not be put back anyway.
+    if (src && w > 0 && h > 0 && !qel_gfx::FitsSDLRect(x, y, w, h)) {
+        long long cx = x, cy = y, cw = w, ch = h;
+        if (!qel_gfx::ClipToSurface(src, &cx, &cy, &cw, &ch))
+            cw = ch = 0;
+        x = (int)cx;
+        y = (int)cy;
+        w = (int)cw;
+        h = (int)ch;
+    }
     rect.x = (Sint16)x;
     rect.y = (Sint16)y;
     rect.w = (Uint16)w;

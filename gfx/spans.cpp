@@ -3,6 +3,7 @@
 
 #include "plan.h"
 #include "simd.h"
+#include "wide.h"
 
 namespace {
 
@@ -310,12 +311,48 @@ void QEL_VertLine(SDL_Surface* s, short x, short y, short len, QEL_RGBA c)
     StoreRun(qel_pixel::Address(s, x, y), s->pitch, len, s->format, value);
 }
 
+namespace {
+
+// The four edges of an outline as spans, in the order the outlines draw
+// them: top (x, y, w), bottom (x, y + h - 1, w), left (x, y, h), right
+// (x + w - 1, y, h). An outline whose numbers all fit 16 bits goes to the
+// spans as it stands; any other is cut to the surface first, in 64 bits, so
+// that no edge wraps onto the surface. horz and vert take (x, y, len).
+template <class Horz, class Vert>
+void Outline(SDL_Surface* s, int x, int y, int w, int h, Horz horz, Vert vert)
+{
+    const long long right = (long long)x + w - 1, bottom = (long long)y + h - 1;
+    if (qel_gfx::FitsShort(w) && qel_gfx::FitsShort(h) && qel_gfx::FitsShort(x) &&
+        qel_gfx::FitsShort(y) && qel_gfx::FitsShort(right + 1) && qel_gfx::FitsShort(bottom + 1) &&
+        qel_gfx::FitsShort(right) && qel_gfx::FitsShort(bottom)) {
+        horz((short)x, (short)y, (short)w, 0);
+        horz((short)x, (short)bottom, (short)w, 1);
+        vert((short)x, (short)y, (short)h, 0);
+        vert((short)right, (short)y, (short)h, 1);
+        return;
+    }
+    // What 16-bit spans reach of the surface.
+    const long long sw = s->w < 32767 ? s->w : 32767, sh = s->h < 32767 ? s->h : 32767;
+    const long long edgeRows[2] = {y, bottom}, edgeCols[2] = {x, right};
+    for (int k = 0; k < 2; ++k) {
+        long long start = x, len = w;
+        if (edgeRows[k] >= 0 && edgeRows[k] < sh && qel_gfx::ClipSpan(&start, &len, sw))
+            horz((short)start, (short)edgeRows[k], (short)len, k);
+    }
+    for (int k = 0; k < 2; ++k) {
+        long long start = y, len = h;
+        if (edgeCols[k] >= 0 && edgeCols[k] < sw && qel_gfx::ClipSpan(&start, &len, sh))
+            vert((short)edgeCols[k], (short)start, (short)len, k);
+    }
+}
+
+} // namespace
+
 void QEL_Rect(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c)
 {
-    QEL_HorzLine(s, (short)x, (short)y, (short)w, c);
-    QEL_HorzLine(s, (short)x, (short)(y + h - 1), (short)w, c);
-    QEL_VertLine(s, (short)x, (short)y, (short)h, c);
-    QEL_VertLine(s, (short)(x + w - 1), (short)y, (short)h, c);
+    Outline(
+        s, x, y, w, h, [&](short px, short py, short len, int) { QEL_HorzLine(s, px, py, len, c); },
+        [&](short px, short py, short len, int) { QEL_VertLine(s, px, py, len, c); });
 }
 
 // The gradient is spread over the clipped span, so its first visible pixel is
@@ -338,13 +375,35 @@ void QEL_VertLineShade(SDL_Surface* s, short x, short y, short len, QEL_RGBA c1,
     StoreShade(qel_pixel::Address(s, x, y), s->pitch, len, s->format, c1, c2);
 }
 
+namespace qel_gfx {
+
+void HorzSpan(SDL_Surface* s, long long x, long long y, long long len, QEL_RGBA c)
+{
+    const long long sw = s->w < 32767 ? s->w : 32767, sh = s->h < 32767 ? s->h : 32767;
+    if (y >= 0 && y < sh && ClipSpan(&x, &len, sw))
+        QEL_HorzLine(s, (short)x, (short)y, (short)len, c);
+}
+
+void VertSpan(SDL_Surface* s, long long x, long long y, long long len, QEL_RGBA c)
+{
+    const long long sw = s->w < 32767 ? s->w : 32767, sh = s->h < 32767 ? s->h : 32767;
+    if (x >= 0 && x < sw && ClipSpan(&y, &len, sh))
+        QEL_VertLine(s, (short)x, (short)y, (short)len, c);
+}
+
+} // namespace qel_gfx
+
 // Later edges overwrite earlier ones at the corners: top-left c1, top-right
 // c2, the bottom corners the last pixels of the vertical edges.
 void QEL_RectShade(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c1, QEL_RGBA c2,
                    QEL_RGBA c3)
 {
-    QEL_HorzLineShade(s, (short)x, (short)y, (short)w, c1, c2);
-    QEL_HorzLineShade(s, (short)x, (short)(y + h - 1), (short)w, c2, c3);
-    QEL_VertLineShade(s, (short)x, (short)y, (short)h, c1, c2);
-    QEL_VertLineShade(s, (short)(x + w - 1), (short)y, (short)h, c2, c3);
+    Outline(
+        s, x, y, w, h,
+        [&](short px, short py, short len, int k) {
+            QEL_HorzLineShade(s, px, py, len, k ? c2 : c1, k ? c3 : c2);
+        },
+        [&](short px, short py, short len, int k) {
+            QEL_VertLineShade(s, px, py, len, k ? c2 : c1, k ? c3 : c2);
+        });
 }

@@ -241,7 +241,9 @@ bool Blit(QEL_Sprite* sprite, SDL_Surface* dst, short x, short y, unsigned int f
 bool LoadFrames(QEL_Sprite* sprite, qel_sprite::Reader* reader, qel_sprite::Error opened,
                 SDL_PixelFormat* format)
 {
-    if (opened != qel_sprite::kOk || !format)
+    // Every frame is checked against the limits (and for damage) before any
+    // memory is spent on the first one.
+    if (opened != qel_sprite::kOk || !format || reader->CheckAll() != qel_sprite::kOk)
         return false;
     const Uint32 n = reader->Count();
     QEL_SpriteFrame* table = 0;
@@ -273,19 +275,31 @@ bool LoadFrames(QEL_Sprite* sprite, qel_sprite::Reader* reader, qel_sprite::Erro
 
 bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
 {
+    return Load(filename, format, 0);
+}
+
+bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format,
+                      const QEL_SpriteLimits* limits)
+{
     if (!filename || !format)
         return false;
-    qel_sprite::Reader reader;
+    qel_sprite::Reader reader(limits);
     return LoadFrames(this, &reader, reader.Open(filename), format);
 }
 
 bool QEL_Sprite::LoadRW(SDL_RWops* src, int freesrc, SDL_PixelFormat* format)
 {
+    return LoadRW(src, freesrc, format, 0);
+}
+
+bool QEL_Sprite::LoadRW(SDL_RWops* src, int freesrc, SDL_PixelFormat* format,
+                        const QEL_SpriteLimits* limits)
+{
     if (!src)
         return false;
     bool loaded = false;
     if (format) {
-        qel_sprite::Reader reader;
+        qel_sprite::Reader reader(limits);
         loaded = LoadFrames(this, &reader, reader.Open(src, QEL_MAX_STREAM_BYTES), format);
     }
     if (freesrc)
@@ -295,9 +309,15 @@ bool QEL_Sprite::LoadRW(SDL_RWops* src, int freesrc, SDL_PixelFormat* format)
 
 bool QEL_Sprite::LoadMem(const void* data, size_t size, SDL_PixelFormat* format)
 {
+    return LoadMem(data, size, format, 0);
+}
+
+bool QEL_Sprite::LoadMem(const void* data, size_t size, SDL_PixelFormat* format,
+                         const QEL_SpriteLimits* limits)
+{
     if (!data && size)
         return false;
-    qel_sprite::Reader reader;
+    qel_sprite::Reader reader(limits);
     return LoadFrames(this, &reader, reader.Open(data, size), format);
 }
 

@@ -52,12 +52,21 @@ const char* ErrorText(Error e)
         return "read error";
     case kTooLong:
         return "stream longer than the loader takes";
+    case kFileTooLarge:
+        return "file longer than the size limits allow";
+    case kTooManyForLimit:
+        return "more frames than the limit allows";
+    case kFrameTooLarge:
+        return "frame has more pixels than the limit allows";
+    case kSpriteTooLarge:
+        return "frames together have more pixels than the limit allows";
     }
     return "unknown error";
 }
 
-Reader::Reader()
-    : data_(0), owned_(0), size_(0), pos_(0), count_(0), frame_(0), row_(-1), file_(0),
+Reader::Reader(const QEL_SpriteLimits* limits)
+    : limits_(limits ? *limits : QEL_SpriteLimits()), pixels_(0), data_(0), owned_(0), size_(0),
+      pos_(0), count_(0), frame_(0), row_(-1), file_(0),
       frameBytes_(0), frameUsed_(0), frameRoom_(0), noMemory_(false)
 {
 }
@@ -102,6 +111,8 @@ Error Reader::Start()
     count_ = Word(n, 0);
     if (count_ > (Uint32)((size_ - pos_) / kHeaderBytes))
         return kTooManyFrames;
+    if (count_ > limits_.maxFrames)
+        return kTooManyForLimit;
     return kOk;
 }
 
@@ -117,13 +128,17 @@ Error Reader::Open(const char* path)
         if (fseek(file_, 0, SEEK_END) != 0 || (size = ftell(file_)) < 0 ||
             fseek(file_, 0, SEEK_SET) != 0)
             return kCannotOpen;
+        if ((unsigned long)size > QEL_SpriteMaxBytes(&limits_))
+            return kFileTooLarge;
         size_ = (size_t)size;
         return Start();
     }
-    if (!qel_file::ReadRegularFile(path, &owned_, &size_, &why)) {
+    if (!qel_file::ReadRegularFile(path, QEL_SpriteMaxBytes(&limits_), &owned_, &size_, &why)) {
         switch (why) {
         case qel_file::kNotRegularFile:
             return kNotRegular;
+        case qel_file::kTooLarge:
+            return kFileTooLarge;
         case qel_file::kNoMemory:
             return kNoMemory;
         case qel_file::kReadFailed:
@@ -141,9 +156,18 @@ Error Reader::Open(SDL_RWops* src, size_t limit)
     qel_stream::ReadError why;
     if (!src)
         return kCannotOpen;
-    if (!qel_stream::ReadAll(src, limit, &owned_, &size_, &why))
-        return why == qel_stream::kTooLong ? kTooLong
-                                           : why == qel_stream::kNoMemory ? kNoMemory : kReadFailed;
+    if (!qel_stream::ReadAll(src, limit, QEL_SpriteMaxBytes(&limits_), &owned_, &size_, &why)) {
+        switch (why) {
+        case qel_stream::kTooLong:
+            return kTooLong;
+        case qel_stream::kTooLarge:
+            return kFileTooLarge;
+        case qel_stream::kNoMemory:
+            return kNoMemory;
+        default:
+            return kReadFailed;
+        }
+    }
     data_ = owned_;
     return Start();
 }
@@ -152,6 +176,8 @@ Error Reader::Open(const void* data, size_t size)
 {
     data_ = (const Uint8*)data;
     size_ = data ? size : 0;
+    if (size_ > QEL_SpriteMaxBytes(&limits_))
+        return kFileTooLarge;
     return Start();
 }
 
@@ -177,6 +203,13 @@ Error Reader::Next(FrameData* f, RunCheck runs)
 
     if (f->w < 0 || f->h < 0 || f->w > kMaxSide || f->h > kMaxSide)
         return kBadSize;
+    // Checked on the declared size, before anything is made of the frame.
+    const Uint64 pixels = (Uint64)f->w * (Uint64)f->h;
+    if (pixels > limits_.maxFramePixels)
+        return kFrameTooLarge;
+    if (pixels_ + pixels > limits_.maxTotalPixels)
+        return kSpriteTooLarge;
+    pixels_ += pixels;
     if ((size_t)f->h > Remaining() / 4)
         return kTooManyRows;
     // S only has to be large enough: its double must hold the working
@@ -215,4 +248,35 @@ Error Reader::Next(FrameData* f, RunCheck runs)
     return kOk;
 }
 
+Error Reader::CheckAll()
+{
+    if (file_)
+        return kOk;
+    const size_t pos = pos_;
+    const Uint32 frame = frame_;
+    const Uint64 pixels = pixels_;
+    for (Uint32 i = frame_; i < count_; ++i) {
+        FrameData f;
+        const Error e = Next(&f, kRunsCheckedByWalk);
+        if (e != kOk)
+            return e;
+    }
+    pos_ = pos;
+    frame_ = frame;
+    pixels_ = pixels;
+    return kOk;
+}
+
 } // namespace qel_sprite
+
+size_t QEL_SpriteMaxBytes(const QEL_SpriteLimits* limits)
+{
+    const QEL_SpriteLimits defaults;
+    const QEL_SpriteLimits& l = limits ? *limits : defaults;
+    // 64 bits: the products of 32-bit limits cannot overflow.
+    const Uint64 bytes = 4 + 8 * (Uint64)l.maxTotalPixels +
+                         qel_sprite::kHeaderBytes * (Uint64)l.maxFrames + (1u << 20);
+    // No single allocation may pass PTRDIFF_MAX (2 GiB in a 32-bit process).
+    const Uint64 most = (Uint64)((size_t)-1 >> 1);
+    return (size_t)(bytes < most ? bytes : most);
+}

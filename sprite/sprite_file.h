@@ -35,6 +35,13 @@
 //     its C words only, must cover W pixels: a row whose words end before W
 //     pixels are covered (no word left for the next run, or a literal run with
 //     fewer pixel words left than it counts) is malformed.
+//   - The sizes stay within the reader's QEL_SpriteLimits: at most maxFrames
+//     frames, each of at most maxFramePixels pixels (W x H), all of them
+//     together at most maxTotalPixels; and the file is at most
+//     QEL_SpriteMaxBytes long, which a path or a stream that tells its size
+//     is checked against before anything is read. CheckAll checks every
+//     frame ahead, so a loader refuses a sprite over the limits before it
+//     allocates a single frame.
 //   - Overshoot that is accepted: the run that brings a row to W pixels or
 //     past them may end anywhere beyond W (a transparent run of any length, a
 //     literal run whose words are all inside the row); the pixels past W are
@@ -43,7 +50,7 @@
 #ifndef QEL_SPRITE_FILE_H
 #define QEL_SPRITE_FILE_H
 
-#include <SDL/SDL.h>
+#include <qel/sprite.h>
 #include <stddef.h>
 #include <stdio.h>
 
@@ -71,7 +78,11 @@ enum Error {
     kShortRow,         // a row's runs need more words than the row holds
     kNoSurface,        // SDL could not create the frame surface
     kReadFailed,       // the file or stream opened, then a read failed
-    kTooLong           // a stream of unknown size is longer than the loader takes
+    kTooLong,          // a stream of unknown size is longer than the loader takes
+    kFileTooLarge,     // the file or stream is longer than the limits allow
+    kTooManyForLimit,  // more frames than the limits allow
+    kFrameTooLarge,    // a frame has more pixels than the limits allow
+    kSpriteTooLarge    // the frames together have more pixels than the limits allow
 };
 
 // One line saying what an error means.
@@ -119,7 +130,8 @@ struct FrameData {
 // Reads a sprite file frame by frame, checking everything before it is used.
 class Reader {
 public:
-    Reader();
+    // Checks sizes against limits (null: the defaults).
+    explicit Reader(const QEL_SpriteLimits* limits = 0);
     ~Reader();  // frees the bytes it read (and closes the plain build's file)
 
     // Reads the file at path (a regular file only) whole, then reads and
@@ -135,6 +147,12 @@ public:
     // Checks the next frame block. Its rows stay valid while the bytes do
     // (in the plain build: until the next call).
     Error Next(FrameData* frame, RunCheck runs = kCheckRuns);
+    // Checks every frame not read yet (runs aside, as kRunsCheckedByWalk),
+    // then goes back to where it was, so that a sprite over the limits or
+    // malformed further on is refused before anything is made of its first
+    // frames. The plain build's file reading checks each frame as it comes
+    // instead, and gives kOk here.
+    Error CheckAll();
 
     Uint32 Count() const { return count_; }
     size_t FileSize() const { return size_; }
@@ -160,6 +178,8 @@ private:
     const Uint8* TakeFromFile(size_t n);
     Error Short(Error e) const { return noMemory_ ? kNoMemory : e; }
 
+    QEL_SpriteLimits limits_;
+    Uint64 pixels_;      // pixels of the frames read so far
     const Uint8* data_;  // the whole file (null in the plain build's file reading)
     Uint8* owned_;       // data_ when the reader read it, freed at the end
     size_t size_, pos_;

@@ -22,8 +22,8 @@ const char kSpriteHelp[] =
     "\n"
     "commands:\n"
     "  pack OUT.spr [--hot X,Y] [--info N] IMAGE...   one frame per image\n"
-    "  unpack IN.spr OUTDIR                           one BMP per frame\n"
-    "  info IN.spr                                    frames, sizes, hot spots\n"
+    "  unpack [LIMITS] IN.spr OUTDIR                  one BMP per frame\n"
+    "  info [LIMITS] IN.spr                           frames, sizes, hot spots\n"
     "\n"
     "Run 'qel sprite COMMAND --help' for the details of a command.\n";
 
@@ -44,20 +44,37 @@ const char kPackHelp[] =
     "OUT.spr is replaced only once it is written in full, so a failure leaves\n"
     "it as it was; a directory, device or FIFO of that name is refused.\n";
 
+// The options of the commands that read a sprite file, as the help texts give them.
+#define QEL_LIMIT_OPTIONS_HELP                                                     \
+    "  --max-frame-pixels N   refuse a frame of more than N pixels (width x\n"      \
+    "                         height); default 16777216 (4096 x 4096)\n"           \
+    "  --max-total-pixels N   refuse a file whose frames together have more than\n" \
+    "                         N pixels; default 67108864. A file longer than 8\n"  \
+    "                         bytes per such pixel (plus 24 per frame and 1 MiB)\n" \
+    "                         is refused before it is read\n"                       \
+    "  --max-frames N         refuse a file of more than N frames; default 65536\n" \
+    "  --help                 this text\n"                                          \
+    "The defaults are the library's own, so a file these commands refuse is one\n" \
+    "the library refuses too; raise them for larger pictures.\n"
+
 const char kUnpackHelp[] =
-    "usage: qel sprite unpack IN.spr OUTDIR\n"
+    "usage: qel sprite unpack [options] IN.spr OUTDIR\n"
     "Writes each frame of IN.spr as OUTDIR/frame-NNN.bmp (NNN the frame number,\n"
     "from 000), a 24-bit BMP with colour (255, 0, 255) where the frame is\n"
     "transparent. OUTDIR is created when it does not exist. Frames with no\n"
     "pixels (width or height 0) get no file. The frames are written all or\n"
     "none: on a failure no file in OUTDIR is changed, and an OUTDIR that this\n"
-    "command created is removed again.\n";
+    "command created is removed again.\n"
+    "\n"
+    "options:\n" QEL_LIMIT_OPTIONS_HELP;
 
 const char kInfoHelp[] =
-    "usage: qel sprite info IN.spr\n"
+    "usage: qel sprite info [options] IN.spr\n"
     "Prints the frame count and, for each frame, its size, hot spot and info\n"
     "value. For a file the library would reject, says what is wrong with it\n"
-    "and exits with status 1.\n";
+    "and exits with status 1.\n"
+    "\n"
+    "options:\n" QEL_LIMIT_OPTIONS_HELP;
 
 bool WantsHelp(int argc, char** argv)
 {
@@ -77,6 +94,40 @@ int Fail(const char* cmd, const std::string& message)
 {
     fprintf(stderr, "qel sprite %s: %s\n", cmd, message.c_str());
     return kExitFailed;
+}
+
+// Takes the limit options out of argv (the other arguments keep their order
+// and argc shrinks); false, with a message, for a bad one.
+bool TakeLimits(const char* cmd, int* argc, char** argv, QEL_SpriteLimits* limits, int* status)
+{
+    int kept = 1;
+    for (int i = 1; i < *argc; ++i) {
+        const char* a = argv[i];
+        Uint32* field = !strcmp(a, "--max-frame-pixels")   ? &limits->maxFramePixels
+                        : !strcmp(a, "--max-total-pixels") ? &limits->maxTotalPixels
+                        : !strcmp(a, "--max-frames")       ? &limits->maxFrames
+                                                           : 0;
+        if (!field) {
+            if (a[0] == '-' && a[1] == '-') {
+                *status = Usage(cmd, std::string("unknown option '") + a + "'");
+                return false;
+            }
+            argv[kept++] = argv[i];
+            continue;
+        }
+        long v;
+        // Up to 2^31 - 1, which a long holds everywhere.
+        if (i + 1 >= *argc || !qel_tool::ParseInt(argv[i + 1], 0, 2147483647L, &v)) {
+            *status = Usage(cmd, i + 1 >= *argc ? std::string(a) + " needs a value"
+                                                : std::string("bad value for ") + a + ": '" +
+                                                      argv[i + 1] + "'");
+            return false;
+        }
+        *field = (Uint32)v;
+        ++i;
+    }
+    *argc = kept;
+    return true;
 }
 
 int Pack(int argc, char** argv)
@@ -145,11 +196,15 @@ int Unpack(int argc, char** argv)
         fputs(kUnpackHelp, stdout);
         return kExitOk;
     }
+    QEL_SpriteLimits limits;
+    int status;
+    if (!TakeLimits("unpack", &argc, argv, &limits, &status))
+        return status;
     if (argc != 3)
         return Usage("unpack", argc < 3 ? "needs IN.spr and OUTDIR" : "too many arguments");
     std::vector<Frame> frames;
     std::string error;
-    if (!qel_tool::ReadSprite(argv[1], &frames, &error))
+    if (!qel_tool::ReadSprite(argv[1], &frames, &error, 0, &limits))
         return Fail("unpack", error);
     std::string dir = argv[2];
     struct stat st;
@@ -175,12 +230,16 @@ int Info(int argc, char** argv)
         fputs(kInfoHelp, stdout);
         return kExitOk;
     }
+    QEL_SpriteLimits limits;
+    int status;
+    if (!TakeLimits("info", &argc, argv, &limits, &status))
+        return status;
     if (argc != 2)
         return Usage("info", argc < 2 ? "needs IN.spr" : "too many arguments");
     std::vector<Frame> frames;
     std::string error;
     long trailing = 0;
-    if (!qel_tool::ReadSprite(argv[1], &frames, &error, &trailing))
+    if (!qel_tool::ReadSprite(argv[1], &frames, &error, &trailing, &limits))
         return Fail("info", error);
     printf("%s: %u frame%s\n", argv[1], (unsigned)frames.size(), frames.size() == 1 ? "" : "s");
     for (size_t i = 0; i < frames.size(); ++i) {

@@ -57,6 +57,35 @@ struct PixelSink {
     }
 };
 
+// What the commands that read sprites tell the user to raise a limit with.
+std::string LimitHint(qel_sprite::Error e)
+{
+    switch (e) {
+    case qel_sprite::kFileTooLarge:
+    case qel_sprite::kSpriteTooLarge:
+        return " (see --max-total-pixels)";
+    case qel_sprite::kFrameTooLarge:
+        return " (see --max-frame-pixels)";
+    case qel_sprite::kTooManyForLimit:
+        return " (see --max-frames)";
+    default:
+        return "";
+    }
+}
+
+// Says what is wrong with a frame of the file, and where.
+bool Refused(const char* path, const qel_sprite::Reader& reader, Uint32 frame,
+             qel_sprite::Error e, std::string* error)
+{
+    char where[64];
+    if (reader.ErrorRow() >= 0)
+        snprintf(where, sizeof where, "frame %u, row %d", (unsigned)frame, reader.ErrorRow());
+    else
+        snprintf(where, sizeof where, "frame %u", (unsigned)frame);
+    *error = std::string(path) + ": " + where + ": " + qel_sprite::ErrorText(e) + LimitHint(e);
+    return false;
+}
+
 std::string SdlError(const char* what, const char* path)
 {
     return std::string(what) + " '" + path + "': " + SDL_GetError();
@@ -87,7 +116,8 @@ std::string EncodeSprite(const std::vector<Frame>& frames)
     return out;
 }
 
-bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error, long* trailing)
+bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error, long* trailing,
+                const QEL_SpriteLimits* limits)
 {
     frames->clear();
     struct stat st;
@@ -95,29 +125,25 @@ bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error
         *error = std::string("'") + path + "' is a directory";
         return false;
     }
-    qel_sprite::Reader reader;
+    qel_sprite::Reader reader(limits);
     qel_sprite::Error e = reader.Open(path);
+    // Every frame is checked, the limits first, before any is decoded.
+    if (e == qel_sprite::kOk && (e = reader.CheckAll()) != qel_sprite::kOk)
+        return Refused(path, reader, reader.ErrorFrame(), e, error);
     if (e != qel_sprite::kOk) {
         if (e == qel_sprite::kCannotOpen)
             *error = std::string("cannot open '") + path + "': " + strerror(errno);
         else if (e == qel_sprite::kReadFailed)
             *error = std::string("cannot read '") + path + "': " + strerror(errno);
         else
-            *error = std::string(path) + ": " + qel_sprite::ErrorText(e);
+            *error = std::string(path) + ": " + qel_sprite::ErrorText(e) + LimitHint(e);
         return false;
     }
     for (Uint32 i = 0; i < reader.Count(); ++i) {
         qel_sprite::FrameData d;
         e = reader.Next(&d);
-        if (e != qel_sprite::kOk) {
-            char where[64];
-            if (reader.ErrorRow() >= 0)
-                snprintf(where, sizeof where, "frame %u, row %d", (unsigned)i, reader.ErrorRow());
-            else
-                snprintf(where, sizeof where, "frame %u", (unsigned)i);
-            *error = std::string(path) + ": " + where + ": " + qel_sprite::ErrorText(e);
-            return false;
-        }
+        if (e != qel_sprite::kOk)
+            return Refused(path, reader, i, e, error);
         Frame f;
         f.w = d.w;
         f.h = d.h;

@@ -3,7 +3,7 @@
 #ifndef QEL_TOOLS_SPRITE_CODEC_H
 #define QEL_TOOLS_SPRITE_CODEC_H
 
-#include <SDL/SDL.h>
+#include <qel/sprite.h>
 
 #include <string>
 #include <vector>
@@ -30,9 +30,11 @@ std::string EncodeSprite(const std::vector<Frame>& frames);
 // Reads a sprite file back into frames (what the library loads, before any
 // pixel-format mapping). On failure (a directory, a file that cannot be
 // opened or is malformed) *error says what is wrong and where;
-// *trailing gets the count of ignored bytes after the last frame.
+// *trailing gets the count of ignored bytes after the last frame. A file
+// over the limits (null: the library's defaults) is refused as the library
+// refuses it, before any frame is decoded.
 bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error,
-                long* trailing = 0);
+                long* trailing = 0, const QEL_SpriteLimits* limits = 0);
 
 // Reads a BMP (always) or a PNG (when built with SDL_image). Magenta pixels,
 // colour-keyed pixels and pixels with alpha below 128 become transparent.

@@ -1,6 +1,8 @@
 // CUIBoolChooser: a red or green box that flips, with a caption.
 #include <qel/ui.h>
 
+#include "clip.h"
+
 namespace {
 
 // Fixed layout from the widget's top-left corner, whatever its w and h.
@@ -30,10 +32,12 @@ bool CUIBoolChooser::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         SendMessage(MSG_MOUSE_LEAVE, 0, 0, target);
         // No face: the caption goes straight onto what lies behind it.
         if (font && caption)
-            QEL_DisplayText(target, font, x + kCaptionLeft, y + kCaptionTop, caption);
+            QEL_DisplayText(target, font, qel_ui::SatInt((long long)x + kCaptionLeft),
+                            qel_ui::SatInt((long long)y + kCaptionTop), caption);
         return true;
     case MSG_UPDATE:
-        QEL_FillRect(target, x + 1, y + 1, kBoxSize - 2, kBoxSize - 2,
+        QEL_FillRect(target, qel_ui::SatInt(x + 1LL), qel_ui::SatInt(y + 1LL), kBoxSize - 2,
+                     kBoxSize - 2,
                      value ? QEL_RGB(0, 255, 0, 0) : QEL_RGB(255, 0, 0, 0));
         return true;
     case MSG_MOUSE_DOWN:

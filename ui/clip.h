@@ -5,7 +5,17 @@
 
 #include <SDL/SDL.h>
 
+#include <limits.h>
+
 namespace qel_ui {
+
+// A coordinate or size worked out in 64 bits, kept within int. One past the
+// int range lies far off every surface, and so does the int it becomes, so
+// widgets at the ends of the range draw what they would with wider ints.
+inline int SatInt(long long v)
+{
+    return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : (int)v;
+}
 
 // Narrows the clipping rectangle of a surface to its intersection with
 // (x, y, w, h) for the object's lifetime, then puts the old one back, so

@@ -4,6 +4,8 @@
 
 #include "dir_names.h"
 
+#include "clip.h"
+
 #include <string.h>
 
 namespace {
@@ -34,7 +36,9 @@ CUIFileChooser::CUIFileChooser(int x_, int y_, int w_, int h_, CUITheme* theme_,
 {
     extension[0] = 0;
     // The field covers the area between the arrows.
-    nameWidget = new CUITextEdit(x + buttonSize, y, w - 2 * buttonSize, h, theme, font, "", true);
+    nameWidget = new CUITextEdit(qel_ui::SatInt((long long)x + buttonSize), y,
+                                 qel_ui::SatInt((long long)w - 2LL * buttonSize), h, theme, font,
+                                 "", true);
 }
 
 CUIFileChooser::~CUIFileChooser()

@@ -59,8 +59,10 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
     if (!s)
         return;
 
-    const int left = x + scrollBarWidth + 1, top = y + 1;
-    const int width = w - scrollBarWidth - 2, height = h - 2;
+    const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
+    const int top = qel_ui::SatInt((long long)y + 1);
+    const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
+    const int height = qel_ui::SatInt((long long)h - 2);
     const int n = GetNbEl();
     const int base = scrollBar->GetBaseVal();
     const int sel = GetSelectedElement();
@@ -74,10 +76,12 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
             // DisplayListElement; the walk stops there.
             ListNode* node = qel_ui::NodeAt(text->list, base);
             for (int i = 0; node && i < nbVisibleEl && base + i < n; ++i, node = node->next)
-                QEL_DisplayText(s, text->font, left, top + i * elHeight, (const char*)node->element);
+                QEL_DisplayText(s, text->font, left, qel_ui::SatInt(top + (long long)i * elHeight),
+                                (const char*)node->element);
         } else {
             for (int i = 0; i < nbVisibleEl && i < n && base + i < n; ++i)
-                DisplayListElement(base + i, left, top + i * elHeight, s);
+                DisplayListElement(base + i, left, qel_ui::SatInt(top + (long long)i * elHeight),
+                                   s);
         }
     }
 
@@ -85,12 +89,13 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
     // pixels itself, so it is cut to the rows area by hand.
     const int row = sel - base;
     if (row >= 0 && row < nbVisibleEl) {
-        const int rowTop = top + row * elHeight;
-        int rowH = elHeight;
-        if (rowTop + rowH > top + height)
-            rowH = top + height - rowTop;
+        const long long rowTop = top + (long long)row * elHeight;
+        long long rowH = elHeight;
+        if (rowTop + rowH > (long long)top + height)
+            rowH = (long long)top + height - rowTop;
         if (rowH > 0)
-            QEL_DrawFrameLook(s, theme, left, rowTop, width, rowH, LOOK_HOVERED);
+            QEL_DrawFrameLook(s, theme, left, qel_ui::SatInt(rowTop), width, (int)rowH,
+                              LOOK_HOVERED);
     }
 }
 
@@ -99,7 +104,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
     switch (msg) {
     case MSG_MOUSE_DOWN: {
         const int px = QEL_PointX(p1), py = QEL_PointY(p1);
-        if (px - x < scrollBarWidth) {
+        if ((long long)px - x < scrollBarWidth) {
             // The strip scrolls only when there are more elements than rows.
             if (scrollBar->GetInterval() >= nbVisibleEl)
                 scrollBar->SendMessage(msg, p1, p2, s);
@@ -107,7 +112,8 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
             // Selects by row without scrolling; SetVal refuses an index past
             // the last element. A click in the strip below the last full row
             // selects the element after the last visible one, unhighlighted.
-            scrollBar->SetVal(scrollBar->GetBaseVal() + (py - y) / elHeight);
+            const long long row = ((long long)py - y) / elHeight;
+            scrollBar->SetVal(qel_ui::SatInt(scrollBar->GetBaseVal() + row));
         }
         SendMessage(MSG_UPDATE, 0, 0, s);
         return true;
@@ -150,16 +156,19 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
     case MSG_DRAW: {
         DefaultSendMessage(MSG_DRAW, 0, 0, s);
         scrollBar->SendMessage(MSG_DRAW, 0, 0, s);
-        const int left = x + scrollBarWidth + 1, width = w - scrollBarWidth - 2;
-        QEL_FillRectAlpha(s, left, y + 1, width, h - 2, theme->faceColor);
-        contentSaver.SaveRegion(s, left, y + 1, width, h - 2);
+        const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
+        const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
+        const int top = qel_ui::SatInt((long long)y + 1), height = qel_ui::SatInt((long long)h - 2);
+        QEL_FillRectAlpha(s, left, top, width, height, theme->faceColor);
+        contentSaver.SaveRegion(s, left, top, width, height);
         SendMessage(MSG_UPDATE, 0, 0, s);
         return true;
     }
 
     case MSG_MOUSE_ENTER:
     case MSG_MOUSE_LEAVE:
-        QEL_DrawFrameLook(s, theme, x + scrollBarWidth, y, w - scrollBarWidth, h,
+        QEL_DrawFrameLook(s, theme, qel_ui::SatInt((long long)x + scrollBarWidth), y,
+                          qel_ui::SatInt((long long)w - scrollBarWidth), h,
                           msg == MSG_MOUSE_ENTER ? LOOK_HOVERED : LOOK_RESTING);
         scrollBar->SendMessage(msg, 0, 0, s);
         return true;

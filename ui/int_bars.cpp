@@ -3,6 +3,10 @@
 // once here and reads the axis where it matters (button places, arrow keys).
 #include <qel/ui.h>
 
+#include "clip.h"
+
+using qel_ui::SatInt;
+
 namespace {
 
 // Sends a message to an arrow button; the bar ignores what it answers.
@@ -33,10 +37,12 @@ CUIGenericIntBar::CUIGenericIntBar(bool vertical_, int x_, int y_, int w_, int h
     SetVal(val_);
     if (vertical) {
         decButton = new CUISignButton(x, y, w, buttonSize, theme, SIGN_UP);
-        incButton = new CUISignButton(x, y + h - buttonSize, w, buttonSize, theme, SIGN_DOWN);
+        incButton = new CUISignButton(x, SatInt((long long)y + h - buttonSize), w, buttonSize,
+                                      theme, SIGN_DOWN);
     } else {
         decButton = new CUISignButton(x, y, buttonSize, h, theme, SIGN_LEFT);
-        incButton = new CUISignButton(x + w - buttonSize, y, buttonSize, h, theme, SIGN_RIGHT);
+        incButton = new CUISignButton(SatInt((long long)x + w - buttonSize), y, buttonSize, h,
+                                      theme, SIGN_RIGHT);
     }
 }
 

@@ -1,6 +1,8 @@
 // CUINormalButton: caption on a translucent face inside a bevel frame.
 #include <qel/ui.h>
 
+#include <limits.h>
+
 namespace {
 
 // Left margin of a caption that is not centred.
@@ -27,8 +29,9 @@ void CUINormalButton::SetCaption(const char* caption_)
     caption = caption_;
     if (centered) {
         int t = font && caption ? QEL_GetTextWidth(font, caption) : 0;
-        // Arithmetic shift: a caption wider than the button starts left of it.
-        textX = (w - t) >> 1;
+        // Arithmetic shift: a caption wider than the button starts left of
+        // it. In 64 bits, which any w and t leave within int once halved.
+        textX = (int)(((long long)w - t) >> 1);
     } else {
         textX = kCaptionMargin;
     }
@@ -40,8 +43,10 @@ bool CUINormalButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         DefaultSendMessage(MSG_DRAW, 0, 0, target);
         QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
         QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
-        if (font && caption)
-            QEL_DisplayText(target, font, x + textX, y + kCaptionTop, caption);
+        // A caption whose pen lies past the int range is far off every surface.
+        const long long tx = (long long)x + textX, ty = (long long)y + kCaptionTop;
+        if (font && caption && tx >= INT_MIN && tx <= INT_MAX && ty <= INT_MAX)
+            QEL_DisplayText(target, font, (int)tx, (int)ty, caption);
         return true;
     }
     if (QEL_ButtonLookMessage(this, msg, p1, p2, target))

@@ -1,6 +1,8 @@
 // CUIGfxButton and CUIMultiGfxButton: buttons that show a sprite frame.
 #include <qel/ui.h>
 
+#include "clip.h"
+
 namespace {
 
 // Draws frame f of the sprite in the interior of the button at (x, y, w, h):
@@ -11,11 +13,17 @@ void DrawPicture(SDL_Surface* target, QEL_Sprite* sprite, int f, bool doubleSize
 {
     if (!sprite || f < 0 || f >= sprite->GetNbFrames())
         return;
+    // The interior's corner must be a 16-bit position, or narrowing it
+    // would put the picture somewhere else.
+    const long long left = x + 1LL, top = y + 1LL;
+    if (left < -32768 || left > 32767 || top < -32768 || top > 32767)
+        return;
     if (doubleSize) {
-        QEL_DoubleSizeBlit(sprite->GetFrameSurface(f), target, x + 1, y + 1);
+        QEL_DoubleSizeBlit(sprite->GetFrameSurface(f), target, (int)left, (int)top);
     } else if (w > 2 && h > 2) {
-        sprite->DisplayClipped(target, (short)(x + 1), (short)(y + 1), (unsigned short)(w - 2),
-                               (unsigned short)(h - 2), (unsigned int)f);
+        const unsigned short iw = (unsigned short)(w - 2 > 65535 ? 65535 : w - 2);
+        const unsigned short ih = (unsigned short)(h - 2 > 65535 ? 65535 : h - 2);
+        sprite->DisplayClipped(target, (short)left, (short)top, iw, ih, (unsigned int)f);
     }
 }
 
@@ -75,7 +83,8 @@ bool CUIMultiGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target
         DefaultSendMessage(MSG_DRAW, 0, 0, target);
         QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
         // The bare interior, before any picture: what MSG_UPDATE wipes back to.
-        frameSaver.SaveRegion(target, x + 1, y + 1, w - 2, h - 2);
+        frameSaver.SaveRegion(target, qel_ui::SatInt(x + 1LL), qel_ui::SatInt(y + 1LL),
+                              qel_ui::SatInt(w - 2LL), qel_ui::SatInt(h - 2LL));
         QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
         SendMessage(MSG_UPDATE, 0, 0, target);
         return true;

@@ -2,6 +2,8 @@
 // page steps in the track and drags of a proportional thumb.
 #include <qel/ui.h>
 
+#include "clip.h"
+
 #include <limits.h>
 
 namespace {
@@ -52,7 +54,7 @@ void CUIVertScrollBar::Dec()
 bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     (void)p2;
-    const int top = y + buttonSize;  // first row of the track
+    const int top = qel_ui::SatInt((long long)y + buttonSize);  // first row of the track
     const int py = QEL_PointY(p1);
     // baseVal's range; when the window holds every value it is minVal alone.
     const long long lo = minVal;
@@ -60,7 +62,7 @@ bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* ta
 
     switch (msg) {
     case MSG_DRAW: {
-        trackLen = h - 2 * buttonSize;
+        trackLen = qel_ui::SatInt((long long)h - 2LL * buttonSize);
         interval = (int)((long long)maxVal - minVal);
         trackSaver.SaveRegion(target, x, top, w, trackLen);
         // A thumb only while there are more than nbVisible + 1 values, and
@@ -85,8 +87,9 @@ bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* ta
         thumbPos = (int)Clamp(pos, 0, room);
         // A thumb of height 0 is not shown at all (its bevel would reach the arrow).
         if (thumbLen > 0) {
-            QEL_FillRectAlpha(target, x, top + thumbPos, w, thumbLen, theme->faceColor);
-            QEL_DrawFrameLook(target, theme, x, top + thumbPos, w, thumbLen,
+            const int thumbTop = qel_ui::SatInt((long long)top + thumbPos);
+            QEL_FillRectAlpha(target, x, thumbTop, w, thumbLen, theme->faceColor);
+            QEL_DrawFrameLook(target, theme, x, thumbTop, w, thumbLen,
                               hover ? LOOK_HOVERED : LOOK_RESTING);
         }
         return true;
@@ -98,14 +101,14 @@ bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* ta
             // only brought back into its range.
             baseVal = (int)Clamp(baseVal, lo, hi);
         } else {
-            const int thumbTop = top + thumbPos;
+            const long long thumbTop = (long long)top + thumbPos;
             if (py < thumbTop) {
                 baseVal = (int)Clamp((long long)baseVal - nbVisible, lo, hi);
             } else if (py > thumbTop + thumbLen) {
                 baseVal = (int)Clamp((long long)baseVal + nbVisible, lo, hi);
             } else if (trackLen - thumbLen > 0) {
                 // A track with no room to move the thumb cannot be dragged.
-                grabOffset = py - thumbTop;
+                grabOffset = (int)(py - thumbTop);  // within the thumb
             }
         }
         SendChildMessage(MSG_UPDATE, 0, 0, target);
@@ -122,13 +125,19 @@ bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* ta
         // the thumb top so the grabbed point stays under the pointer. A
         // result past an end is refused like any SetBaseVal outside the
         // range, so the thumb stays where the last accepted move put it.
-        int p = py;
+        long long p = py;
+        const long long bottom = (long long)y + h - buttonSize;
         if (p <= top)
-            p = top + 1;
-        if (p >= y + h - buttonSize)
-            p = y + h - buttonSize - 1;
+            p = top + 1LL;
+        if (p >= bottom)
+            p = bottom - 1;
         const long long steps = (long long)interval - nbVisible + 1;
-        long long v = minVal + steps * ((long long)p - grabOffset - top) / room;
+        // Bounded so that the product stays inside 64 bits; past 2^31 the
+        // result lies outside the range (and is refused) either way.
+        const long long kFar = 1LL << 31;
+        long long along = p - grabOffset - top;
+        along = along < -kFar ? -kFar : along > kFar ? kFar : along;
+        long long v = minVal + steps * along / room;
         if (v >= lo && v <= hi)
             SetBaseVal((int)v);
         SendChildMessage(MSG_UPDATE, 0, 0, target);

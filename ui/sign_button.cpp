@@ -1,6 +1,8 @@
 // CUISignButton: push button with a filled arrow triangle.
 #include <qel/ui.h>
 
+#include "../gfx/wide.h"
+
 namespace {
 
 // Margin, in pixels, that the triangle keeps from the button's size.
@@ -8,29 +10,33 @@ const int kSignMargin = 8;
 
 // The triangle of `sign` in colour c. Right and left arrows are columns of
 // vertical lines, up and down arrows rows of horizontal lines; d is the
-// distance of a line from the tip, and each line is 2d + 1 long. Every
-// coordinate goes to the line functions as a signed 16-bit value.
-void DrawSign(SDL_Surface* target, int sign, int x, int y, int w, int h, QEL_RGBA c)
+// distance of a line from the tip, and each line is 2d + 1 long. Worked out
+// in 64 bits, so that no button rectangle overflows, and only the lines that
+// can reach the surface are drawn, cut to it before they become 16-bit spans.
+void DrawSign(SDL_Surface* target, int sign, int x_, int y_, int w_, int h_, QEL_RGBA c)
 {
+    const long long x = x_, y = y_, w = w_, h = h_;
     if (sign == SIGN_RIGHT || sign == SIGN_LEFT) {
-        int n = ((h - kSignMargin) >> 1) + 1;
+        long long n = ((h - kSignMargin) >> 1) + 1;
         if (n > w - kSignMargin)
             n = w - kSignMargin;
-        int cy = y + (h >> 1);
-        int x0 = x + ((w - n) >> 1);
-        for (int col = x0; col < x0 + n; ++col) {
-            int d = sign == SIGN_RIGHT ? x0 + n - 1 - col : col - x0;
-            QEL_VertLine(target, (short)col, (short)(cy - d), (short)(2 * d + 1), c);
+        const long long cy = y + (h >> 1);
+        const long long x0 = x + ((w - n) >> 1);
+        const long long from = x0 > 0 ? x0 : 0, to = x0 + n < target->w ? x0 + n : target->w;
+        for (long long col = from; col < to; ++col) {
+            const long long d = sign == SIGN_RIGHT ? x0 + n - 1 - col : col - x0;
+            qel_gfx::VertSpan(target, col, cy - d, 2 * d + 1, c);
         }
     } else if (sign == SIGN_UP || sign == SIGN_DOWN) {
-        int n = ((w - kSignMargin) >> 1) + 1;
+        long long n = ((w - kSignMargin) >> 1) + 1;
         if (n > h - kSignMargin)
             n = h - kSignMargin;
-        int cx = x + (w >> 1);
-        int y0 = y + ((h - n) >> 1);
-        for (int row = y0; row < y0 + n; ++row) {
-            int d = sign == SIGN_UP ? row - y0 : y0 + n - 1 - row;
-            QEL_HorzLine(target, (short)(cx - d), (short)row, (short)(2 * d + 1), c);
+        const long long cx = x + (w >> 1);
+        const long long y0 = y + ((h - n) >> 1);
+        const long long from = y0 > 0 ? y0 : 0, to = y0 + n < target->h ? y0 + n : target->h;
+        for (long long row = from; row < to; ++row) {
+            const long long d = sign == SIGN_UP ? row - y0 : y0 + n - 1 - row;
+            qel_gfx::HorzSpan(target, cx - d, row, 2 * d + 1, c);
         }
     }
 }

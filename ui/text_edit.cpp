@@ -43,7 +43,7 @@ int HiddenCount(CUITextEdit* e)
     const int reserve = e->readOnly ? 0 : QEL_GetTextWidth(font, "_");
     int start = 0;
     int width = QEL_GetTextWidth(font, text);
-    while (start < e->length && width + reserve > e->w - 4)
+    while (start < e->length && (long long)width + reserve > e->w - 4LL)
         width -= CharWidth(font, text[start++]);
     return start;
 }
@@ -54,13 +54,14 @@ void DrawVisibleText(CUITextEdit* e, SDL_Surface* target)
     QEL_Sprite* font = e->font;
     const char* text = e->text;
     const int start = HiddenCount(e);
-    QEL_DisplayText(target, font, e->x + 2, e->y + 2, text + start);
+    const int left = qel_ui::SatInt(e->x + 2LL), top = qel_ui::SatInt(e->y + 2LL);
+    QEL_DisplayText(target, font, left, top, text + start);
     if (e->readOnly || !e->focused || start > e->cursor)
         return;
     int before = 0;
     for (int i = start; i < e->cursor; ++i)
         before += CharWidth(font, text[i]);
-    QEL_DisplayText(target, font, e->x + 2 + before, e->y + 2, "_");
+    QEL_DisplayText(target, font, qel_ui::SatInt((long long)left + before), top, "_");
 }
 
 // Puts back the bare interior, then draws the text clipped to it.
@@ -72,7 +73,8 @@ void DrawText(CUITextEdit* e, SDL_Surface* target)
     e->text[e->length] = 0;
     // Text and underscore stay inside the interior, which the next redraw
     // wipes: a box too small for them must not leave traces around it.
-    qel_ui::ScopedClip inside(target, e->x + 1, e->y + 1, e->w - 2, e->h - 2);
+    qel_ui::ScopedClip inside(target, qel_ui::SatInt(e->x + 1LL), qel_ui::SatInt(e->y + 1LL),
+                              qel_ui::SatInt(e->w - 2LL), qel_ui::SatInt(e->h - 2LL));
     DrawVisibleText(e, target);
 }
 
@@ -82,7 +84,7 @@ int BoundaryAt(CUITextEdit* e, int px)
 {
     e->text[e->length] = 0;
     int i = HiddenCount(e);
-    int left = e->x + 2;  // the pen origin of the text
+    long long left = e->x + 2LL;  // the pen origin of the text
     for (; i < e->length; ++i) {
         const int cw = CharWidth(e->font, e->text[i]);
         if (2 * (px - left) < cw)
@@ -203,7 +205,8 @@ bool CUITextEdit::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         DefaultSendMessage(MSG_DRAW, 0, 0, target);
         QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
         QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
-        textSaver.SaveRegion(target, x + 1, y + 1, w - 2, h - 2);
+        textSaver.SaveRegion(target, qel_ui::SatInt(x + 1LL), qel_ui::SatInt(y + 1LL),
+                             qel_ui::SatInt(w - 2LL), qel_ui::SatInt(h - 2LL));
         SendMessage(MSG_UPDATE, 0, 0, target);
         return true;
 

@@ -186,8 +186,17 @@ void CUITheme::DrawBackground(SDL_Surface* target, SDL_Rect* area)
         area = &whole;
     }
     const int bw = background->w, bh = background->h;
-    const int x0 = area->x, y0 = area->y;
-    const int x1 = x0 + area->w, y1 = y0 + area->h;
+    // Only the part of the area inside the clipping rectangle is tiled: the
+    // blits' 16-bit destinations could not hold a tile further out (they
+    // would wrap onto the surface left of the area), and nothing lands
+    // there anyway. The grid stays anchored at the origin.
+    const SDL_Rect& clip = target->clip_rect;
+    const int ax1 = area->x + area->w, ay1 = area->y + area->h;
+    const int cx1 = clip.x + clip.w, cy1 = clip.y + clip.h;
+    const int x0 = area->x > clip.x ? area->x : clip.x, y0 = area->y > clip.y ? area->y : clip.y;
+    const int x1 = ax1 < cx1 ? ax1 : cx1, y1 = ay1 < cy1 ? ay1 : cy1;
+    if (x1 <= x0 || y1 <= y0)
+        return;
 
     for (int tx = TileStart(x0, bw); tx < x1; tx += bw) {
         for (int ty = TileStart(y0, bh); ty < y1; ty += bh) {

@@ -4,6 +4,10 @@
 
 #include <stdlib.h>
 
+#include "clip.h"
+
+using qel_ui::SatInt;
+
 namespace {
 
 // Half the width of the grab zone around the fill's right edge: 7 pixels in all.
@@ -40,10 +44,10 @@ void CUIHorzValueBar::Dec()
 bool CUIHorzValueBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     (void)p2;
-    const int left = x + buttonSize;  // first column of the track
+    const int left = SatInt((long long)x + buttonSize);  // first column of the track
     switch (msg) {
     case MSG_DRAW:
-        trackLen = w - 2 * buttonSize;
+        trackLen = SatInt((long long)w - 2LL * buttonSize);
         trackSaver.SaveRegion(target, left, y, trackLen, h);
         SendChildMessage(MSG_UPDATE, 0, 0, target);
         return true;
@@ -75,7 +79,7 @@ bool CUIHorzValueBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* tar
     case MSG_MOUSE_DOWN:
         // Only a press near the fill's edge grabs it; the value never jumps
         // to the press. A track of no width cannot be dragged.
-        if (trackLen > 0 && abs(QEL_PointX(p1) - (left + fillLen)) <= kGrabReach)
+        if (trackLen > 0 && llabs(QEL_PointX(p1) - ((long long)left + fillLen)) <= kGrabReach)
             dragging = true;
         return true;
 
@@ -86,13 +90,17 @@ bool CUIHorzValueBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* tar
             return true;
         // Confined to the track's second to last column before mapping, so
         // the result always lies within the bounds.
-        int px = QEL_PointX(p1);
+        long long px = QEL_PointX(p1);
+        const long long right = (long long)x + w - buttonSize;
         if (px <= left)
-            px = left + 1;
-        if (px >= x + w - buttonSize)
-            px = x + w - buttonSize - 1;
+            px = left + 1LL;
+        if (px >= right)
+            px = right - 1;
+        // Within the track, so the product stays inside 64 bits.
+        long long along = px - left;
+        along = along < 0 ? 0 : along > trackLen ? trackLen : along;
         long long range = (long long)maxVal - minVal;
-        SetVal((int)(minVal + range * (px - left) / trackLen));
+        SetVal((int)(minVal + range * along / trackLen));
         SendChildMessage(MSG_UPDATE, 0, 0, target);
         return true;
     }

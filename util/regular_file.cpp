@@ -78,7 +78,8 @@ FILE* OpenRegularFile(const char* path, OpenError* why)
     return file;
 }
 
-bool ReadRegularFile(const char* path, unsigned char** data, size_t* size, OpenError* why)
+bool ReadRegularFile(const char* path, size_t maxBytes, unsigned char** data, size_t* size,
+                     OpenError* why)
 {
     *data = 0;
     *size = 0;
@@ -90,9 +91,13 @@ bool ReadRegularFile(const char* path, unsigned char** data, size_t* size, OpenE
             *why = reason;
         return false;
     }
-    unsigned char* bytes = 0;
-    if ((unsigned long long)length < (size_t)-1)
-        bytes = (unsigned char*)malloc(length > 0 ? (size_t)length : 1);
+    if ((unsigned long long)length > maxBytes) {
+        close(fd);
+        if (why)
+            *why = kTooLarge;
+        return false;
+    }
+    unsigned char* bytes = (unsigned char*)malloc(length > 0 ? (size_t)length : 1);
     if (!bytes) {
         close(fd);
         if (why)

@@ -13,7 +13,8 @@ enum OpenError {
     kOpenFailed,      // the path cannot be opened or measured (errno says why)
     kNotRegularFile,  // a directory, FIFO, socket or device
     kNoMemory,        // no room for the file's bytes
-    kReadFailed       // opened, but reading failed (errno says why)
+    kReadFailed,      // opened, but reading failed (errno says why)
+    kTooLarge         // longer than the caller takes
 };
 
 // Opens path for reading in binary mode when it names a regular file (a
@@ -25,9 +26,11 @@ FILE* OpenRegularFile(const char* path, OpenError* why = 0);
 // Reads the whole regular file into a new malloc'ed buffer (at least one
 // byte long, even for an empty file), which the caller frees. The buffer is
 // allocated once the file's size is known and is never larger than that; a
-// file that shrinks meanwhile gives what it still holds. Returns false on
-// failure with *data null and, when why is given, the reason there.
-bool ReadRegularFile(const char* path, unsigned char** data, size_t* size, OpenError* why = 0);
+// file longer than maxBytes is refused before anything is read, and one that
+// shrinks meanwhile gives what it still holds. Returns false on failure with
+// *data null and, when why is given, the reason there.
+bool ReadRegularFile(const char* path, size_t maxBytes, unsigned char** data, size_t* size,
+                     OpenError* why = 0);
 
 } // namespace qel_file
 

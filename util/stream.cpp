@@ -45,7 +45,8 @@ bool WriteAll(SDL_RWops* dst, const void* bytes, size_t n)
     return true;
 }
 
-bool ReadAll(SDL_RWops* src, size_t limit, unsigned char** data, size_t* size, ReadError* why)
+bool ReadAll(SDL_RWops* src, size_t limit, size_t maxBytes, unsigned char** data, size_t* size,
+             ReadError* why)
 {
     *data = 0;
     *size = 0;
@@ -57,7 +58,13 @@ bool ReadAll(SDL_RWops* src, size_t limit, unsigned char** data, size_t* size, R
         return false;
     }
     const bool known = pos >= 0 && end >= pos;
-    size_t capacity = known ? (size_t)(end - pos) : (kFirstChunk < limit ? kFirstChunk : limit);
+    if (known && (size_t)(end - pos) > maxBytes) {
+        *why = kTooLarge;
+        return false;
+    }
+    // The most bytes taken: the told size, or the smaller bound.
+    const size_t most = known ? (size_t)(end - pos) : limit < maxBytes ? limit : maxBytes;
+    size_t capacity = kFirstChunk < most ? kFirstChunk : most;
     unsigned char* bytes = (unsigned char*)malloc(capacity ? capacity : 1);
     if (!bytes) {
         *why = kNoMemory;
@@ -72,20 +79,20 @@ bool ReadAll(SDL_RWops* src, size_t limit, unsigned char** data, size_t* size, R
             return false;
         }
         got += (size_t)r;
-        if (known || got < capacity)
-            break;  // the end of the stream
-        if (capacity == limit) {
+        if (got < capacity || (known && got == most))
+            break;  // the end of the stream, or of what it told
+        if (capacity == most) {
             // Full: one more byte means the stream is too long.
             unsigned char probe;
             const long more = ReadUpTo(src, &probe, 1);
             if (more != 0) {
                 free(bytes);
-                *why = more < 0 ? kReadFailed : kTooLong;
+                *why = more < 0 ? kReadFailed : most == limit ? kTooLong : kTooLarge;
                 return false;
             }
             break;
         }
-        capacity = capacity <= limit / 2 ? 2 * capacity : limit;
+        capacity = capacity <= most / 2 ? 2 * capacity : most;
         unsigned char* bigger = (unsigned char*)realloc(bytes, capacity);
         if (!bigger) {
             free(bytes);

@@ -19,16 +19,21 @@ bool WriteAll(SDL_RWops* dst, const void* bytes, size_t n);
 enum ReadError {
     kReadFailed,  // a read or a seek failed
     kTooLong,     // a stream of unknown size holds more than the limit
+    kTooLarge,    // a stream holds, or claims, more than maxBytes
     kNoMemory
 };
 
 // Reads the stream from its position to its end into a new malloc'ed
-// buffer (at least one byte long), which the caller frees. A stream that
-// tells its size (seeking to its end and back) gets a buffer of that size;
-// one that cannot is read in growing chunks and refused once it holds more
-// than limit bytes. Returns false on failure with *data null and the reason
-// in *why.
-bool ReadAll(SDL_RWops* src, size_t limit, unsigned char** data, size_t* size, ReadError* why);
+// buffer (at least one byte long), which the caller frees. Any stream is
+// read in growing chunks, the buffer never much larger than what was read:
+// a size the stream tells (seeking to its end and back) only bounds the
+// reading, so one that claims more than it holds costs what it holds. A
+// stream claiming more than maxBytes is refused before anything is read;
+// one that cannot tell its size is refused once it holds more than limit
+// bytes (kTooLong) or maxBytes (kTooLarge), whichever is smaller. Returns
+// false on failure with *data null and the reason in *why.
+bool ReadAll(SDL_RWops* src, size_t limit, size_t maxBytes, unsigned char** data, size_t* size,
+             ReadError* why);
 
 } // namespace qel_stream
 

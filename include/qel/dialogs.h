@@ -6,6 +6,7 @@
 /// ~~~
 ///   DIALOG_* ..................... layout of the boxes (margins, rows, buttons)
 ///   MESSAGE_* .................... layout of the message box
+///   DIALOG_MIN_* ................. the smallest boxes that hold their layout
 ///   QEL_FILE_NAME_MAX,
 ///   QEL_OPEN_FILE_NAME_SIZE,
 ///   QEL_SaveFileNameSize ......... how big a caller's name buffer must be
@@ -30,10 +31,16 @@
 /// and a quit request (SDL_QUIT) cancel a box as its cancelling button does,
 /// and so do the cancel keys and gamepad buttons acting as Escape that
 /// SetOptions gives; none of them reaches the widgets, so Escape cancels even
-/// while the name field or the list has the focus. The modal functions build a box, run their own
-/// SDL_WaitEvent loop and put back every pixel they covered. Boxes list the
-/// entries of the current working directory whose names end with an
-/// extension; "." and ".." are never listed.
+/// while the name field or the list has the focus. Escape and the quit
+/// request cancel whatever the confirm keys name: an Escape among them is
+/// ignored, so a program cannot lock its user inside a box by accident.
+/// A box smaller than its layout (see DIALOG_MIN_WIDTH), or one whose right
+/// or bottom edge lies past INT_MAX, is refused: it draws nothing and its
+/// SendMessage gives true at once, as cancelled, and the modal functions
+/// give false before drawing or waiting. The modal functions build a box,
+/// run their own SDL_WaitEvent loop and put back every pixel they covered.
+/// Boxes list the entries of the current working directory whose names end
+/// with an extension; "." and ".." are never listed.
 /// A box's texts are clipped to its rectangle, so long names, titles and
 /// captions never spill over pixels the box does not cover.
 ///
@@ -107,6 +114,20 @@ const int MESSAGE_MIN_WIDTH = 160;          ///< narrowest box, when the display
 /// Height of a box of one text line: the smallest one shown.
 const int MESSAGE_MIN_HEIGHT = MESSAGE_TEXT_TOP + MESSAGE_LINE_HEIGHT + MESSAGE_TEXT_GAP +
                                DIALOG_BUTTON_HEIGHT + DIALOG_MARGIN;
+
+/// Height of the smallest list a box lays out: two rows inside the list's
+/// frame, which also leaves room for the scroll bar's two arrow buttons.
+const int DIALOG_MIN_LIST_HEIGHT = 2 * DIALOG_ROW_HEIGHT + 2;
+/// Width of the smallest box (47): the margins, the list's scroll bar and a
+/// column of rows as wide as a row is high beside it.
+const int DIALOG_MIN_WIDTH = 2 * DIALOG_MARGIN + DIALOG_SCROLL_BAR_WIDTH + 2 + DIALOG_ROW_HEIGHT;
+/// Height of the smallest open box (104): title, smallest list, buttons.
+const int DIALOG_MIN_OPEN_HEIGHT = DIALOG_LIST_TOP + DIALOG_MIN_LIST_HEIGHT + DIALOG_BUTTON_GAP +
+                                   DIALOG_BUTTON_HEIGHT + DIALOG_MARGIN;
+/// Height of the smallest save box (144): title, smallest list, name field, buttons.
+const int DIALOG_MIN_SAVE_HEIGHT = DIALOG_LIST_TOP + DIALOG_MIN_LIST_HEIGHT + DIALOG_EDIT_GAP +
+                                   DIALOG_EDIT_HEIGHT + DIALOG_EDIT_GAP + DIALOG_BUTTON_HEIGHT +
+                                   DIALOG_MARGIN;
 
 // ---------------------------------------------------------------------------
 // Name buffers
@@ -250,6 +271,10 @@ public:
     /// Builds the screen with both buttons; the list comes with ScanDir.
     CUISDBOpenFile(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
                    const char* title, const char* okCaption, const char* cancelCaption);
+    /// True when an open box at (x, y, w, h) holds its layout: at least
+    /// DIALOG_MIN_WIDTH x DIALOG_MIN_OPEN_HEIGHT, its right and bottom edges
+    /// within int. Any other box is refused.
+    static bool Fits(int x, int y, int w, int h);
     /// Frees every name, destroys every widget and the screen.
     ~CUISDBOpenFile();
 
@@ -260,13 +285,14 @@ public:
     /// box again).
     void ScanDir(const char* extension);
     /// Frame, title, the folder when browsing, and widgets; the list gets
-    /// the focus on the first draw.
+    /// the focus on the first draw. Nothing for a box that does not fit.
     void FullDraw(SDL_Surface* s) override;
     /// True on the confirming button (selected = the list's selection), or
     /// on the cancelling one, Escape or SDL_QUIT (selected = -1); a click on
     /// the list only selects. Browsing, a folder row entered (see above)
     /// repaints the box's area with the theme's background, draws the box
-    /// again and gives false.
+    /// again and gives false. A box that does not fit gives true at once,
+    /// cancelled, and hands nothing to its widgets.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     /// The confirmed name, owned by the box; null after a cancel or when the
     /// selection names no entry (an empty list). Browsing, the entry's name
@@ -290,6 +316,8 @@ public:
     /// comes with ScanDir.
     CUISDBSaveFile(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
                    const char* title, const char* okCaption, const char* cancelCaption);
+    /// As CUISDBOpenFile::Fits, at least DIALOG_MIN_WIDTH x DIALOG_MIN_SAVE_HEIGHT.
+    static bool Fits(int x, int y, int w, int h);
     /// Frees every name, destroys every widget and the screen.
     ~CUISDBSaveFile();
 
@@ -298,12 +326,14 @@ public:
     /// As CUISDBOpenFile::ScanDir.
     void ScanDir(const char* extension);
     /// Frame, title and widgets; the list gets the focus on the first draw.
+    /// Nothing for a box that does not fit.
     void FullDraw(SDL_Surface* s) override;
     /// True on either button (state tells which); Escape and SDL_QUIT end it
     /// as the cancelling button does, the field's text kept. A click on the
     /// list copies the selected name into the field and refreshes the box's
     /// area. Browsing, folder rows are entered rather than copied, as is a
-    /// typed name that is a folder when confirmed (false then).
+    /// typed name that is a folder when confirmed (false then). A box that
+    /// does not fit gives true at once, as cancelled.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     /// The field's text, owned by the field; never null, "" when empty.
     char* GetFileName();
@@ -388,8 +418,14 @@ public:
 /// so the application's own loop still sees it. Events queued after the one
 /// that ended a dialog are left for the application. theme->background is
 /// tiled behind the box; `extension` is given without its dot (null: "").
-/// A surface, theme or font that is null gives false at once. With browsing
-/// on, fileName receives a path and needs QEL_FILE_PATH_SIZE bytes.
+/// A surface, theme or font that is null, or a box that does not fit
+/// (CUISDBOpenFile::Fits, CUISDBSaveFile::Fits: a zero or negative width or
+/// height among others), gives false at once: nothing is drawn, no event is
+/// read and fileName is untouched. Only the part of the box on the surface
+/// is drawn, and every pixel outside the box's rectangle stays as it was.
+/// While browsing, the folder's line takes DIALOG_FOLDER_HEIGHT of the list's
+/// height. With browsing on, fileName receives a path and needs
+/// QEL_FILE_PATH_SIZE bytes.
 /// @{
 
 /// Asks for an existing entry. True with the name in fileName, which needs

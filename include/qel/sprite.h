@@ -4,6 +4,11 @@
 /// ~~~
 ///   QEL_SpriteFrame .............. one decoded frame: info, hot spot, surface
 ///   QEL_MAX_STREAM_BYTES ......... the most LoadRW reads from a stream of unknown size
+///   QEL_SPRITE_MAX_FRAME_PIXELS,
+///   QEL_SPRITE_MAX_TOTAL_PIXELS,
+///   QEL_SPRITE_MAX_FRAMES ........ default bounds on what one load may decode to
+///   QEL_SpriteLimits ............. those bounds for one load, raised or lowered
+///   QEL_SpriteMaxBytes ........... the longest file or stream a load takes
 ///   QEL_Sprite ................... a frame table loaded from a sprite file
 ///     Load, LoadRW, LoadMem ...... decode a file, an SDL stream or bytes in memory
 ///     FreeFrames ................. release every frame
@@ -34,6 +39,47 @@
 /// size (64 MiB); a longer one is refused.
 const size_t QEL_MAX_STREAM_BYTES = 64u * 1024u * 1024u;
 
+/// Default bound on the pixels (width x height) of one decoded frame:
+/// 16 777 216, a 4096 x 4096 frame (64 MiB at 32 bits per pixel). The
+/// largest glyph of a shipped font has a few hundred.
+const Uint32 QEL_SPRITE_MAX_FRAME_PIXELS = 4096u * 4096u;
+/// Default bound on the pixels of all frames of one sprite together:
+/// 67 108 864, four such frames (256 MiB at 32 bits per pixel).
+const Uint32 QEL_SPRITE_MAX_TOTAL_PIXELS = 4u * 4096u * 4096u;
+/// Default bound on the number of frames of one sprite: 65 536. Every frame
+/// costs a surface even when it has no pixels.
+const Uint32 QEL_SPRITE_MAX_FRAMES = 65536u;
+
+/// What one load may decode to. A sprite file is small for what it shows (a
+/// transparent run of a whole row is one word), so a file of a few hundred
+/// kilobytes can declare gigabytes of frames; these bounds are checked
+/// against the sizes the file declares, for every frame, before any frame
+/// surface is allocated, and a sprite over any of them is refused. The
+/// defaults hold every real sprite and font with room to spare; a program
+/// that loads larger pictures raises them for that load only. There is no
+/// global setting.
+struct QEL_SpriteLimits {
+    Uint32 maxFramePixels;  ///< most pixels of one frame (width x height)
+    Uint32 maxTotalPixels;  ///< most pixels of all the frames together
+    Uint32 maxFrames;       ///< most frames
+
+    /// The defaults: QEL_SPRITE_MAX_FRAME_PIXELS, QEL_SPRITE_MAX_TOTAL_PIXELS
+    /// and QEL_SPRITE_MAX_FRAMES.
+    QEL_SpriteLimits()
+        : maxFramePixels(QEL_SPRITE_MAX_FRAME_PIXELS), maxTotalPixels(QEL_SPRITE_MAX_TOTAL_PIXELS),
+          maxFrames(QEL_SPRITE_MAX_FRAMES)
+    {
+    }
+};
+
+/// The longest sprite file, or stream, that a load under these limits (null:
+/// the defaults) takes: 8 bytes for every pixel allowed (a run word and a
+/// pixel word each) and 24 for every frame allowed, plus 1 MiB for the row
+/// word counts and bytes the loader ignores; never more than the largest
+/// block a process can allocate. Longer files are refused before anything is
+/// read (the default limits allow about 514 MiB).
+size_t QEL_SpriteMaxBytes(const QEL_SpriteLimits* limits);
+
 /// One frame of a sprite.
 struct QEL_SpriteFrame {
     unsigned short info;   ///< caller's value from the file, not interpreted
@@ -56,21 +102,37 @@ public:
     /// socket or device, refused at once without waiting on it) or is
     /// malformed (cut short, sizes the file cannot hold, rows whose runs need
     /// more words than they have); the sprite is then left exactly as it was.
-    /// Frames already held are not freed.
+    /// Frames already held are not freed. The limits are the defaults of
+    /// QEL_SpriteLimits: a file declaring more, or longer than
+    /// QEL_SpriteMaxBytes allows, is refused too, the longer file before it
+    /// is read.
     bool Load(const char* filename, SDL_PixelFormat* format);
+    /// The same under the given limits (null: the defaults).
+    bool Load(const char* filename, SDL_PixelFormat* format, const QEL_SpriteLimits* limits);
     /// Decodes a sprite file read from an SDL stream, from its position to
     /// its end, with the results of Load on the same bytes. A stream that
     /// cannot tell its size (seeking fails) is read in chunks and refused once
-    /// it holds more than QEL_MAX_STREAM_BYTES. False for a null stream or
-    /// format, a failed read or malformed bytes; the sprite is then left as
-    /// it was. A non-zero freesrc closes the stream (SDL_RWclose) before
-    /// returning, whatever the result, as SDL's own _RW loaders do.
+    /// it holds more than QEL_MAX_STREAM_BYTES. The size a stream tells
+    /// only bounds the reading: a stream claiming more than QEL_SpriteMaxBytes
+    /// is refused at once, and the buffer grows with what is actually read,
+    /// so a stream that claims more than it holds costs only what it holds.
+    /// False for a null stream or format, a failed read, malformed bytes or
+    /// a sprite over the default limits; the sprite is then left as it was.
+    /// A non-zero freesrc closes the stream (SDL_RWclose) before returning,
+    /// whatever the result, as SDL's own _RW loaders do.
     bool LoadRW(SDL_RWops* src, int freesrc, SDL_PixelFormat* format);
+    /// The same under the given limits (null: the defaults).
+    bool LoadRW(SDL_RWops* src, int freesrc, SDL_PixelFormat* format,
+                const QEL_SpriteLimits* limits);
     /// Decodes the size bytes at data as the content of a sprite file, with
     /// the results of Load on a file holding them. The bytes are only read
     /// during the call. False for null data with a non-zero size, a null
-    /// format or malformed bytes; the sprite is then left as it was.
+    /// format, malformed bytes or a sprite over the default limits; the
+    /// sprite is then left as it was.
     bool LoadMem(const void* data, size_t size, SDL_PixelFormat* format);
+    /// The same under the given limits (null: the defaults).
+    bool LoadMem(const void* data, size_t size, SDL_PixelFormat* format,
+                 const QEL_SpriteLimits* limits);
     /// Frees every frame surface and the frame table; the sprite is empty again.
     void FreeFrames();
 

@@ -318,7 +318,9 @@ struct QEL_FocusLinks {
 /// directionalFocus on an arrow moves the focus as below. Escape, or a key or
 /// button acting as Escape, makes GetCancelled true whatever the widget did,
 /// unless the focused widget grabs the pointer (an open drop-down list, which
-/// Escape closes).
+/// Escape closes). A plain screen puts confirmKeys first, so an Escape among
+/// them confirms; the dialog boxes (dialogs.h) do not: there Escape and the
+/// quit request always cancel, whatever confirmKeys names.
 ///
 /// Directional focus (directionalFocus true). An arrow that the focused widget
 /// does not use (a value bar keeps Left and Right, a list Up and Down, a text

@@ -18,7 +18,8 @@ int SDLCALL Seek(SDL_RWops* rw, int offset, int whence)
         return -1;
     const long base = whence == RW_SEEK_SET   ? 0
                       : whence == RW_SEEK_CUR ? (long)s->pos
-                                              : (long)s->Length();
+                      : s->claimed != StreamScript::kNever ? (long)s->claimed
+                                                           : (long)s->Length();
     const long to = base + offset;
     if (to < 0)
         return -1;

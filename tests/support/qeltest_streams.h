@@ -18,6 +18,7 @@ struct StreamScript {
     size_t failReadAt = kNever;   // reads give the bytes before this position, then fail (-1)
     size_t failWriteAt = kNever;  // writes take the bytes before this position, then fail (-1)
     bool seekable = true;         // false: every seek fails, so the stream cannot tell its size
+    size_t claimed = kNever;      // the end a seek tells, whatever it holds (kNever: Length())
     bool failClose = false;       // close returns -1 (the stream is freed all the same)
     int closes = 0;               // calls to close
     size_t pos = 0;               // the stream's position
