@@ -1,6 +1,15 @@
 // custom_widget: widgets of the program's own, next to the library's.
 //
-//   custom_widget [--headless] [--assets DIR]
+//   custom_widget [--headless] [--assets DIR] [--help]
+//
+// Build it against an installed qel, beside example.h (the command line,
+// the start of SDL and the scripted user that every example shares; the
+// installed examples also come with a CMakeLists.txt that builds them all):
+//   c++ -o custom_widget custom_widget.cpp $(pkg-config --cflags --libs qel)
+//
+// Without --assets it draws with the looks built into the library, so it
+// needs no file; --assets DIR loads the same looks from the files in DIR
+// (the installed share/qel, for instance).
 //
 // Knob derives from CUIObject and answers the message protocol itself: it
 // draws on MSG_DRAW, redraws only its needle on MSG_UPDATE (putting back the
@@ -12,10 +21,28 @@
 // swatch stepped with Right and with clicks on its left arrow, Done.
 #include <qel/qel.h>
 
-#include "example_script.h"
+#include "example.h"
 
 #include <math.h>
 #include <stdio.h>
+
+namespace {
+
+const char kHelp[] =
+    "usage: custom_widget [--headless] [--assets DIR] [--help]\n"
+    "\n"
+    "custom_widget: widgets of the program's own, next to the library's.\n"
+    "\n"
+    "Knob derives from CUIObject and answers the message protocol itself: it\n"
+    "draws on MSG_DRAW, redraws only its needle on MSG_UPDATE (putting back the\n"
+    "bare face from a region saver first), follows a drag on MSG_MOUSE_MOVE and\n"
+    "steps on the arrow keys. Swatch derives from an integer bar, which routes\n"
+    "every message and handles the arrows; Swatch only draws the area between\n"
+    "them, in SendChildMessage. Done prints the values. With --headless it plays\n"
+    "a script: the first knob dragged up, the second turned with Left, the\n"
+    "swatch stepped with Right and with clicks on its left arrow, Done.\n";
+
+} // namespace
 
 namespace {
 
@@ -65,16 +92,16 @@ const int kDragPixels = 4;
 
 enum { VOLUME, BALANCE, LIGHT, DONE, SLOTS };
 
-void WriteScript(qel_example::Script* script);
+void WriteScript(example::Script* script);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The display, the shipped theme and font, and with --headless the
-    // script of a user (example_script.h).
-    qel_example::Example app;
-    if (!app.Start(argc, argv, "custom_widget", kWidth, kHeight, WriteScript))
+    // script of a user.
+    example::Example app;
+    if (!app.Start(argc, argv, "custom_widget", kHelp, kWidth, kHeight, WriteScript))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);
@@ -266,7 +293,7 @@ bool Swatch::SendChildMessage(int msg, int p1, int p2, SDL_Surface* target)
 
 // ---- The headless user -------------------------------------------------------
 
-void WriteScript(qel_example::Script* script)
+void WriteScript(example::Script* script)
 {
     // Volume: pressed and dragged 20 pixels up, 5 steps: 5 -> 10.
     const int vx = kVolumeX + kKnobSize / 2, vy = kKnobY + kKnobSize / 2;

@@ -1,7 +1,16 @@
 // file_tool: a one-line note editor that keeps its notes in files, picked
 // with the library's two modal file dialogs.
 //
-//   file_tool [--headless] [--assets DIR]
+//   file_tool [--headless] [--assets DIR] [--help]
+//
+// Build it against an installed qel, beside example.h (the command line,
+// the start of SDL and the scripted user that every example shares; the
+// installed examples also come with a CMakeLists.txt that builds them all):
+//   c++ -o file_tool file_tool.cpp $(pkg-config --cflags --libs qel)
+//
+// Without --assets it draws with the looks built into the library, so it
+// needs no file; --assets DIR loads the same looks from the files in DIR
+// (the installed share/qel, for instance).
 //
 // Type a note, "Save..." asks for a name (the dialog adds ".note") and
 // writes the note there, "Open..." lists the .note files of the working
@@ -11,12 +20,27 @@
 // cancelled with Escape, then an Open of shopping.note with the mouse.
 #include <qel/qel.h>
 
-#include "example_script.h"
+#include "example.h"
 
 #include <stdio.h>
 #include <string.h>
 
-#include <string>
+namespace {
+
+const char kHelp[] =
+    "usage: file_tool [--headless] [--assets DIR] [--help]\n"
+    "\n"
+    "file_tool: a one-line note editor that keeps its notes in files, picked\n"
+    "with the library's two modal file dialogs.\n"
+    "\n"
+    "Type a note, \"Save...\" asks for a name (the dialog adds \".note\") and\n"
+    "writes the note there, \"Open...\" lists the .note files of the working\n"
+    "directory and reads the chosen one back. The dialogs run their own event\n"
+    "loop and put back the pixels they covered. With --headless it plays a\n"
+    "script: a note typed and saved as shopping.note, more typed, an Open\n"
+    "cancelled with Escape, then an Open of shopping.note with the mouse.\n";
+
+} // namespace
 
 namespace {
 
@@ -34,16 +58,16 @@ enum { NOTE, OPEN, SAVE, QUIT, SLOTS };
 
 bool ReadNote(const char* path, char* text, int size);
 bool WriteNote(const char* path, const char* text);
-void WriteScript(qel_example::Script* script);
+void WriteScript(example::Script* script);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The display, the shipped theme and font, and with --headless the
-    // script of a user (example_script.h).
-    qel_example::Example app;
-    if (!app.Start(argc, argv, "file_tool", kWidth, kHeight, WriteScript))
+    // script of a user.
+    example::Example app;
+    if (!app.Start(argc, argv, "file_tool", kHelp, kWidth, kHeight, WriteScript))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);  // the note field and the save dialog's name field
@@ -160,7 +184,7 @@ bool WriteNote(const char* path, const char* text)
 }
 
 // What the headless user does.
-void WriteScript(qel_example::Script* script)
+void WriteScript(example::Script* script)
 {
     const int buttonMiddle = kButtonY + kButtonH / 2;
     script->Click(kNoteX + 20, kNoteY + kEditH / 2);

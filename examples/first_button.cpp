@@ -1,23 +1,46 @@
 // first_button: the smallest complete program with the library: one button
 // over the shipped background, and an event loop that counts its clicks.
 //
-//   first_button [--headless] [--assets DIR]
+//   first_button [--headless] [--assets DIR] [--help]
+//
+// Build it against an installed qel, beside example.h (the command line,
+// the start of SDL and the scripted user that every example shares; the
+// installed examples also come with a CMakeLists.txt that builds them all):
+//   c++ -o first_button first_button.cpp $(pkg-config --cflags --libs qel)
+//
+// Without --assets it draws with the looks built into the library, so it
+// needs no file; --assets DIR loads the same looks from the files in DIR
+// (the installed share/qel, for instance).
 //
 // Click the button, or press Return (it has the keyboard focus), and the
 // count is printed; Escape or closing the window ends the program. With
 // --headless it plays a script instead: two clicks, Return, Escape.
 #include <qel/qel.h>
 
-#include "example_script.h"
+#include "example.h"
 
 #include <stdio.h>
+
+namespace {
+
+const char kHelp[] =
+    "usage: first_button [--headless] [--assets DIR] [--help]\n"
+    "\n"
+    "first_button: the smallest complete program with the library: one button\n"
+    "over the shipped background, and an event loop that counts its clicks.\n"
+    "\n"
+    "Click the button, or press Return (it has the keyboard focus), and the\n"
+    "count is printed; Escape or closing the window ends the program. With\n"
+    "--headless it plays a script instead: two clicks, Return, Escape.\n";
+
+} // namespace
 
 namespace {
 
 const int kWidth = 320, kHeight = 240;
 const int kButtonX = 100, kButtonY = 100, kButtonW = 120, kButtonH = 28;
 
-void WriteScript(qel_example::Script* script);
+void WriteScript(example::Script* script);
 
 } // namespace
 
@@ -25,10 +48,10 @@ int main(int argc, char** argv)
 {
     // The command line, a 320 x 240 display, and the shipped default theme
     // with its background tile and the font, which app frees when main
-    // returns; with --headless also the script below (example_script.h;
+    // returns; with --headless also the script below (
     // typical_use.cpp takes each step itself).
-    qel_example::Example app;
-    if (!app.Start(argc, argv, "first_button", kWidth, kHeight, WriteScript))
+    example::Example app;
+    if (!app.Start(argc, argv, "first_button", kHelp, kWidth, kHeight, WriteScript))
         return app.status;
     SDL_Surface* display = app.display;
     // Key events carry the typed character only with this on. A button needs
@@ -73,7 +96,7 @@ int main(int argc, char** argv)
 namespace {
 
 // What the headless user does.
-void WriteScript(qel_example::Script* script)
+void WriteScript(example::Script* script)
 {
     const int cx = kButtonX + kButtonW / 2, cy = kButtonY + kButtonH / 2;
     script->Click(cx, cy);

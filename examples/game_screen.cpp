@@ -1,7 +1,16 @@
 // game_screen: widgets over a game that keeps moving. The background
 // scrolls every frame and the widgets are drawn again over it, each frame.
 //
-//   game_screen [--headless] [--assets DIR]
+//   game_screen [--headless] [--assets DIR] [--help]
+//
+// Build it against an installed qel, beside example.h (the command line,
+// the start of SDL and the scripted user that every example shares; the
+// installed examples also come with a CMakeLists.txt that builds them all):
+//   c++ -o game_screen game_screen.cpp $(pkg-config --cflags --libs qel)
+//
+// Without --assets it draws with the looks built into the library, so it
+// needs no file; --assets DIR loads the same looks from the files in DIR
+// (the installed share/qel, for instance).
 //
 // A frame: the background is drawn at its place, then the widgets over it;
 // the events that came meanwhile go to the screen; the game moves on.
@@ -14,9 +23,29 @@
 // of the bar over two frames, Quit.
 #include <qel/qel.h>
 
-#include "example_script.h"
+#include "example.h"
 
 #include <stdio.h>
+
+namespace {
+
+const char kHelp[] =
+    "usage: game_screen [--headless] [--assets DIR] [--help]\n"
+    "\n"
+    "game_screen: widgets over a game that keeps moving. The background\n"
+    "scrolls every frame and the widgets are drawn again over it, each frame.\n"
+    "\n"
+    "A frame: the background is drawn at its place, then the widgets over it;\n"
+    "the events that came meanwhile go to the screen; the game moves on.\n"
+    "MSG_DRAW makes every widget save what lies under its changing parts and\n"
+    "its focus frame, so the redraws that events cause between two frames (a\n"
+    "bar's fill, the focus frame leaving a widget on Tab) put back this frame's\n"
+    "background, never an older one. Pause stops the scrolling, the bar sets\n"
+    "the speed. With --headless it plays a script, frame by frame: the speed\n"
+    "raised, Pause clicked, Return on it (Resume), the speed lowered by a drag\n"
+    "of the bar over two frames, Quit.\n";
+
+} // namespace
 
 namespace {
 
@@ -29,16 +58,16 @@ const int kSpeedX = 80, kSpeedY = 210, kSpeedW = 230, kSpeedH = 20;
 enum { PAUSE, QUIT, SPEED, SLOTS };
 
 void DrawScrolled(SDL_Surface* display, SDL_Surface* tile, int offset);
-void WriteScript(qel_example::Script* script);
+void WriteScript(example::Script* script);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The display, the shipped theme and font, and with --headless the
-    // script of a user (example_script.h).
-    qel_example::Example app;
-    if (!app.Start(argc, argv, "game_screen", kWidth, kHeight, WriteScript))
+    // script of a user.
+    example::Example app;
+    if (!app.Start(argc, argv, "game_screen", kHelp, kWidth, kHeight, WriteScript))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);
@@ -73,7 +102,7 @@ int main(int argc, char** argv)
         if (screen.lastOver >= 0)
             screen.widgets[screen.lastOver]->SendMessage(MSG_MOUSE_ENTER, pointer, 0, display);
         SDL_UpdateRect(display, 0, 0, 0, 0);
-        if (!app.options.headless)
+        if (!app.headless)
             SDL_Delay(kFrameMs);
 
         // 2. The events that came meanwhile: the widgets redraw their parts
@@ -128,7 +157,7 @@ void DrawScrolled(SDL_Surface* display, SDL_Surface* tile, int offset)
 }
 
 // What the headless user does, and at which frame.
-void WriteScript(qel_example::Script* script)
+void WriteScript(example::Script* script)
 {
     const int pauseX = kPauseX + kButtonW / 2, buttonY = kButtonY + kButtonH / 2;
     const int barY = kSpeedY + kSpeedH / 2;

@@ -1,7 +1,7 @@
 // qel-demo: every widget of the library on one 640 x 480 screen, or on a
 // handheld's 320 x 240 one with the small font.
 //
-//   qel-demo [--size WxH] [--headless] [--screenshots DIR] [--assets DIR]
+//   qel-demo [--size WxH] [--headless] [--screenshots DIR] [--assets DIR] [--help]
 //
 // --size picks the layout (examples/demo/layout.h): 640x480 (the default) or
 // 320x240.
@@ -19,10 +19,14 @@
 // The status line at the bottom shows, after every event, the values a
 // program reads back from the widgets; each change is also printed on stdout.
 //
-// With no display, or with --headless, it runs on SDL's dummy video driver in
-// a fresh temporary directory and plays a scripted tour (examples/demo/tour.h),
-// writing a screenshot after each step into DIR (default qel-demo-shots) and
-// printing one line per step with the values read back.
+// With --headless it runs on SDL's dummy video driver in a fresh temporary
+// directory and plays a scripted tour (examples/demo/tour.h), printing one
+// line per step with the values read back; with --screenshots DIR it also
+// writes a screenshot after each step into DIR, and says where. Without a
+// usable display (and without --headless) it says so in one line and exits
+// with status 1: SDL's drivers that open no window (the text-mode ones that
+// draw with characters in the terminal, and sdl12-compat's invisible ones)
+// count as none unless SDL_VIDEODRIVER names one.
 //
 // The gallery itself is the example to copy: load a theme, its background
 // and a font; create the widgets; put them in a CUIScreen; draw; then feed
@@ -30,6 +34,7 @@
 #include <qel/qel.h>
 
 #include "asset_dir.h"
+#include "example.h"
 
 #include "fit.h"
 #include "layout.h"
@@ -496,13 +501,30 @@ void OnClick(Gallery& g, int slot)
     }
 }
 
-int Usage()
+const char kUsage[] =
+    "usage: qel-demo [--size WxH] [--headless] [--screenshots DIR] [--assets DIR] [--help]\n";
+
+int Help()
 {
-    fprintf(stderr,
-            "usage: qel-demo [--size WxH] [--headless] [--screenshots DIR] [--assets DIR]\n"
-            "sizes: %s\n"
-            "F2 switches between the gallery's two pages.\n",
-            DemoLayoutSizes());
+    printf("%s\n"
+           "Every widget of the qel library on one screen, in a window.\n"
+           "\n"
+           "  --size WxH         the layout: %s (default 640x480)\n"
+           "  --headless         no window: play a scripted tour of every widget on SDL's\n"
+           "                     dummy video driver, printing the values after each step\n"
+           "  --screenshots DIR  with --headless, write a screenshot of each step into DIR\n"
+           "  --assets DIR       the font, themes and background (default: the installed\n"
+           "                     share/qel)\n"
+           "  --help             this text\n"
+           "\n"
+           "F2 switches between the gallery's two pages.\n",
+           kUsage, DemoLayoutSizes());
+    return 0;
+}
+
+int Usage(const char* problem, const char* argument)
+{
+    fprintf(stderr, "qel-demo: %s '%s' (see 'qel-demo --help')\n", problem, argument);
     return 2;
 }
 
@@ -510,23 +532,28 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    const char* display = getenv("DISPLAY");
-    bool headless = !display || !*display;
-    std::string shots = "qel-demo-shots", assets;
+    bool headless = false;
+    std::string shots, assets;
     const DemoLayout* layout = DemoDefaultLayout();
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--headless"))
             headless = true;
         else if (!strcmp(argv[i], "--size") && i + 1 < argc) {
             if (!(layout = DemoFindLayout(argv[++i])))
-                return Usage();
+                return Usage("unknown size", argv[i]);
         }
         else if (!strcmp(argv[i], "--screenshots") && i + 1 < argc)
             shots = argv[++i];
         else if (!strcmp(argv[i], "--assets") && i + 1 < argc)
             assets = argv[++i];
+        else if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h"))
+            return Help();
         else
-            return Usage();
+            return Usage("unknown argument", argv[i]);
+    }
+    if (!shots.empty() && !headless) {
+        fprintf(stderr, "qel-demo: --screenshots goes with --headless\n");
+        return 2;
     }
     if (assets.empty())
         assets = qel_example::FindAssets();
@@ -541,17 +568,24 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        fprintf(stderr, "qel-demo: cannot start SDL video: %s%s\n", SDL_GetError(),
-                headless ? "" : " (without a display, run it with --headless)");
-        return 1;
-    }
+    // No display (or none but the terminal's characters): one line that says
+    // so, rather than a gallery drawn in characters waiting for ever.
     Gallery g;
     g.layout = layout;
-    g.display = SDL_SetVideoMode(layout->width, layout->height, 32, SDL_SWSURFACE);
-    if (!g.display) {
-        fprintf(stderr, "qel-demo: cannot open a %s screen: %s\n", layout->size, SDL_GetError());
+    g.display = 0;
+    std::string problem;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        problem = SDL_GetError();
+    else if (!(problem = example::NoWindowDriver()).empty())
+        problem = "SDL found only its " + problem + " driver, which opens no window";
+    else if (!(g.display = SDL_SetVideoMode(layout->width, layout->height, 32, SDL_SWSURFACE)))
+        problem = std::string("cannot open a ") + layout->size + " screen: " + SDL_GetError();
+    if (!problem.empty()) {
+        fprintf(stderr, "qel-demo: no usable display (%s); run 'qel-demo --headless' to play "
+                "its tour without one\n", problem.c_str());
         SDL_Quit();
+        if (!tourDir.empty())
+            TourLeaveDirectory(tourDir, home);
         return 1;
     }
     SDL_WM_SetCaption("qel demo", "qel demo");
@@ -579,7 +613,7 @@ int main(int argc, char** argv)
     LoadPictures(g);
 
     Build(g);
-    std::string problem = LayoutProblem(g);
+    problem = LayoutProblem(g);
     if (!problem.empty()) {
         fprintf(stderr, "qel-demo: the %s layout does not fit: %s\n", layout->size,
                 problem.c_str());
@@ -613,7 +647,10 @@ int main(int argc, char** argv)
         tw.dialog.h = (Uint16)d.h;
         tw.tabStops = SLOT_COUNT;
         tw.second = g.second;
-        printf("qel-demo: headless tour, screenshots in %s\n", shots.c_str());
+        if (shots.empty())
+            printf("qel-demo: headless tour, no screenshots (--screenshots DIR writes them)\n");
+        else
+            printf("qel-demo: headless tour, screenshots in %s\n", shots.c_str());
         fflush(stdout);
         if (!tour.Start(g.display, shots, tw, TourStatus, &g)) {
             fprintf(stderr, "qel-demo: cannot start the tour: %s\n", SDL_GetError());
@@ -663,7 +700,10 @@ int main(int argc, char** argv)
     if (g.windowed) {
         printf("qel-demo: quit\n");
     } else if (tour.Finish()) {
-        printf("qel-demo: screenshots written to %s\n", shots.c_str());
+        if (!shots.empty())
+            printf("qel-demo: screenshots written to %s\n", shots.c_str());
+        else
+            printf("qel-demo: tour played\n");
     } else {
         rc = 1;
     }

@@ -2,13 +2,22 @@
 // typed into a field; Save keeps it, and Quit, Escape or closing the window
 // with changes not saved ask "Quit without saving?" in a message box.
 //
-//   quit_prompt [--headless] [--assets DIR]
+//   quit_prompt [--headless] [--assets DIR] [--help]
+//
+// Build it against an installed qel, beside example.h (the command line,
+// the start of SDL and the scripted user that every example shares; the
+// installed examples also come with a CMakeLists.txt that builds them all):
+//   c++ -o quit_prompt quit_prompt.cpp $(pkg-config --cflags --libs qel)
+//
+// Without --assets it draws with the looks built into the library, so it
+// needs no file; --assets DIR loads the same looks from the files in DIR
+// (the installed share/qel, for instance).
 //
 // With --headless it plays a script: types a note, asks to quit and answers
 // No, saves, types more, closes the window and answers Yes.
 #include <qel/qel.h>
 
-#include "example_script.h"
+#include "example.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -17,18 +26,28 @@
 
 namespace {
 
+const char kHelp[] =
+    "usage: quit_prompt [--headless] [--assets DIR] [--help]\n"
+    "\n"
+    "quit_prompt: a program that asks before it throws work away. A note is\n"
+    "typed into a field; Save keeps it, and Quit, Escape or closing the window\n"
+    "with changes not saved ask \"Quit without saving?\" in a message box.\n"
+    "\n"
+    "With --headless it plays a script: types a note, asks to quit and answers\n"
+    "No, saves, types more, closes the window and answers Yes.\n";
+
 const int kWidth = 320, kHeight = 240;
 const int kEditX = 20, kEditY = 60, kEditW = 280, kEditH = 28;
 const int kButtonY = 120, kButtonW = 120, kButtonH = 28;
 const int kSaveX = 20, kQuitX = 180;
 enum { SLOT_EDIT, SLOT_SAVE, SLOT_QUIT, SLOT_COUNT };
 
-void WriteScript(qel_example::Script* script);
+void WriteScript(example::Script* script);
 
 // Asks whether to quit with changes not saved; true for Yes. No has the
 // focus, so Return alone never throws work away; Escape and closing the
 // window again answer as No.
-bool ReallyQuit(qel_example::Example& app)
+bool ReallyQuit(example::Example& app)
 {
     int answer = QEL_MessageBox(app.display, &app.theme, &app.font, "Quit",
                                 "The note has changes that are not saved.\nQuit without saving?",
@@ -40,8 +59,8 @@ bool ReallyQuit(qel_example::Example& app)
 
 int main(int argc, char** argv)
 {
-    qel_example::Example app;
-    if (!app.Start(argc, argv, "quit_prompt", kWidth, kHeight, WriteScript))
+    example::Example app;
+    if (!app.Start(argc, argv, "quit_prompt", kHelp, kWidth, kHeight, WriteScript))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);
@@ -97,7 +116,7 @@ int main(int argc, char** argv)
 namespace {
 
 // What the headless user does.
-void WriteScript(qel_example::Script* script)
+void WriteScript(example::Script* script)
 {
     script->Click(kEditX + 40, kEditY + kEditH / 2);
     script->Type("milk");

@@ -2,7 +2,16 @@
 // the player's name, two value bars for the volumes, two on/off choosers,
 // and the buttons that apply the settings or end the program.
 //
-//   settings_panel [--headless] [--assets DIR]
+//   settings_panel [--headless] [--assets DIR] [--help]
+//
+// Build it against an installed qel, beside example.h (the command line,
+// the start of SDL and the scripted user that every example shares; the
+// installed examples also come with a CMakeLists.txt that builds them all):
+//   c++ -o settings_panel settings_panel.cpp $(pkg-config --cflags --libs qel)
+//
+// Without --assets it draws with the looks built into the library, so it
+// needs no file; --assets DIR loads the same looks from the files in DIR
+// (the installed share/qel, for instance).
 //
 // Apply prints the settings as the widgets hold them. Tab moves the focus,
 // the arrows step a focused bar, Return flips a focused chooser. With
@@ -10,9 +19,25 @@
 // arrow and by dragging), both choosers flipped, Apply, Quit.
 #include <qel/qel.h>
 
-#include "example_script.h"
+#include "example.h"
 
 #include <stdio.h>
+
+namespace {
+
+const char kHelp[] =
+    "usage: settings_panel [--headless] [--assets DIR] [--help]\n"
+    "\n"
+    "settings_panel: a game's settings as a panel of widgets: a text edit for\n"
+    "the player's name, two value bars for the volumes, two on/off choosers,\n"
+    "and the buttons that apply the settings or end the program.\n"
+    "\n"
+    "Apply prints the settings as the widgets hold them. Tab moves the focus,\n"
+    "the arrows step a focused bar, Return flips a focused chooser. With\n"
+    "--headless it plays a script: a new name, both bars changed (by their\n"
+    "arrow and by dragging), both choosers flipped, Apply, Quit.\n";
+
+} // namespace
 
 namespace {
 
@@ -27,16 +52,16 @@ const int kFontH = 15;  // height of the shipped font's glyphs
 // Slots of the screen, in Tab order.
 enum { NAME, MUSIC, EFFECTS, FULL_SCREEN, SUBTITLES, APPLY, QUIT, SLOTS };
 
-void WriteScript(qel_example::Script* script);
+void WriteScript(example::Script* script);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The display, the shipped theme and font, and with --headless the
-    // script of a user (example_script.h).
-    qel_example::Example app;
-    if (!app.Start(argc, argv, "settings_panel", kWidth, kHeight, WriteScript))
+    // script of a user.
+    example::Example app;
+    if (!app.Start(argc, argv, "settings_panel", kHelp, kWidth, kHeight, WriteScript))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);  // the name field needs the typed characters
@@ -114,7 +139,7 @@ int main(int argc, char** argv)
 namespace {
 
 // What the headless user does.
-void WriteScript(qel_example::Script* script)
+void WriteScript(example::Script* script)
 {
     // A click right of the text puts the insertion point at its end; six
     // Backspaces take "Player" away.

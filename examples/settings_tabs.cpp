@@ -3,7 +3,16 @@
 // drop-down list, a progress bar and a multi-line text box, with Apply and
 // Quit below the pages.
 //
-//   settings_tabs [--headless] [--assets DIR]
+//   settings_tabs [--headless] [--assets DIR] [--help]
+//
+// Build it against an installed qel, beside example.h (the command line,
+// the start of SDL and the scripted user that every example shares; the
+// installed examples also come with a CMakeLists.txt that builds them all):
+//   c++ -o settings_tabs settings_tabs.cpp $(pkg-config --cflags --libs qel)
+//
+// Without --assets it draws with the looks built into the library, so it
+// needs no file; --assets DIR loads the same looks from the files in DIR
+// (the installed share/qel, for instance).
 //
 // Apply prints the settings as the widgets hold them. Tab moves the focus
 // over the widgets of the page shown (the labels and the bar take none),
@@ -12,11 +21,25 @@
 // second page, a note typed on the third, Apply, Quit.
 #include <qel/qel.h>
 
-#include "example_script.h"
+#include "example.h"
 
 #include <stdio.h>
 
 namespace {
+
+const char kHelp[] =
+    "usage: settings_tabs [--headless] [--assets DIR] [--help]\n"
+    "\n"
+    "settings_tabs: a program's settings on tabbed pages, built from the\n"
+    "widgets for whole programs: labels, a radio group, check boxes, a\n"
+    "drop-down list, a progress bar and a multi-line text box, with Apply and\n"
+    "Quit below the pages.\n"
+    "\n"
+    "Apply prints the settings as the widgets hold them. Tab moves the focus\n"
+    "over the widgets of the page shown (the labels and the bar take none),\n"
+    "Left and Right on the tabs switch pages. With --headless it plays a script:\n"
+    "a difficulty, the hints, a language from the list, the music off on the\n"
+    "second page, a note typed on the third, Apply, Quit.\n";
 
 const int kWidth = 320, kHeight = 240;
 const int kTabsX = 10, kTabsY = 8, kTabsW = 300, kTabsH = 22;
@@ -35,14 +58,14 @@ enum {
 const char* const kDifficulties[] = {"Easy", "Normal", "Hard"};
 const char* const kLanguages[] = {"English", "Deutsch", "Francais", "Espanol"};
 
-void WriteScript(qel_example::Script* script);
+void WriteScript(example::Script* script);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qel_example::Example app;
-    if (!app.Start(argc, argv, "settings_tabs", kWidth, kHeight, WriteScript))
+    example::Example app;
+    if (!app.Start(argc, argv, "settings_tabs", kHelp, kWidth, kHeight, WriteScript))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);  // the notes need the typed characters
@@ -117,7 +140,7 @@ int main(int argc, char** argv)
 namespace {
 
 // What the headless user does.
-void WriteScript(qel_example::Script* script)
+void WriteScript(example::Script* script)
 {
     // The tabs have the focus: Tab goes to the difficulty (the label takes
     // none), Down chooses Normal; Tab, Return ticks the hints; Tab, Return

@@ -3,7 +3,11 @@
 // background, and an event loop feeds SDL events to the screen and acts on
 // the clicks it reports.
 //
-//   typical_use [--headless] [--assets DIR] [--screenshot OUT.bmp]
+//   typical_use [--headless] [--assets DIR] [--screenshot OUT.bmp] [--help]
+//
+// Build it against an installed qel (the installed examples also come with
+// a CMakeLists.txt that builds them all):
+//   c++ -o typical_use typical_use.cpp $(pkg-config --cflags --libs qel)
 //
 // The theme, the background tile and the font are the looks built into the
 // library, so the program needs no file and runs from any directory; with
@@ -31,6 +35,17 @@ const char* const kCaptions[] = {"Hello", "Theme", "Quit"};
 const int kHello = 0, kTheme = 1, kQuit = 2, kButtons = 3;
 const char* const kThemes[] = {"default.theme", "light.theme", "dark.theme"};
 const int kThemeCount = 3;
+
+const char kHelp[] =
+    "usage: typical_use [--headless] [--assets DIR] [--screenshot OUT.bmp] [--help]\n"
+    "\n"
+    "A screen of three buttons over the tiled background: Hello greets, Theme\n"
+    "switches between the shipped themes, Quit (or Escape) ends.\n"
+    "\n"
+    "  --headless         no window: play a short script of clicks and keys\n"
+    "  --assets DIR       load the looks from the files in DIR (default: the\n"
+    "                     looks built into the library)\n"
+    "  --screenshot FILE  save the screen as a BMP file at the end\n";
 
 // The events a user could make: the pointer onto a button and a click on it.
 void PushClick(int button)
@@ -120,21 +135,37 @@ int main(int argc, char** argv)
             assets = argv[++i];
         else if (!strcmp(argv[i], "--screenshot") && i + 1 < argc)
             screenshot = argv[++i];
-        else {
-            fprintf(stderr, "usage: typical_use [--headless] [--assets DIR] [--screenshot OUT.bmp]\n");
+        else if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
+            fputs(kHelp, stdout);
+            return 0;
+        } else {
+            fprintf(stderr, "typical_use: unknown argument '%s' (see 'typical_use --help')\n",
+                    argv[i]);
             return 2;
         }
     }
     if (headless)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
 
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        fprintf(stderr, "typical_use: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Surface* display = SDL_SetVideoMode(kWidth, kHeight, 32, SDL_SWSURFACE);
-    if (!display) {
-        fprintf(stderr, "typical_use: %s\n", SDL_GetError());
+    // Without a display SDL falls back to drivers that open no window: SDL
+    // 1.2 draws with characters in the terminal (caca, aalib), sdl12-compat
+    // nowhere (offscreen, dummy). Widgets cannot be used there: take such a
+    // driver only when SDL_VIDEODRIVER names it.
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    char driver[32];
+    std::string problem;
+    SDL_Surface* display = 0;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        problem = SDL_GetError();
+    else if (!(asked && *asked) && SDL_VideoDriverName(driver, sizeof driver) &&
+             (!strcmp(driver, "caca") || !strcmp(driver, "aalib") ||
+              !strcmp(driver, "offscreen") || !strcmp(driver, "dummy")))
+        problem = std::string("SDL found only its ") + driver + " driver, which opens no window";
+    else if (!(display = SDL_SetVideoMode(kWidth, kHeight, 32, SDL_SWSURFACE)))
+        problem = SDL_GetError();
+    if (!problem.empty()) {
+        fprintf(stderr, "typical_use: no usable display (%s); run 'typical_use --headless' to "
+                "play its script without one\n", problem.c_str());
         SDL_Quit();
         return 1;
     }

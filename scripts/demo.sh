@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the demo gallery: in a window when
-# a display is there, otherwise (or with --headless) its scripted tour, whose
+# Installs what the demo needs and is missing (the build and libpng, not what
+# the tests need), builds it, and runs the demo gallery: in a window when a
+# display is there, otherwise (or with --headless) its scripted tour, whose
 # screenshots go to DIR (default BUILD_DIR/demo-out); the folder is printed.
 # --size 320x240 lays the gallery out for a handheld's screen with the small
 # font (default 640x480).
@@ -22,9 +23,13 @@ while [ $# -gt 0 ]; do
   shift
 done
 case "$build" in /*) ;; *) build="$PWD/$build" ;; esac
-bash scripts/setup.sh
+bash scripts/setup.sh demo
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A new build directory leaves the tests out (they need GoogleTest); one
+# that scripts/test.sh made keeps them.
+tests=()
+[ -f "$build/CMakeCache.txt" ] || tests=(-DQEL_BUILD_TESTS=OFF)
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}" >/dev/null
 cmake --build "$build" -j "$jobs" --target qel-demo
 demo="$build/examples/qel-demo"
 if [ -n "${DISPLAY:-}" ] && [ -z "$headless" ]; then

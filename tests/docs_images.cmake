@@ -3,8 +3,8 @@
 # docs/images/<name>.png. It fails when one differs, when the program draws a
 # picture that is not committed, or when a committed picture is no longer
 # drawn. When a change in drawing is intended, run the build target
-# docs-images and commit the new pictures. Skipped where libpng is missing,
-# as the program then cannot write them.
+# qel-redraw-docs-images and commit the new pictures. Skipped where libpng is
+# missing, as the program then cannot write them.
 if(TARGET qel-compare-pictures)
   set(QEL_DOCS_IMAGES_CHECK ${CMAKE_CURRENT_BINARY_DIR}/run_docs_images.cmake)
   file(WRITE ${QEL_DOCS_IMAGES_CHECK} [=[
@@ -51,7 +51,7 @@ foreach(name ${both})
 endforeach()
 if(problems)
   message(FATAL_ERROR "the guide's pictures differ from what the library draws:\n${problems}"
-          "If the change in drawing is intended, run the build target docs-images and "
+          "If the change in drawing is intended, run the build target qel-redraw-docs-images and "
           "commit the new pictures.")
 endif()
 ]=])

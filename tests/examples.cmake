@@ -35,13 +35,13 @@ endif()
 # qel_example_test(NAME WANT [-DSAVED=FILE -DSAVED_TEXT=LINE]): example NAME
 # must print exactly WANT.
 function(qel_example_test name want)
-  if(NOT TARGET ${name})
+  if(NOT TARGET qel_example_${name})
     return()
   endif()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/example-${name})
   file(WRITE ${dir}.want "${want}")
   add_test(NAME example_${name}
-           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}>
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:qel_example_${name}>
                    -DASSETS=${PROJECT_SOURCE_DIR}/assets -DWORKDIR=${dir} -DWANT=${dir}.want
                    ${ARGN} -P ${QEL_EXAMPLE_CHECK})
   set_tests_properties(example_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")

@@ -2,7 +2,7 @@
 # Installs the built project into a fresh prefix that is not a system
 # directory, then, with no library path set:
 #   - runs the installed programs (qel --version, qel-demo --headless) and
-#     finds the tool's manual page;
+#     finds their manual pages;
 #   - builds a program outside the tree against the prefix, once with
 #     pkg-config and once with find_package, each loading the default font
 #     and theme from the data directory that the package reports;
@@ -11,7 +11,13 @@
 #   - builds a program that needs no file, checks that the looks built into
 #     the library are the installed files, then moves share/qel away and runs
 #     it from an empty directory: it draws a themed screen with text, a list
-#     and a button from the built-in looks alone.
+#     and a button from the built-in looks alone;
+#   - builds the installed examples from share/doc/qel/examples with their
+#     CMakeLists.txt, and one of them with the command at its top and the
+#     run-path flag the README gives, and plays each headless;
+#   - builds qel again as a static library, installs it into a second prefix
+#     and links the consumer to it with pkg-config --static and with
+#     find_package, checking that the programs do not need libqel.so.
 #   install_consume.sh BUILD_DIR SOURCE_DIR [TOOLCHAIN_FILE]
 # With a toolchain file (a cross build: QEL_CROSS_TRIPLE and QEL_CROSS_SYSROOT
 # in the environment, see cmake/cross-toolchain.cmake) the programs are built
@@ -73,6 +79,7 @@ if [ -x "$prefix/bin/qel" ]; then
   esac
 fi
 if [ -x "$prefix/bin/qel-demo" ]; then
+  [ -f "$prefix/share/man/man1/qel-demo.1" ] || fail "share/man/man1/qel-demo.1 is not installed"
   "$prefix/bin/qel-demo" --headless --screenshots "$work/shots" >"$work/demo.log" 2>&1 ||
     { cat "$work/demo.log"; fail "installed qel-demo --headless failed"; }
 fi
@@ -109,4 +116,58 @@ mv "$prefix/share/qel" "$work/share-qel-moved-away"
 mkdir "$work/nothing-here"
 (cd "$work/nothing-here" && "$work/builtin-looks") ||
   fail "the program using only the built-in looks failed without share/qel"
+mv "$work/share-qel-moved-away" "$prefix/share/qel"
+
+# The installed examples: all of them with their CMakeLists.txt, first_button
+# also with the one command at its top plus the run-path flag. Each plays
+# its script headless in a directory of its own (the dialogs list it).
+examples=$prefix/share/doc/qel/examples
+[ -f "$examples/CMakeLists.txt" ] || fail "share/doc/qel/examples/CMakeLists.txt is not installed"
+cmake -S "$examples" -B "$work/examples" "${cmake_cross[@]}" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/examples" >/dev/null 2>"$work/examples.log" ||
+  { cat "$work/examples.log"; fail "the installed examples do not build"; }
+ran=0
+for example in "$examples"/*.cpp; do
+  name=$(basename "$example" .cpp)
+  mkdir "$work/run-$name"
+  (cd "$work/run-$name" && SDL_VIDEODRIVER=dummy "$work/examples/$name" --headless >/dev/null) ||
+    fail "the installed example $name failed"
+  ran=$((ran + 1))
+done
+[ "$ran" -gt 0 ] || fail "no example in share/doc/qel/examples"
+top=$(sed -nE 's|^//   c\+\+ -o first_button first_button.cpp (.*)$|\1|p' "$examples/first_button.cpp")
+[ "$top" = '$(pkg-config --cflags --libs qel)' ] ||
+  fail "first_button.cpp does not start with its build command"
+"${cxx[@]}" -o "$work/first_button" "$examples/first_button.cpp" $(pkg-config --cflags --libs qel) \
+  -Wl,-rpath,"$(pkg-config --variable=libdir qel)"
+(cd "$work/run-first_button" && SDL_VIDEODRIVER=dummy "$work/first_button" --headless >/dev/null) ||
+  fail "first_button built with the command at its top failed"
+
+# A static libqel: its qel.pc and CMake package bring what it links to.
+cmake -S "$src" -B "$work/static" "${cmake_cross[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQEL_SHARED=OFF -DQEL_BUILD_TESTS=OFF -DQEL_BUILD_TOOLS=OFF -DQEL_BUILD_EXAMPLES=OFF \
+  >"$work/static.log" 2>&1 || { cat "$work/static.log"; fail "the static build does not configure"; }
+cmake --build "$work/static" -j "${QEL_JOBS:-2}" >>"$work/static.log" 2>&1 ||
+  { tail -n 40 "$work/static.log"; fail "the static build failed"; }
+sprefix=$work/static-prefix
+cmake --install "$work/static" --prefix "$sprefix" >/dev/null
+slibdir=$(dirname "$(find "$sprefix" -name 'libqel.a' | head -n 1)")
+[ -f "$slibdir/libqel.a" ] || fail "the static build installed no libqel.a"
+[ -z "$(find "$sprefix" -name 'libqel.so*')" ] || fail "the static build installed a libqel.so"
+grep -q '^Libs.private:' "$slibdir/pkgconfig/qel.pc" || fail "the static qel.pc has no Libs.private"
+needs_no_libqel() {
+  if "$objdump" -p "$1" | grep -q 'NEEDED.*libqel'; then
+    fail "$1 needs libqel.so although it was linked to the static library"
+  fi
+}
+sdatadir=$(PKG_CONFIG_PATH=$slibdir/pkgconfig pkg-config --variable=datadir qel)
+"${cxx[@]}" -o "$work/static-pc-consumer" "$src/tests/consumer/main.cpp" \
+  -DQEL_DATADIR="\"$sdatadir\"" $(PKG_CONFIG_PATH=$slibdir/pkgconfig pkg-config --static --cflags --libs qel)
+needs_no_libqel "$work/static-pc-consumer"
+"$work/static-pc-consumer" >/dev/null || fail "the consumer linked with pkg-config --static failed"
+cmake -S "$src/tests/consumer" -B "$work/static-cm" "${cmake_cross[@]}" -DCMAKE_PREFIX_PATH="$sprefix" \
+  -DQEL_WANT_VERSION="$version" >/dev/null
+cmake --build "$work/static-cm" >/dev/null
+needs_no_libqel "$work/static-cm/consumer"
+"$work/static-cm/consumer" >/dev/null || fail "the consumer linked through find_package to the static library failed"
 echo "install and consume: ok"

@@ -162,8 +162,10 @@ TEST(Tool, PackWritesTheSmallestEncoding)
 TEST(Tool, EveryCommandHasHelp)
 {
     TempDir dir;
-    for (const char* cmd : {"--help", "sprite --help", "sprite pack --help",
-                            "sprite unpack --help", "sprite info --help", "font --help"}) {
+    for (const char* cmd : {"--help", "help", "sprite --help", "sprite help", "sprite pack --help",
+                            "sprite unpack --help", "sprite info --help", "font --help",
+                            "theme --help", "theme help", "theme make --help",
+                            "theme show --help", "theme background --help"}) {
         SCOPED_TRACE(cmd);
         ToolRun r = RunTool(cmd);
         EXPECT_EQ(0, r.status);

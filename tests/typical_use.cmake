@@ -3,7 +3,7 @@
 # report each click, end by itself and exit with status 0. It runs twice:
 # from an empty directory with the looks built into the library, and with
 # --assets loading the same looks from the files in assets/.
-if(TARGET typical_use)
+if(TARGET qel_example_typical_use)
   set(QEL_TYPICAL_USE_CHECK ${CMAKE_CURRENT_BINARY_DIR}/run_typical_use.cmake)
   file(WRITE ${QEL_TYPICAL_USE_CHECK} [=[
 set(want "clicked Hello\ntheme light.theme\nclicked Quit\n")
@@ -24,7 +24,7 @@ foreach(how "built-in looks" "--assets")
 endforeach()
 ]=])
   add_test(NAME typical_use_headless
-           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:typical_use>
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:qel_example_typical_use>
                    -DASSETS=${PROJECT_SOURCE_DIR}/assets -DWORK=${CMAKE_CURRENT_BINARY_DIR}
                    -P ${QEL_TYPICAL_USE_CHECK})
   set_tests_properties(typical_use_headless PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")

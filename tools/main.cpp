@@ -43,8 +43,24 @@ int main(int argc, char** argv)
     }
     if (!strcmp(cmd, "sprite"))
         return QelSpriteCommand(argc - 1, argv + 1);
-    if (!strcmp(cmd, "font"))
+    if (!strcmp(cmd, "font")) {
+#ifdef QEL_HAVE_SDL_TTF
         return QelFontCommand(argc - 1, argv + 1);
+#else
+        // Left out of this build: say so, and how to get it back.
+        const char kMissing[] =
+            "qel font: this qel was built without SDL_ttf; install it (Debian: "
+            "libsdl-ttf2.0-dev) and build qel again\n";
+        for (int i = 2; i < argc; ++i) {
+            if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
+                printf("usage: qel font OUT.spr --ttf FONT.ttf --size N ...\n%s", kMissing);
+                return kExitOk;
+            }
+        }
+        fputs(kMissing, stderr);
+        return kExitFailed;
+#endif
+    }
     if (!strcmp(cmd, "theme"))
         return QelThemeCommand(argc - 1, argv + 1);
     fprintf(stderr, "qel: unknown command '%s' (see 'qel --help')\n", cmd);

@@ -262,7 +262,7 @@ int QelSpriteCommand(int argc, char** argv)
         return kExitUsage;
     }
     const char* cmd = argv[1];
-    if (!strcmp(cmd, "--help") || !strcmp(cmd, "-h")) {
+    if (!strcmp(cmd, "--help") || !strcmp(cmd, "-h") || !strcmp(cmd, "help")) {
         fputs(kSpriteHelp, stdout);
         return kExitOk;
     }

@@ -12,13 +12,14 @@
 // would send. 32 bits only: both SDL 1.2 and sdl12-compat store those pixels
 // alike, so the pictures are the same byte for byte on either.
 //
-// The build target docs-images writes them into docs/images/ of the source
-// tree; the test docs_images draws them into the build tree and compares each
-// with the committed one. When a change in drawing is intended, run the
-// target, look at the pictures and commit them.
+// The build target qel-redraw-docs-images writes them into docs/images/ of
+// the source tree; the test docs_images draws them into the build tree and
+// compares each with the committed one. When a change in drawing is
+// intended, run the target, look at the pictures and commit them.
 #include <qel/qel.h>
 
-#include "example_script.h"
+#include "asset_dir.h"
+#include "example.h"
 #include "pictures.h"
 #include "png_file.h"
 #include "scratch_dir.h"
@@ -76,10 +77,10 @@ SDL_Surface* NewSurface(int w, int h)
     return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0x00FF00, 0x0000FF, 0);
 }
 
-// Hands the events of a scripted user (examples/example_script.h) to
+// Hands the events of a scripted user (examples/example.h) to
 // `handle` as SDL delivers them, and nothing else that may be queued.
 template <class Handle>
-void Play(qel_example::Script* script, Handle handle)
+void Play(example::Script* script, Handle handle)
 {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -216,7 +217,7 @@ void DrawStringList(SDL_Surface* s, Looks* looks)
     screen.widgets[0] = &list;
     screen.DrawScreen(s);
     list.SendMessage(MSG_MOUSE_LEAVE, 0, 0, s);  // the frame of the rows
-    qel_example::Script user;
+    example::Script user;
     for (int i = 0; i < 3; ++i)
         user.Key(SDLK_DOWN);
     Play(&user, [&](SDL_Event* e) { screen.ProcessDefaultEvent(e, s); });
@@ -292,7 +293,7 @@ void DrawDropDown(SDL_Surface* s, Looks* looks)
     CUIScreen screen(1);
     screen.widgets[0] = &drop;
     screen.DrawScreen(s);
-    qel_example::Script user;
+    example::Script user;
     user.Key(SDLK_RETURN);
     user.Key(SDLK_DOWN);
     user.Key(SDLK_DOWN);
@@ -324,7 +325,7 @@ void DrawTextBox(SDL_Surface* s, Looks* looks)
     CUIScreen screen(1);
     screen.widgets[0] = &box;
     screen.DrawScreen(s);
-    qel_example::Script user;
+    example::Script user;
     user.Key(SDLK_PAGEDOWN);
     user.Key(SDLK_END);
     Play(&user, [&](SDL_Event* e) { screen.ProcessDefaultEvent(e, s); });
@@ -347,7 +348,7 @@ void DrawTabPages(SDL_Surface* s, Looks* looks)
     tabs.AddPage("Game", 1, 1);
     tabs.AddPage("Audio", 2, 2);
     screen.DrawScreen(s);
-    qel_example::Script user;
+    example::Script user;
     user.Key(SDLK_RIGHT);
     Play(&user, [&](SDL_Event* e) { screen.ProcessDefaultEvent(e, s); });
 }
@@ -358,7 +359,7 @@ const int kBoxW = 300, kBoxH = 200;
 // the scripted user's keys.
 template <class Box>
 void DrawDialog(SDL_Surface* s, Looks* looks, const char* title, const char* okCaption,
-                qel_example::Script* user)
+                example::Script* user)
 {
     Box box(kGap, kGap, kBoxW, kBoxH, looks->theme, &looks->font, title, okCaption, "Cancel");
     box.ScanDir(kExtension);
@@ -370,7 +371,7 @@ void DrawDialog(SDL_Surface* s, Looks* looks, const char* title, const char* okC
 // The open-file box with the second name selected (Down).
 void DrawOpenDialog(SDL_Surface* s, Looks* looks)
 {
-    qel_example::Script user;
+    example::Script user;
     user.Key(SDLK_DOWN);
     DrawDialog<CUISDBOpenFile>(s, looks, "Open a level", "Open", &user);
 }
@@ -378,7 +379,7 @@ void DrawOpenDialog(SDL_Surface* s, Looks* looks)
 // The save-file box with a name typed into its field (Tab, then the keys).
 void DrawSaveDialog(SDL_Surface* s, Looks* looks)
 {
-    qel_example::Script user;
+    example::Script user;
     user.Key(SDLK_TAB);
     user.Type("mysave");
     DrawDialog<CUISDBSaveFile>(s, looks, "Save the level as", "Save", &user);
@@ -403,7 +404,7 @@ void DrawBrowseDialog(SDL_Surface* s, Looks* looks)
         free(box.folder);
         box.folder = strdup("/home/player/games/levels");
         box.FullDraw(s);
-        qel_example::Script user;
+        example::Script user;
         for (int i = 0; i < 3; ++i)
             user.Key(SDLK_DOWN);
         Play(&user, [&](SDL_Event* e) { box.SendMessage(*e, s); });

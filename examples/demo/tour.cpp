@@ -67,10 +67,11 @@ std::string Absolute(const std::string& path)
 bool TourPrepare(std::string* shotDir, std::string* assetDir, std::string* home,
                  std::string* tourDir)
 {
-    *shotDir = Absolute(*shotDir);
+    if (!shotDir->empty())
+        *shotDir = Absolute(*shotDir);
     *assetDir = Absolute(*assetDir);
     *home = Absolute(".");
-    if (!MakeDirs(*shotDir)) {
+    if (!shotDir->empty() && !MakeDirs(*shotDir)) {
         fprintf(stderr, "qel-demo: cannot make %s: %s\n", shotDir->c_str(), strerror(errno));
         return false;
     }
@@ -159,7 +160,7 @@ void HeadlessTour::Step(const char* name)
     char stem[64];
     snprintf(stem, sizeof stem, "/%02d-%s", step_, name);
     std::string file;
-    if (!TourWriteScreenshot(display_, shotDir_ + stem, &file)) {
+    if (!shotDir_.empty() && !TourWriteScreenshot(display_, shotDir_ + stem, &file)) {
         fprintf(stderr, "qel-demo: cannot write %s\n", file.c_str());
         ok_ = false;
     }

@@ -43,8 +43,8 @@ struct TourWidgets {
 // The status line of the gallery, read after each step.
 typedef std::string (*TourStatusFn)(void* context);
 
-// Prepares a headless run: makes shotDir and assetDir absolute, creates
-// shotDir and its parents, keeps the current directory in *home, then enters
+// Prepares a headless run: makes shotDir (when one is given) and assetDir
+// absolute, creates shotDir and its parents, keeps the current directory in *home, then enters
 // a fresh temporary directory (TourEnterDirectory) named in *tourDir. False,
 // with a message on stderr, when any of it fails.
 bool TourPrepare(std::string* shotDir, std::string* assetDir, std::string* home,
@@ -65,7 +65,7 @@ bool TourWriteScreenshot(SDL_Surface* s, const std::string& pathStem, std::strin
 class HeadlessTour {
 public:
     HeadlessTour();
-    // Starts the script; screenshots go to shotDir. False when the thread
+    // Starts the script; screenshots go to shotDir (none when it is empty). False when the thread
     // cannot be started.
     bool Start(SDL_Surface* display, const std::string& shotDir, const TourWidgets& widgets,
                TourStatusFn status, void* context);
