@@ -96,15 +96,47 @@ void Doubled(SDL_Surface* src, SDL_Surface* dst, int x, int y, const In& in, con
     }
 }
 
+// How SDL_GetRGB widens the fields of a 2-byte format, when the library can
+// compute it: every level asked when the pixels drawn outnumber the levels
+// many times over, else the probes, as the translucent fill decides.
+enum Widening { WIDEN_UNKNOWN, WIDEN_REPLICATE, WIDEN_SCALE };
+
+Widening WideningOf(SDL_PixelFormat* f, long long pixels)
+{
+    if (!qel_pixel::Replication::Fits(f))
+        return WIDEN_UNKNOWN;
+    int loss = f->Rloss < f->Gloss ? f->Rloss : f->Gloss;
+    if (f->Bloss < loss)
+        loss = f->Bloss;
+    const bool everyLevel = pixels >= 512LL * (256 >> loss);
+    if (qel_pixel::Replication::Holds(f, everyLevel))
+        return WIDEN_REPLICATE;
+    return qel_pixel::Scaling::Holds(f, everyLevel) ? WIDEN_SCALE : WIDEN_UNKNOWN;
+}
+
 template <typename Out>
 void DoubledFrom(SDL_Surface* src, SDL_Surface* dst, int x, int y, const Out& out)
 {
     qel_pixel::ByteCodec in;
     if (in.Init(src->format)) {
         Doubled(src, dst, x, y, in, out);
-    } else {
+        return;
+    }
+    switch (WideningOf(src->format, (long long)src->w * src->h)) {
+    case WIDEN_REPLICATE: {
+        const qel_pixel::WidenedCodec<qel_pixel::Replication> widened = {src->format};
+        Doubled(src, dst, x, y, widened, out);
+        return;
+    }
+    case WIDEN_SCALE: {
+        const qel_pixel::WidenedCodec<qel_pixel::Scaling> widened = {src->format};
+        Doubled(src, dst, x, y, widened, out);
+        return;
+    }
+    default: {
         const SdlReader sdl = {src->format};
         Doubled(src, dst, x, y, sdl, out);
+    }
     }
 }
 
@@ -131,6 +163,22 @@ bool DoubledFast(SDL_Surface* src, SDL_Surface* dst, int x, int y)
     if (bytes.Init(f)) {
         DoubledFrom(src, dst, x, y, bytes);
         return true;
+    }
+    // A widening the library computes needs no table: 16-bit pictures on
+    // 16-bit displays, under either SDL.
+    switch (WideningOf(f, 4LL * src->w * src->h)) {
+    case WIDEN_REPLICATE: {
+        const qel_pixel::WidenedCodec<qel_pixel::Replication> widened = {f};
+        DoubledFrom(src, dst, x, y, widened);
+        return true;
+    }
+    case WIDEN_SCALE: {
+        const qel_pixel::WidenedCodec<qel_pixel::Scaling> widened = {f};
+        DoubledFrom(src, dst, x, y, widened);
+        return true;
+    }
+    default:
+        break;
     }
     // The tables cost one SDL_GetRGB per level: not for tiny images.
     if (src->w * src->h < 16) {

@@ -15,6 +15,7 @@
 //                      the widening computed, with no table and no SDL call
 //   Scaling .......... the same, when SDL_GetRGB scales them by 255 / max
 //                      (sdl12-compat)
+//   WidenedCodec ..... those formats read with their widening computed
 //
 // Palette formats have no plan: SDL_MapRGB searches the palette, and the
 // primitives keep calling it pixel by pixel there.
@@ -324,6 +325,29 @@ struct Scaling {
     static bool Holds(SDL_PixelFormat* f, bool everyLevel)
     {
         return WideningProbes::Hold<Scaling>(f, everyLevel);
+    }
+};
+
+// A 2-byte format that Rule fits and whose widening the caller has found to
+// be Rule's (Rule::Holds): SDL_GetRGB computed from the pixel value, with
+// no table to build, then MapDirect.
+template <class Rule>
+struct WidenedCodec {
+    const SDL_PixelFormat* f;
+
+    void Get(const Uint8* p, Uint8* cr, Uint8* cg, Uint8* cb) const
+    {
+        Uint16 v;
+        memcpy(&v, p, sizeof v);
+        *cr = (Uint8)Rule::Widen((v & f->Rmask) >> f->Rshift, f->Rloss);
+        *cg = (Uint8)Rule::Widen((v & f->Gmask) >> f->Gshift, f->Gloss);
+        *cb = (Uint8)Rule::Widen((v & f->Bmask) >> f->Bshift, f->Bloss);
+    }
+
+    void Put(Uint8* p, Uint8 cr, Uint8 cg, Uint8 cb) const
+    {
+        const Uint16 v = (Uint16)MapDirect(f, cr, cg, cb);
+        memcpy(p, &v, sizeof v);
     }
 };
 

@@ -93,10 +93,10 @@ bool QEL_RegionSaver::SaveRegion(SDL_Surface* src, int x, int y, int w, int h)
         return false;
     }
     const int bpp = f->BytesPerPixel;
-    const size_t bytes = (size_t)(right - left) * bpp;
-    for (int row = top; row < bottom; ++row)
-        memcpy((Uint8*)saved->pixels + (row - rect.y) * saved->pitch + (left - rect.x) * bpp,
-               (const Uint8*)src->pixels + row * src->pitch + left * bpp, bytes);
+    qel_blit::CopyRows((const Uint8*)src->pixels + top * src->pitch + left * bpp, src->pitch,
+                       (Uint8*)saved->pixels + (top - rect.y) * saved->pitch +
+                           (left - rect.x) * bpp,
+                       saved->pitch, (size_t)(right - left) * bpp, bottom - top);
     if (locked)
         SDL_UnlockSurface(src);
     return true;
