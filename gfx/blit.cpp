@@ -272,35 +272,6 @@ void CopyRows(const Uint8* s, int sp, Uint8* d, int dp, size_t bytes, int h)
     }
 }
 
-bool Tile(SDL_Surface* tile, SDL_Surface* dst, int x0, int y0, int x1, int y1)
-{
-    if (!kFastPaths || !tile || !dst || (tile->flags & SDL_SRCCOLORKEY) || !CopyFits(tile, dst))
-        return false;
-    const SDL_Rect& clip = dst->clip_rect;
-    if (x0 < clip.x || y0 < clip.y || x1 > clip.x + clip.w || y1 > clip.y + clip.h || x0 < 0 ||
-        y0 < 0 || x1 > dst->w || y1 > dst->h || x1 <= x0 || y1 <= y0 || tile->w <= 0 ||
-        tile->h <= 0)
-        return false;
-    const int bw = tile->w, bh = tile->h, bpp = dst->format->BytesPerPixel;
-    const size_t span = (size_t)(x1 - x0) * bpp;
-    const size_t up = (size_t)bh * dst->pitch;  // a tile's height of rows
-    Uint8* row = (Uint8*)dst->pixels + (size_t)y0 * dst->pitch + (size_t)x0 * bpp;
-    for (int y = y0; y < y1; ++y, row += dst->pitch) {
-        if (y - bh >= y0) {
-            memcpy(row, row - up, span);
-            continue;
-        }
-        const Uint8* from = (const Uint8*)tile->pixels + (size_t)(y % bh) * tile->pitch;
-        for (int x = x0; x < x1;) {
-            const int tx = x % bw;
-            const int n = bw - tx < x1 - x ? bw - tx : x1 - x;
-            memcpy(row + (size_t)(x - x0) * bpp, from + (size_t)tx * bpp, (size_t)n * bpp);
-            x += n;
-        }
-    }
-    return true;
-}
-
 int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect)
 {
     // Negative source positions move the destination in SDL's 16-bit fields,
