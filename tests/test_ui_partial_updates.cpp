@@ -266,6 +266,40 @@ TEST(PartialUpdatesRects, KeyPressInTheEditUpdatesItsFrameOnly)
     Updates() = UpdateLog();
 }
 
+// Up and Down that move a list's highlight without scrolling update only the
+// rows that lost and gained it: the rows area's columns, two rows tall.
+TEST(PartialUpdatesRects, UpAndDownInAListUpdateTheirTwoRowsOnly)
+{
+    SurfacePtr s = MakeSurface(Fmt::RGB565, kW, kH);
+    SurfacePtr sh = CopySurface(s.get());
+    Updates() = UpdateLog();
+    Updates().display = s.get();
+    Updates().shadow = sh.get();
+    Gallery g(s.get());
+    g.screen->partialUpdates = true;
+    g.screen->DrawScreen(s.get());
+    SDL_BlitSurface(s.get(), 0, sh.get(), 0);  // as the program's own update would
+    struct Case {
+        int slot;
+        CUIGenericList* list;
+    } cases[] = {{7, g.list.get()}, {8, g.lister.get()}};
+    for (const Case& c : cases) {
+        g.screen->focus = c.slot;  // as a press on it would leave it
+        const int rowsWidth = c.list->w - c.list->scrollBarWidth - 2;
+        for (SDLKey key : {SDLK_DOWN, SDLK_DOWN, SDLK_UP}) {
+            Updates().partialCalls = 0;
+            Updates().partialPixels = 0;
+            SDL_Event e = KeyEvent(key);
+            g.screen->ProcessDefaultEvent(&e, s.get());
+            EXPECT_EQ(1, Updates().partialCalls) << "slot " << c.slot;
+            EXPECT_EQ((long long)rowsWidth * 2 * c.list->elHeight, Updates().partialPixels)
+                << "slot " << c.slot;
+            EXPECT_EQ(0, CountDiffs(sh.get(), s.get())) << "slot " << c.slot;
+        }
+    }
+    Updates() = UpdateLog();
+}
+
 // ---- the dialogs ----------------------------------------------------------------
 
 enum Dialog { OPEN_DIALOG, SAVE_DIALOG, MESSAGE_BOX };

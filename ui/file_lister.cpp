@@ -66,9 +66,15 @@ void CUIFileLister::DisplayListElement(int index, int x_, int y_, SDL_Surface* s
 
 bool CUIFileLister::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
-    if (msg != MSG_UPDATE || !qel_blit::kFastPaths)
-        return CUIGenericList::SendMessage(msg, p1, p2, s);
-    const TextRows rows = {&names, font};
-    DrawRows(s, &rows);
-    return true;
+    bool used = true;
+    if (msg != MSG_UPDATE || !qel_blit::kFastPaths) {
+        used = CUIGenericList::SendMessage(msg, p1, p2, s);
+    } else {
+        const TextRows rows = {&names, font};
+        DrawRows(s, &rows);
+    }
+    // Nothing of this class draws after its base: what the base drew is all.
+    drawnAreaKnown = rowsDrawnOnly;
+    drawnArea = rowsDrawn;
+    return used;
 }

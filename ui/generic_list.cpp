@@ -169,6 +169,7 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
         int above, below;
         const bool redrawable = text && GlyphReach(text->font, &above, &below);
         const int changed[2] = {drawnSel - base, sel - base};
+        int drawnTop = 0, drawnBottom = 0;  // rows [drawnTop, drawnBottom) drawn on, if any
         for (int k = 0; k < 2 && changed[0] != changed[1]; ++k) {
             const int r = changed[k];
             if (r < 0 || r >= nbVisibleEl)
@@ -177,6 +178,9 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
             const int y1 = y0 + elHeight < top + height ? y0 + elHeight : top + height;
             if (y1 <= y0)
                 continue;
+            const bool first = drawnBottom <= drawnTop;
+            drawnTop = first || y0 < drawnTop ? y0 : drawnTop;
+            drawnBottom = first || y1 > drawnBottom ? y1 : drawnBottom;
             if (redrawable && k == 1) {
                 QEL_DrawFrameLook(s, theme, left, y0, width, y1 - y0, LOOK_HOVERED);
                 continue;
@@ -191,6 +195,16 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
             PaintRows(s, text, y0, y1);
         }
         drawnSel = sel;
+        // Everything above stays inside the rows area's columns and the
+        // changed rows: glyphs and highlights are cut to them.
+        rowsDrawn = SDL_Rect();
+        if (drawnBottom > drawnTop && width > 0) {
+            rowsDrawn.x = (Sint16)left;
+            rowsDrawn.y = (Sint16)drawnTop;
+            rowsDrawn.w = (Uint16)width;
+            rowsDrawn.h = (Uint16)(drawnBottom - drawnTop);
+        }
+        rowsDrawnOnly = true;
         return;
     }
 
@@ -231,6 +245,8 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
             qel_ui::SetOutsideArea(l, x0, y0, x1 - x0, y1 - y0);
         }
     } reach(this);
+    // Only the rows' own draw after a key or a click on a row says otherwise.
+    rowsDrawnOnly = false;
     switch (msg) {
     case MSG_MOUSE_DOWN: {
         const int px = QEL_PointX(p1), py = QEL_PointY(p1);
@@ -239,13 +255,15 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
             // The strip scrolls only when there are more elements than rows.
             if (scrollBar->GetInterval() >= nbVisibleEl)
                 scrollBar->SendMessage(msg, p1, p2, s);
-        } else {
-            // Selects by row without scrolling; SetVal refuses an index past
-            // the last element. A click in the strip below the last full row
-            // selects the element after the last visible one, unhighlighted.
-            const long long row = ((long long)py - y) / elHeight;
-            scrollBar->SetVal(qel_ui::SatInt(scrollBar->GetBaseVal() + row));
+            UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
+            rowsDrawnOnly = false;  // the scroll bar may have drawn too
+            return true;
         }
+        // Selects by row without scrolling; SetVal refuses an index past the
+        // last element. A click in the strip below the last full row selects
+        // the element after the last visible one, unhighlighted.
+        const long long row = ((long long)py - y) / elHeight;
+        scrollBar->SetVal(qel_ui::SatInt(scrollBar->GetBaseVal() + row));
         UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
         return true;
     }
@@ -265,7 +283,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         // Handed to the screen, so that directional focus leaves the list.
         if (handOverEnds &&
             ((p1 == SDLK_UP && sel <= 0) || (p1 == SDLK_DOWN && sel >= GetNbEl() - 1)))
-            return false;
+            return DrewNothing();
         if (p1 == SDLK_UP) {
             scrollBar->SetVal(sel - 1);
             if (GetSelectedElement() < scrollBar->GetBaseVal()) {
@@ -279,7 +297,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
                 scrollBar->SendChildMessage(MSG_UPDATE, 0, 0, s);
             }
         } else {
-            return false;  // Tab and Return stay the screen's
+            return DrewNothing();  // Tab and Return stay the screen's
         }
         UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
         return true;
@@ -315,7 +333,19 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         scrollBar->SendChildMessage(MSG_UNFOCUS, 0, 0, s);
         return DefaultSendMessage(msg, p1, p2, s);
 
+    case MSG_FOCUS:
+        return DefaultSendMessage(msg, p1, p2, s);
+
     default:
+        // The messages a list does not use draw nothing (MSG_CHAR, say).
+        DrewNothing();
         return DefaultSendMessage(msg, p1, p2, s);
     }
+}
+
+bool CUIGenericList::DrewNothing()
+{
+    rowsDrawn = SDL_Rect();
+    rowsDrawnOnly = true;
+    return false;
 }

@@ -76,9 +76,17 @@ bool Send(CUIScreen* s, int i, int msg, int p1, int p2, SDL_Surface* target)
     const long long x = w->x, y = w->y, ww = w->w, hh = w->h;
     const long long lx = ww < 0 ? x + ww - 1 : x - 1, rx = ww < 0 ? x : x + ww;
     const long long ty = hh < 0 ? y + hh - 1 : y - 1, by = hh < 0 ? y : y + hh;
-    NoteArea(s, target, lx, ty, rx - lx + 1, by - ty + 1);
-    NoteOutside(s, w, target);
+    const SDL_Rect before = w->outsideArea;
+    w->drawnAreaKnown = false;
     const bool used = w->SendMessage(msg, p1, p2, target);
+    if (w->drawnAreaKnown) {
+        // The widget's own closer account of what it drew.
+        const SDL_Rect& d = w->drawnArea;
+        NoteArea(s, target, d.x, d.y, d.w, d.h);
+        return used;
+    }
+    NoteArea(s, target, lx, ty, rx - lx + 1, by - ty + 1);
+    NoteArea(s, target, before.x, before.y, before.w, before.h);
     NoteOutside(s, w, target);
     return used;
 }

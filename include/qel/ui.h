@@ -235,6 +235,17 @@ public:
     /// parts (CUIScreen::partialUpdates) adds it, as it stands both before and
     /// after each message it sends, to what it updates.
     SDL_Rect outsideArea = SDL_Rect();
+    /// A closer account of a message than the rectangle, the focus frame and
+    /// outsideArea: a widget that knows that handling the message it was just
+    /// sent drew only inside drawnArea (w or h 0: nothing at all) sets
+    /// drawnArea and drawnAreaKnown. A screen updating the display by parts
+    /// clears drawnAreaKnown before each message it sends and, when the widget
+    /// set it, updates drawnArea alone for that message. The string list and
+    /// the file lister set it when Up, Down or a click on a row moves the
+    /// highlight without scrolling. @{
+    bool drawnAreaKnown = false;
+    SDL_Rect drawnArea = SDL_Rect();
+    /// @}
 
     /// Empty strips, no theme, not focused; the subclass sets the rectangle.
     CUIObject();
@@ -358,7 +369,8 @@ struct QEL_FocusLinks {
 /// (SDL_UpdateRect with a zero rectangle). With partialUpdates on, the screen
 /// notes, for every widget it sends a message to while handling an event, the
 /// widget's rectangle grown by the 1-pixel focus frame, and its outsideArea
-/// as it is before and after the message, each cut to the target. Where the
+/// as it is before and after the message, each cut to the target; or, when
+/// the widget gives its drawnArea for the message, that alone. Where the
 /// whole update would come, it calls SDL_UpdateRects with those rectangles,
 /// merged where they overlap or come within QEL_UPDATE_MERGE_GAP pixels of
 /// each other; when they cover half of the target or more, or need more than
@@ -800,6 +812,12 @@ protected:
     int drawnBase = -1;
     int drawnSel = -1;
     /// @}
+    /// True when the latest message drew nothing but the rows in rowsDrawn
+    /// (the rows that lost and gained the highlight; w or h 0 for none);
+    /// the library's lists pass it on as their drawnArea. @{
+    bool rowsDrawnOnly = false;
+    SDL_Rect rowsDrawn = SDL_Rect();
+    /// @}
 
 private:
     /// Sends itself MSG_UPDATE (through the virtual SendMessage, so that
@@ -808,6 +826,8 @@ private:
     /// Draws, inside rows-area rows [y0, y1) of the surface, the rows in view
     /// and the highlight, over whatever is there.
     void PaintRows(SDL_Surface* s, const TextRows* text, int y0, int y1);
+    /// Notes that the message drew nothing; false, for a message not used.
+    bool DrewNothing();
 };
 
 // ---------------------------------------------------------------------------
