@@ -22,6 +22,7 @@
 #include "screen_cases.h"
 
 #include <dlfcn.h>
+#include <string.h>
 
 #include <string>
 
@@ -153,8 +154,20 @@ void Table(const Collector& c)
             Ratio(c, peer, qel + "/qel", peer + "/" + kPeer.who, "");
         }
     }
+    // The goals depend on what presents: sdl12-compat (which reports
+    // versions from 1.2.50 on), or SDL 1.2.15 under X; the dummy driver of
+    // SDL 1.2.15 presents for free.
+    const SDL_version* v = SDL_Linked_Version();
+    const bool compat = v->major == 1 && v->minor == 2 && v->patch >= 50;
+    char driver[32] = "";
+    if (!SDL_VideoDriverName(driver, sizeof driver))
+        driver[0] = 0;
+    const bool x11 = strcmp(driver, "x11") == 0;
     printf("\nkey presses on the display (SDL_SetVideoMode): partial display updates\n"
-           "(CUIScreen::partialUpdates) against whole ones, both of the library\n");
+           "(CUIScreen::partialUpdates) against whole ones, both of the library; SDL %d.%d.%d%s,\n"
+           "video driver %s%s\n",
+           v->major, v->minor, v->patch, compat ? " (sdl12-compat)" : "", driver,
+           compat || x11 ? "" : ", which presents for free: no goal here");
     printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "partial us", "whole us", "ratio",
            "goal");
     for (int i = 0; i < fast.count; ++i) {
@@ -163,8 +176,9 @@ void Table(const Collector& c)
         if (name.compare(0, 8, "present/") != 0 || at == std::string::npos)
             continue;
         const std::string base = name.substr(0, at);
+        const bool bits16 = base.find("/16bit") != std::string::npos;
         Ratio(c, base, name + "/qel", base + "/whole/qel",
-              ">= 20x sdl12-compat, >= 10x Xvfb 16 bits");
+              compat ? ">= 20x" : x11 && bits16 ? ">= 10x" : "");
     }
     printf("\nlists: the end against the top (within 2x: ratio >= 0.5)\n");
     printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "end us", "top us", "ratio", "goal");

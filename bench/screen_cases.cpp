@@ -290,6 +290,18 @@ void* SetupLongListKeys(const char* assets, const char** why)
     return g;
 }
 
+// The same on the display, with whole or partial display updates.
+template <int Bits, bool Partial>
+void* SetupPresentLongList(const char* assets, const char** why)
+{
+    g_onDisplay = true;
+    Gallery* g = static_cast<Gallery*>(SetupLongListKeys<Bits>(assets, why));
+    g_onDisplay = false;
+    if (g)
+        g->ui->partialUpdates = Partial;
+    return g;
+}
+
 // Down, then Up, over and over: the highlight moves between the first two
 // rows, the rows do not scroll.
 void StepDownUp(void* state)
@@ -641,6 +653,14 @@ const QelScreenCase kCases[] = {
     {"present/list_key/16bit/whole", 1, SetupPresentKeys<16, false, false>, StepListKey,
      TeardownGallery},
     {"present/list_key/16bit/partial", 1, SetupPresentKeys<16, true, false>, StepListKey,
+     TeardownGallery},
+    {"present/list_down/32bit/whole", 1, SetupPresentLongList<32, false>, StepDownUp,
+     TeardownGallery},
+    {"present/list_down/32bit/partial", 1, SetupPresentLongList<32, true>, StepDownUp,
+     TeardownGallery},
+    {"present/list_down/16bit/whole", 1, SetupPresentLongList<16, false>, StepDownUp,
+     TeardownGallery},
+    {"present/list_down/16bit/partial", 1, SetupPresentLongList<16, true>, StepDownUp,
      TeardownGallery},
     {"text/32bit/40_chars", 40, SetupText<32>, StepText, TeardownText},
     {"text/16bit/40_chars", 40, SetupText<16>, StepText, TeardownText},

@@ -267,8 +267,9 @@ TEST(PartialUpdatesRects, KeyPressInTheEditUpdatesItsFrameOnly)
 }
 
 // Up and Down that move a list's highlight without scrolling update only the
-// rows that lost and gained it: the rows area's columns, two rows tall.
-TEST(PartialUpdatesRects, UpAndDownInAListUpdateTheirTwoRowsOnly)
+// rows that lost and gained it: the rows area's columns, two rows tall; one
+// that scrolls updates the list's rectangle, not its focus frame.
+TEST(PartialUpdatesRects, UpAndDownInAListUpdateWhatTheyDrew)
 {
     SurfacePtr s = MakeSurface(Fmt::RGB565, kW, kH);
     SurfacePtr sh = CopySurface(s.get());
@@ -296,6 +297,22 @@ TEST(PartialUpdatesRects, UpAndDownInAListUpdateTheirTwoRowsOnly)
                 << "slot " << c.slot;
             EXPECT_EQ(0, CountDiffs(sh.get(), s.get())) << "slot " << c.slot;
         }
+        // Down to the last row in view and once more: the rows scroll, and
+        // the scroll bar and the rows area are updated: the rectangle but
+        // its right edge, without the focus frame.
+        while (c.list->GetSelectedElement() < c.list->nbVisibleEl - 1) {
+            SDL_Event e = KeyEvent(SDLK_DOWN);
+            g.screen->ProcessDefaultEvent(&e, s.get());
+        }
+        Updates().partialCalls = 0;
+        Updates().partialPixels = 0;
+        SDL_Event e = KeyEvent(SDLK_DOWN);
+        g.screen->ProcessDefaultEvent(&e, s.get());
+        EXPECT_EQ(1, c.list->scrollBar->GetBaseVal()) << "slot " << c.slot;
+        EXPECT_EQ(1, Updates().partialCalls) << "slot " << c.slot;
+        EXPECT_EQ((long long)(c.list->w - 1) * c.list->h, Updates().partialPixels)
+            << "slot " << c.slot;
+        EXPECT_EQ(0, CountDiffs(sh.get(), s.get())) << "slot " << c.slot;
     }
     Updates() = UpdateLog();
 }

@@ -51,20 +51,26 @@ void Hold(const CUIObject* o, long long* x0, long long* y0, long long* x1, long 
         Hold(a.x, a.y, a.w, a.h, x0, y0, x1, y1);
 }
 
-void SetOutsideArea(CUIObject* o, long long x, long long y, long long w, long long h)
+SDL_Rect CutRect(long long x, long long y, long long w, long long h)
 {
     long long x1 = x + w, y1 = y + h;
     x = x < -32768 ? -32768 : x;
     y = y < -32768 ? -32768 : y;
     x1 = x1 > 32767 ? 32767 : x1;
     y1 = y1 > 32767 ? 32767 : y1;
-    o->outsideArea = SDL_Rect();
+    SDL_Rect r = SDL_Rect();
     if (w <= 0 || h <= 0 || x1 <= x || y1 <= y)
-        return;
-    o->outsideArea.x = (Sint16)x;
-    o->outsideArea.y = (Sint16)y;
-    o->outsideArea.w = (Uint16)(x1 - x);
-    o->outsideArea.h = (Uint16)(y1 - y);
+        return r;
+    r.x = (Sint16)x;
+    r.y = (Sint16)y;
+    r.w = (Uint16)(x1 - x);
+    r.h = (Uint16)(y1 - y);
+    return r;
+}
+
+void SetOutsideArea(CUIObject* o, long long x, long long y, long long w, long long h)
+{
+    o->outsideArea = CutRect(x, y, w, h);
 }
 
 } // namespace qel_ui

@@ -70,6 +70,7 @@ bool CUIFileLister::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
     if (msg != MSG_UPDATE || !qel_blit::kFastPaths) {
         used = CUIGenericList::SendMessage(msg, p1, p2, s);
     } else {
+        rowsDrawnOnly = false;
         const TextRows rows = {&names, font};
         DrawRows(s, &rows);
     }

@@ -299,7 +299,23 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         } else {
             return DrewNothing();  // Tab and Return stay the screen's
         }
-        UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
+        if (scrollBar->GetBaseVal() == base) {
+            UpdateRows(s, ROWS_CHANGED);
+            return true;
+        }
+        UpdateRows(s, ROWS_ALL);
+        if (qel_blit::kFastPaths) {
+            // Scrolled: the scroll bar and the rows area drew, the frame did not.
+            const SDL_Rect& a = contentSaver.savedRect;
+            long long x0 = scrollBar->x, y0 = scrollBar->y, x1 = x0, y1 = y0;
+            qel_ui::Hold(scrollBar, &x0, &y0, &x1, &y1);
+            if (a.w > 0 && a.h > 0)
+                qel_ui::Hold(a.x, a.y, a.w, a.h, &x0, &y0, &x1, &y1);
+            qel_ui::Hold(x + 1LL + scrollBarWidth, y + 1LL, w - 2LL - scrollBarWidth, h - 2LL, &x0,
+                         &y0, &x1, &y1);
+            rowsDrawn = qel_ui::CutRect(x0, y0, x1 - x0, y1 - y0);
+            rowsDrawnOnly = true;
+        }
         return true;
     }
 

@@ -38,6 +38,7 @@ bool CUIStringList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
     if (msg != MSG_UPDATE || !qel_blit::kFastPaths) {
         used = CUIGenericList::SendMessage(msg, p1, p2, s);
     } else {
+        rowsDrawnOnly = false;
         const TextRows rows = {stringList, font};
         DrawRows(s, &rows);
     }
