@@ -18,6 +18,9 @@
 // (guichan_cases.cpp): its cases go by the names of the qel cases they stand
 // beside ("<case>/guichan", and "<case>+translucent/guichan" with faces as
 // translucent as qel's), and a second table gives qel against GUIChan.
+// Given an earlier revision's sources (bench/run.sh, QEL_BENCH_BEFORE), the
+// same cases built against that library run too ("<case>/before"), with a
+// table of what the revisions since have won on the redraw and key cases.
 #include "bench_run.h"
 #include "screen_cases.h"
 
@@ -43,6 +46,26 @@ Build kPeer = {"guichan", QEL_SCREEN_CASES_PEER, 0, 0};
 #else
 Build kPeer = {"guichan", 0, 0, 0};
 #endif
+#if defined(QEL_SCREEN_CASES_BEFORE)
+Build kBefore = {"before", QEL_SCREEN_CASES_BEFORE, 0, 0};
+const char kBeforeLabel[] = QEL_BEFORE_LABEL;
+#else
+Build kBefore = {"before", 0, 0, 0};
+const char kBeforeLabel[] = "";
+#endif
+
+// The cases timed against the library before (bench/run.sh QEL_BENCH_BEFORE),
+// with the goals of this step of the work; the others are not.
+const char* BeforeGoal(const std::string& name)
+{
+    if (name.compare(0, 7, "redraw/") == 0)
+        return ">= 1.3x";
+    if (name.compare(0, 10, "list_down/") == 0)
+        return ">= 3x";
+    if (name.compare(0, 9, "edit_key/") == 0 || name.compare(0, 9, "list_key/") == 0)
+        return "";
+    return 0;
+}
 
 // A module and its library in a scope of their own (RTLD_LOCAL), so the two
 // copies of the library do not meet.
@@ -67,7 +90,7 @@ bool LoadBuilds()
     for (Build& b : kBuilds)
         if (!Load(&b))
             return false;
-    return !kPeer.module || Load(&kPeer);
+    return (!kPeer.module || Load(&kPeer)) && (!kBefore.module || Load(&kBefore));
 }
 
 void RunCase(benchmark::State& state, const QelScreenCase* c)
@@ -96,6 +119,12 @@ void Register()
             const std::string name = std::string(fast.cases[i].name) + "/" + b.who;
             benchmark::RegisterBenchmark(name.c_str(), RunCase, c);
         }
+    for (int i = 0; i < kBefore.count; ++i) {
+        if (!BeforeGoal(kBefore.cases[i].name))
+            continue;
+        const std::string name = std::string(kBefore.cases[i].name) + "/" + kBefore.who;
+        benchmark::RegisterBenchmark(name.c_str(), RunCase, &kBefore.cases[i]);
+    }
     for (int i = 0; i < kPeer.count; ++i) {
         const std::string name = std::string(kPeer.cases[i].name) + "/" + kPeer.who;
         benchmark::RegisterBenchmark(name.c_str(), RunCase, &kPeer.cases[i]);
@@ -143,6 +172,16 @@ void Table(const Collector& c)
     for (int i = 0; i < fast.count; ++i) {
         const std::string name = fast.cases[i].name;
         Ratio(c, name, name + "/qel", name + "/plain", Goal(name));
+    }
+    if (kBefore.count) {
+        printf("\nthe library against itself at %s, in microseconds per step\n", kBeforeLabel);
+        printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "us", "before us", "ratio",
+               "goal");
+        for (int i = 0; i < kBefore.count; ++i) {
+            const std::string name = kBefore.cases[i].name;
+            if (const char* goal = BeforeGoal(name))
+                Ratio(c, name, name + "/qel", name + "/before", goal);
+        }
     }
     if (kPeer.count) {
         printf("\nthe library against GUIChan 0.8.2 drawing the same screen (its faces opaque, and\n"

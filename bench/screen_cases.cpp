@@ -264,6 +264,19 @@ void* SetupEditKeys(const char* assets, const char** why)
     return FocusedGallery(Bits, assets, why, true);
 }
 
+// Partial display updates on or off; a build against the library before it
+// had them (QEL_BENCH_BEFORE) updates whole, and its present cases are not
+// compared.
+void SetPartial(CUIScreen* ui, bool on)
+{
+#if defined(QEL_BENCH_BEFORE)
+    (void)ui;
+    (void)on;
+#else
+    ui->partialUpdates = on;
+#endif
+}
+
 // The same on the display, with whole or partial display updates.
 template <int Bits, bool Partial, bool OnEdit>
 void* SetupPresentKeys(const char* assets, const char** why)
@@ -272,7 +285,7 @@ void* SetupPresentKeys(const char* assets, const char** why)
     Gallery* g = FocusedGallery(Bits, assets, why, OnEdit);
     g_onDisplay = false;
     if (g)
-        g->ui->partialUpdates = Partial;
+        SetPartial(g->ui, Partial);
     return g;
 }
 
@@ -298,7 +311,7 @@ void* SetupPresentLongList(const char* assets, const char** why)
     Gallery* g = static_cast<Gallery*>(SetupLongListKeys<Bits>(assets, why));
     g_onDisplay = false;
     if (g)
-        g->ui->partialUpdates = Partial;
+        SetPartial(g->ui, Partial);
     return g;
 }
 

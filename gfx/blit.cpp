@@ -91,6 +91,35 @@ bool CopyFits(SDL_Surface* src, SDL_Surface* dst)
     return !Overlap(src, dst);
 }
 
+#if defined(QEL_HAVE_AVX2_FORMS)
+// KeyedPixels<Uint32>::Rect below, 8 pixels a step, for rows of at least 8
+// (most glyphs of a font are 8 wide or more): the last step of each row is
+// worked out first, as there.
+QEL_AVX2_TARGET void KeyedRect32Avx2(const Uint8* s, int sp, Uint8* d, int dp, int w, int h,
+                                     Uint32 key, Uint32 keep)
+{
+    const __m256i vkey = _mm256_set1_epi32((int)key), vkeep = _mm256_set1_epi32((int)keep);
+    const int last = w - 8;
+    for (; h > 0; --h, s += sp, d += dp) {
+        __m256i v = _mm256_loadu_si256((const __m256i*)(s + 4 * last));
+        __m256i isKey = _mm256_cmpeq_epi32(v, vkey);
+        const __m256i end = _mm256_or_si256(
+            _mm256_and_si256(isKey, _mm256_loadu_si256((const __m256i*)(d + 4 * last))),
+            _mm256_andnot_si256(isKey, _mm256_and_si256(v, vkeep)));
+        for (int i = 0; i < last; i += 8) {
+            v = _mm256_loadu_si256((const __m256i*)(s + 4 * i));
+            isKey = _mm256_cmpeq_epi32(v, vkey);
+            _mm256_storeu_si256(
+                (__m256i*)(d + 4 * i),
+                _mm256_or_si256(
+                    _mm256_and_si256(isKey, _mm256_loadu_si256((const __m256i*)(d + 4 * i))),
+                    _mm256_andnot_si256(isKey, _mm256_and_si256(v, vkeep))));
+        }
+        _mm256_storeu_si256((__m256i*)(d + 4 * last), end);
+    }
+}
+#endif
+
 // The pixels of a rectangle that do not hold the key, as SDL's blitters
 // copy them (the component bits only, for 32 bits); key pixels are written
 // back unchanged rather than skipped, since glyph rows alternate ink and key
@@ -133,6 +162,12 @@ struct KeyedPixels {
     void Rect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h) const
     {
         const int size = (int)sizeof(T);
+#if defined(QEL_HAVE_AVX2_FORMS)
+        if (size == 4 && w >= 8 && qel_simd::HasAvx2()) {
+            KeyedRect32Avx2(s, sp, d, dp, w, h, key, keep);
+            return;
+        }
+#endif
 #if defined(QEL_HAVE_SSE2)
         const int lanes = 16 / size;
         const __m128i vkey = Splat(key), vkeep = Splat(keep);

@@ -288,11 +288,12 @@ void qel_fill::FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGB
         // replicates, sdl12-compat scales.
         const bool everyLevel = area >= kEveryLevelArea * Levels(f);
         const bool tablesPay = area >= 2 * Levels(f);
+        // Rows narrower than a wide vector take the narrow one whole.
         if (BlendWidened<qel_pixel::Replication>(s, (int)left, (int)top, (int)width, (int)height, c,
-                                                 PickLanes(f, false, allowWide), everyLevel, tablesPay))
+                                                 PickLanes(f, false, allowWide && width >= 16), everyLevel, tablesPay))
             return;
         if (BlendWidened<qel_pixel::Scaling>(s, (int)left, (int)top, (int)width, (int)height, c,
-                                             PickLanes(f, true, allowWide), everyLevel, tablesPay))
+                                             PickLanes(f, true, allowWide && width >= 16), everyLevel, tablesPay))
             return;
     }
     if (area >= 2 * Levels(f)) {

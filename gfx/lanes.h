@@ -19,6 +19,7 @@ struct LanePlan {
     enum { kPeriod = 48 };
 #if defined(QEL_HAVE_SSE2)
     __m128i vmul[6], vadd[6];  // the pattern as 16-bit vectors, two per 16 bytes
+    bool four;                 // 4-byte pixels: every 4 bytes have the same lanes
 #if defined(QEL_HAVE_AVX2_FORMS)
     bool wide;  // Row takes RowAvx2
 #endif
@@ -45,6 +46,7 @@ struct LanePlan {
         (void)allowWide;
 #endif
 #if defined(QEL_HAVE_SSE2)
+        four = bpp == 4;
         // Vector v covers bytes 8v .. 8v+7 of the period, so it repeats every
         // bpp vectors: three distinct ones for 3 bytes, one for 4. A small
         // fill cannot afford more set-up than that.
@@ -69,16 +71,19 @@ struct LanePlan {
     }
 
 #if defined(QEL_HAVE_SSE2)
-    // Blends 16 bytes at q with the lanes of vectors v and v + 1.
-    void Blend16(Uint8* q, int v) const
+    // The 16 bytes at q blended with the lanes of vectors v and v + 1.
+    __m128i Blended16(const Uint8* q, int v) const
     {
         const __m128i zero = _mm_setzero_si128();
         const __m128i x = _mm_loadu_si128((const __m128i*)q);
         __m128i lo = _mm_unpacklo_epi8(x, zero), hi = _mm_unpackhi_epi8(x, zero);
         lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, vmul[v]), vadd[v]), 8);
         hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, vmul[v + 1]), vadd[v + 1]), 8);
-        _mm_storeu_si128((__m128i*)q, _mm_packus_epi16(lo, hi));
+        return _mm_packus_epi16(lo, hi);
     }
+
+    // Blends 16 bytes at q with the lanes of vectors v and v + 1.
+    void Blend16(Uint8* q, int v) const { _mm_storeu_si128((__m128i*)q, Blended16(q, v)); }
 
     // Blends the n bytes of one row from p, p being the start of a pixel:
     // 32 bytes a step where the machine has AVX2 and the pixel is 4 bytes,
@@ -98,6 +103,17 @@ struct LanePlan {
     // last few bytes through a vector of their own.
     void RowSse2(Uint8* p, int n) const
     {
+        if (four && n >= 16) {
+            // Every 4 bytes alike: the last 16 bytes, worked out from the
+            // row as it was before any step stored, end the row, over the
+            // bytes of the step before them that they overlap (which then
+            // get the same values again).
+            const __m128i end = Blended16(p + n - 16, 0);
+            for (int i = 0; i < n - 16; i += 16)
+                Blend16(p + i, 0);
+            _mm_storeu_si128((__m128i*)(p + n - 16), end);
+            return;
+        }
         int i = 0;
         for (; i + kPeriod <= n; i += kPeriod) {
             Blend16(p + i, 0);
@@ -119,21 +135,27 @@ struct LanePlan {
     // The AVX2 form for 4-byte pixels, where every 8 bytes have the same
     // lanes (so one pattern serves both halves of a 256-bit vector): 32 bytes
     // a step, the rest through the SSE2 form.
+    // n is at least 32; the last 32 bytes end the row as in RowSse2.
     QEL_AVX2_TARGET void RowAvx2(Uint8* p, int n) const
     {
         const __m256i zero = _mm256_setzero_si256();
         const __m256i mul = _mm256_broadcastsi128_si256(vmul[0]);
         const __m256i add = _mm256_broadcastsi128_si256(vadd[0]);
-        int i = 0;
-        for (; i + 32 <= n; i += 32) {
-            const __m256i x = _mm256_loadu_si256((const __m256i*)(p + i));
-            __m256i lo = _mm256_unpacklo_epi8(x, zero), hi = _mm256_unpackhi_epi8(x, zero);
-            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, mul), add), 8);
-            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, mul), add), 8);
-            _mm256_storeu_si256((__m256i*)(p + i), _mm256_packus_epi16(lo, hi));
-        }
-        if (i < n)
-            RowSse2(p + i, n - i);
+        struct Blended {
+            __m256i zero, mul, add;
+            QEL_AVX2_TARGET __m256i operator()(const Uint8* q) const
+            {
+                const __m256i x = _mm256_loadu_si256((const __m256i*)q);
+                __m256i lo = _mm256_unpacklo_epi8(x, zero), hi = _mm256_unpackhi_epi8(x, zero);
+                lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, mul), add), 8);
+                hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, mul), add), 8);
+                return _mm256_packus_epi16(lo, hi);
+            }
+        } const blended = {zero, mul, add};
+        const __m256i end = blended(p + n - 32);
+        for (int i = 0; i < n - 32; i += 32)
+            _mm256_storeu_si256((__m256i*)(p + i), blended(p + i));
+        _mm256_storeu_si256((__m256i*)(p + n - 32), end);
     }
 #endif
 
