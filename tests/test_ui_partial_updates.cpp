@@ -247,23 +247,40 @@ INSTANTIATE_TEST_SUITE_P(Storms, PartialUpdates,
                                             ::testing::ValuesIn(kStorms)),
                          StormName);
 
+// The gallery drawn on a display of format f with partial updates on, its
+// updates logged and copied to a shadow.
+struct RectsStage {
+    explicit RectsStage(Fmt f) : s(MakeSurface(f, kW, kH)), sh(CopySurface(s.get())), g(Log(this))
+    {
+        g.screen->partialUpdates = true;
+        g.screen->DrawScreen(s.get());
+        SDL_BlitSurface(s.get(), 0, sh.get(), 0);  // as the program's own update would
+    }
+    ~RectsStage() { Updates() = UpdateLog(); }
+    static SDL_Surface* Log(RectsStage* r)
+    {
+        Updates() = UpdateLog();
+        Updates().display = r->s.get();
+        Updates().shadow = r->sh.get();
+        return r->s.get();
+    }
+    SurfacePtr s, sh;
+    Gallery g;
+};
+
 // A key press in a text edit updates its rectangle and focus frame alone.
 TEST(PartialUpdatesRects, KeyPressInTheEditUpdatesItsFrameOnly)
 {
-    SurfacePtr s = MakeSurface(Fmt::XRGB32, kW, kH);
-    SurfacePtr sh = CopySurface(s.get());
-    Updates() = UpdateLog();
-    Updates().display = s.get();
-    Updates().shadow = sh.get();
-    Gallery g(s.get());
-    g.screen->partialUpdates = true;
-    g.screen->DrawScreen(s.get());
+    RectsStage stage(Fmt::XRGB32);
+    SDL_Surface* s = stage.s.get();
+    Gallery& g = stage.g;
+    Updates().partialCalls = 0;
+    Updates().partialPixels = 0;
     g.screen->focus = 6;  // the edit, as a press on it would leave it
     SDL_Event e = KeyEvent(SDLK_LEFT);
-    g.screen->ProcessDefaultEvent(&e, s.get());
+    g.screen->ProcessDefaultEvent(&e, s);
     EXPECT_EQ(1, Updates().partialCalls);
     EXPECT_EQ((long long)(120 + 2) * (20 + 2), Updates().partialPixels);
-    Updates() = UpdateLog();
 }
 
 // Up and Down that move a list's highlight without scrolling update only the
@@ -271,15 +288,10 @@ TEST(PartialUpdatesRects, KeyPressInTheEditUpdatesItsFrameOnly)
 // that scrolls updates the list's rectangle, not its focus frame.
 TEST(PartialUpdatesRects, UpAndDownInAListUpdateWhatTheyDrew)
 {
-    SurfacePtr s = MakeSurface(Fmt::RGB565, kW, kH);
-    SurfacePtr sh = CopySurface(s.get());
-    Updates() = UpdateLog();
-    Updates().display = s.get();
-    Updates().shadow = sh.get();
-    Gallery g(s.get());
-    g.screen->partialUpdates = true;
-    g.screen->DrawScreen(s.get());
-    SDL_BlitSurface(s.get(), 0, sh.get(), 0);  // as the program's own update would
+    RectsStage stage(Fmt::RGB565);
+    SDL_Surface* s = stage.s.get();
+    SDL_Surface* sh = stage.sh.get();
+    Gallery& g = stage.g;
     struct Case {
         int slot;
         CUIGenericList* list;
@@ -291,30 +303,29 @@ TEST(PartialUpdatesRects, UpAndDownInAListUpdateWhatTheyDrew)
             Updates().partialCalls = 0;
             Updates().partialPixels = 0;
             SDL_Event e = KeyEvent(key);
-            g.screen->ProcessDefaultEvent(&e, s.get());
+            g.screen->ProcessDefaultEvent(&e, s);
             EXPECT_EQ(1, Updates().partialCalls) << "slot " << c.slot;
             EXPECT_EQ((long long)rowsWidth * 2 * c.list->elHeight, Updates().partialPixels)
                 << "slot " << c.slot;
-            EXPECT_EQ(0, CountDiffs(sh.get(), s.get())) << "slot " << c.slot;
+            EXPECT_EQ(0, CountDiffs(sh, s)) << "slot " << c.slot;
         }
         // Down to the last row in view and once more: the rows scroll, and
         // the scroll bar and the rows area are updated: the rectangle but
         // its right edge, without the focus frame.
         while (c.list->GetSelectedElement() < c.list->nbVisibleEl - 1) {
             SDL_Event e = KeyEvent(SDLK_DOWN);
-            g.screen->ProcessDefaultEvent(&e, s.get());
+            g.screen->ProcessDefaultEvent(&e, s);
         }
         Updates().partialCalls = 0;
         Updates().partialPixels = 0;
         SDL_Event e = KeyEvent(SDLK_DOWN);
-        g.screen->ProcessDefaultEvent(&e, s.get());
+        g.screen->ProcessDefaultEvent(&e, s);
         EXPECT_EQ(1, c.list->scrollBar->GetBaseVal()) << "slot " << c.slot;
         EXPECT_EQ(1, Updates().partialCalls) << "slot " << c.slot;
         EXPECT_EQ((long long)(c.list->w - 1) * c.list->h, Updates().partialPixels)
             << "slot " << c.slot;
-        EXPECT_EQ(0, CountDiffs(sh.get(), s.get())) << "slot " << c.slot;
+        EXPECT_EQ(0, CountDiffs(sh, s)) << "slot " << c.slot;
     }
-    Updates() = UpdateLog();
 }
 
 // ---- the dialogs ----------------------------------------------------------------
