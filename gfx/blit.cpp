@@ -307,6 +307,35 @@ void CopyRows(const Uint8* s, int sp, Uint8* d, int dp, size_t bytes, int h)
     }
 }
 
+bool Tile(SDL_Surface* tile, SDL_Surface* dst, int x0, int y0, int x1, int y1)
+{
+    if (!kFastPaths || !tile || !dst || (tile->flags & SDL_SRCCOLORKEY) || !CopyFits(tile, dst))
+        return false;
+    const SDL_Rect& clip = dst->clip_rect;
+    if (tile->w <= 0 || tile->h <= 0 || x1 <= x0 || y1 <= y0 || x0 < clip.x || y0 < clip.y ||
+        x1 > clip.x + clip.w || y1 > clip.y + clip.h)
+        return false;
+    const int bw = tile->w, bh = tile->h, bpp = dst->format->BytesPerPixel;
+    // The first piece of a row starts tx0 pixels into the tile; the others
+    // at its left edge. Rows step through the tile's rows without dividing.
+    const int tx0 = x0 % bw;
+    const size_t first = (size_t)(bw - tx0 < x1 - x0 ? bw - tx0 : x1 - x0) * bpp;
+    const size_t whole = (size_t)bw * bpp, span = (size_t)(x1 - x0) * bpp;
+    Uint8* row = (Uint8*)dst->pixels + (size_t)y0 * dst->pitch + (size_t)x0 * bpp;
+    for (int y = y0, ty = y0 % bh; y < y1; ++y, row += dst->pitch) {
+        const Uint8* from = (const Uint8*)tile->pixels + (size_t)ty * tile->pitch;
+        memcpy(row, from + (size_t)tx0 * bpp, first);
+        size_t done = first;
+        for (; done + whole <= span; done += whole)
+            memcpy(row + done, from, whole);
+        if (done < span)
+            memcpy(row + done, from, span - done);
+        if (++ty == bh)
+            ty = 0;
+    }
+    return true;
+}
+
 int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect)
 {
     // Negative source positions move the destination in SDL's 16-bit fields,

@@ -34,6 +34,15 @@ int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrec
 // without a call per row.
 void CopyRows(const Uint8* s, int sp, Uint8* d, int dp, size_t bytes, int h);
 
+// What blitting `tile` at every multiple of its size over the columns x0 to
+// x1 - 1 and rows y0 to y1 - 1 of dst gives, when each blit is a plain copy:
+// the tile's pixels in a grid anchored at the origin, written row after row
+// of dst (the order memory prefers to a tile's column of rows at a time).
+// The area must lie in dst's clipping rectangle. False, with nothing drawn,
+// when the blits would not be plain copies (a colour key, per-surface alpha,
+// another format, a lock); the caller then blits tile by tile.
+bool Tile(SDL_Surface* tile, SDL_Surface* dst, int x0, int y0, int x1, int y1);
+
 } // namespace qel_blit
 
 #endif

@@ -197,6 +197,8 @@ void CUITheme::DrawBackground(SDL_Surface* target, SDL_Rect* area)
     const int x1 = ax1 < cx1 ? ax1 : cx1, y1 = ay1 < cy1 ? ay1 : cy1;
     if (x1 <= x0 || y1 <= y0)
         return;
+    if (qel_blit::Tile(background, target, x0, y0, x1, y1))
+        return;
 
     for (int tx = TileStart(x0, bw); tx < x1; tx += bw) {
         for (int ty = TileStart(y0, bh); ty < y1; ty += bh) {
