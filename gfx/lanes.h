@@ -190,6 +190,12 @@ private:
 // them unless allowWide is false (tests compare the two).
 void FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c, bool allowWide);
 
+// QEL_FillRectAlpha(s, x, y, w, h, c), then saver->SaveRegion(s, x, y, w, h)
+// and its result, in one pass over the rows where it can (a face filled and
+// kept to put back, as a list's rows area is).
+bool FillRectAlphaSaved(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c,
+                        QEL_RegionSaver* saver);
+
 } // namespace qel_fill
 
 #endif

@@ -2,6 +2,7 @@
 #include <qel/gfx.h>
 
 #include "blit.h"
+#include "lanes.h"
 #include "wide.h"
 
 namespace {
@@ -116,4 +117,33 @@ bool QEL_RegionSaver::RestaurRegion(SDL_Surface* dst)
     from.h = (Uint16)saved->h;
     rect = savedRect;
     return qel_blit::Blit(saved, &from, dst, &rect) == 0;
+}
+
+bool qel_fill::FillRectAlphaSaved(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c,
+                                  QEL_RegionSaver* saver)
+{
+    // One pass where every row lies on the surface and the saver's copy can
+    // take it as it stands: each row blended, then copied while it is still
+    // in the cache. Anything else takes the two calls.
+    qel_pixel::ByteCodec bytes;
+    if (!s || !saver || w <= 0 || h <= 0 || x < 0 || y < 0 || (long long)x + w > s->w ||
+        (long long)y + h > s->h || !qel_gfx::FitsSDLRect(x, y, w, h) || SDL_MUSTLOCK(s) ||
+        !s->pixels || !bytes.Init(s->format) || !Reusable(saver->saved, s->format, w, h)) {
+        QEL_FillRectAlpha(s, x, y, w, h, c);
+        return saver && saver->SaveRegion(s, x, y, w, h);
+    }
+    saver->rect.x = (Sint16)x;
+    saver->rect.y = (Sint16)y;
+    saver->rect.w = (Uint16)w;
+    saver->rect.h = (Uint16)h;
+    saver->savedRect = saver->rect;
+    const qel_fill::LanePlan plan(bytes, c);
+    const size_t n = (size_t)w * bytes.bpp;
+    SDL_Surface* copy = saver->saved;
+    for (int row = 0; row < h; ++row) {
+        Uint8* p = qel_pixel::Address(s, x, y + row);
+        plan.Row(p, (int)n);
+        memcpy((Uint8*)copy->pixels + (size_t)row * copy->pitch, p, n);
+    }
+    return true;
 }

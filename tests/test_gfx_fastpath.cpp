@@ -545,6 +545,42 @@ INSTANTIATE_TEST_SUITE_P(Layouts, GfxFastPath, ::testing::ValuesIn(Layouts()), L
 // fills take wherever it applies; on such a machine the narrower form would
 // go untested, so both run here on the same rows of every length and must
 // give the bytes of the blend itself.
+// A face filled and saved in one pass (a list's rows area) leaves the
+// surface, the copy and the saver's rectangles exactly as the fill followed
+// by the save does: on every layout, for rectangles on, across and off the
+// surface, with the saver's copy reused, remade and new.
+TEST(GfxFastPathShared, FillAndSaveInOnePassIsTheFillThenTheSave)
+{
+    for (const Layout& l : Layouts()) {
+        SurfacePtr a = Make(l, 61, 37);
+        if (!a)
+            continue;
+        std::mt19937 rng(5);
+        FillNoise(a.get(), rng);
+        SurfacePtr b = CopySurface(a.get());
+        QEL_RegionSaver one, two;
+        const int rects[][4] = {{3, 2, 40, 20}, {3, 2, 40, 20}, {0, 0, 61, 37}, {50, 30, 20, 20},
+                                {-5, 4, 17, 9}, {10, 10, 40, 20}, {10, 10, 40, 20}, {5, 5, 0, 4}};
+        for (const auto& r : rects) {
+            const QEL_RGBA c = RandomColour(rng);
+            const bool saved = qel_fill::FillRectAlphaSaved(a.get(), r[0], r[1], r[2], r[3], c, &one);
+            QEL_FillRectAlpha(b.get(), r[0], r[1], r[2], r[3], c);
+            const bool want = two.SaveRegion(b.get(), r[0], r[1], r[2], r[3]);
+            const std::string what = std::string(l.name) + " " + std::to_string(r[0]) + "," +
+                                     std::to_string(r[1]) + " " + std::to_string(r[2]) + "x" +
+                                     std::to_string(r[3]);
+            EXPECT_EQ(want, saved) << what;
+            EXPECT_EQ(0, CountDiffs(a.get(), b.get())) << what;
+            ASSERT_EQ(!two.saved, !one.saved) << what;
+            if (one.saved) {
+                EXPECT_EQ(0, CountDiffs(one.saved, two.saved)) << what;
+            }
+            EXPECT_EQ(0, memcmp(&one.rect, &two.rect, sizeof one.rect)) << what;
+            EXPECT_EQ(0, memcmp(&one.savedRect, &two.savedRect, sizeof one.savedRect)) << what;
+        }
+    }
+}
+
 TEST(GfxFastPathLanes, ByteLaneFormsAgree)
 {
     for (const Layout& l : Layouts()) {

@@ -3,6 +3,7 @@
 #include <qel/ui.h>
 
 #include "../gfx/blit.h"
+#include "../gfx/lanes.h"
 #include "clip.h"
 #include "rows.h"
 
@@ -325,9 +326,14 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
         const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
         const int top = qel_ui::SatInt((long long)y + 1), height = qel_ui::SatInt((long long)h - 2);
-        QEL_FillRectAlpha(s, left, top, width, height, theme->faceColor);
         // What was just saved is still there: the rows need no restore first.
-        UpdateRows(s, contentSaver.SaveRegion(s, left, top, width, height) ? ROWS_BARE : ROWS_ALL);
+        const bool saved =
+            qel_blit::kFastPaths
+                ? qel_fill::FillRectAlphaSaved(s, left, top, width, height, theme->faceColor,
+                                               &contentSaver)
+                : (QEL_FillRectAlpha(s, left, top, width, height, theme->faceColor),
+                   contentSaver.SaveRegion(s, left, top, width, height));
+        UpdateRows(s, saved ? ROWS_BARE : ROWS_ALL);
         return true;
     }
 
