@@ -58,25 +58,23 @@ int CUIGenericList::GetNbEl()
 
 namespace {
 
-// How far the font's glyphs reach above and below the pen's row; false when
-// a glyph blends (per-surface alpha), so that drawing it again over itself
-// would change pixels.
+// How far the font's glyphs reach above and below the pen's row. True: the
+// rows' glyphs go through QEL_Sprite::Display, which blits them without
+// per-surface alpha whatever the frame's flags say (sdl12-compat gives new
+// surfaces SDL_SRCALPHA), so drawing one again over itself changes nothing.
 bool GlyphReach(QEL_Sprite* font, int* above, int* below)
 {
     *above = *below = 0;
-    bool opaque = true;
     for (int k = 0; font && k < font->GetNbFrames(); ++k) {
         const QEL_SpriteFrame& f = font->frames[k];
         if (!f.surface)
             continue;
-        if (f.surface->flags & SDL_SRCALPHA)
-            opaque = false;
         if (f.hotY > *above)
             *above = f.hotY;
         if (f.surface->h - f.hotY > *below)
             *below = f.surface->h - f.hotY;
     }
-    return opaque;
+    return true;
 }
 
 // Puts back, from the saved bare rows area, the outline of its rectangle
