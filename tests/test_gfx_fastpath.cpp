@@ -489,23 +489,31 @@ TEST_P(GfxFastPath, DoubleSizeBlitMatchesThePerPixelForm)
     });
 }
 
-// Pictures in the display's own layout, as sprites are loaded: 16-bit ones
-// are read with their widening computed, and must read as SDL reads them.
-TEST_P(GfxFastPath, DoubleSizeBlitFromTheSameLayoutMatchesThePerPixelForm)
+// Random pictures of at least `least` pixels a side in layout l doubled
+// onto a w x h surface of it, against the per-pixel form.
+void DoubleSizeFromTheSameLayout(const Layout& l, int w, int h, int least, int cases, unsigned seed)
 {
-    const Layout& l = GetParam();
-    Compare(l, 75, 41, 300, 23, [&](SDL_Surface* f, SDL_Surface* r, std::mt19937& rng, std::string& what) {
-        SurfacePtr src = Make(l, Between(rng, 1, 37), Between(rng, 1, 20));
+    Compare(l, w, h, cases, seed, [&](SDL_Surface* f, SDL_Surface* r, std::mt19937& rng, std::string& what) {
+        SurfacePtr src = Make(l, Between(rng, least, w / 2), Between(rng, least, h / 2));
         FillNoise(src.get(), rng);
         for (int n = Between(rng, 0, src->w * src->h / 2); n > 0; --n)
             PutMapped(src.get(), Between(rng, 0, src->w - 1), Between(rng, 0, src->h - 1),
                       RGB{255, (Uint8)(rng() % 12), (Uint8)(244 + rng() % 12)});
-        const int x = Between(rng, -1, 75 - 2 * src->w), y = Between(rng, -1, 41 - 2 * src->h);
+        const int x = Between(rng, -1, w - 2 * src->w), y = Between(rng, -1, h - 2 * src->h);
         what = "double size " + std::to_string(src->w) + "x" + std::to_string(src->h) + " at " +
                std::to_string(x) + "," + std::to_string(y);
         QEL_DoubleSizeBlit(src.get(), f, x, y);
         RefDoubleSize(src.get(), r, x, y);
     });
+}
+
+// Pictures in the display's own layout, as sprites are loaded: 16-bit ones
+// are read with their widening computed (on large pictures the display's
+// side through tables), and must read as SDL reads them.
+TEST_P(GfxFastPath, DoubleSizeBlitFromTheSameLayoutMatchesThePerPixelForm)
+{
+    DoubleSizeFromTheSameLayout(GetParam(), 75, 41, 1, 300, 23);
+    DoubleSizeFromTheSameLayout(GetParam(), 150, 110, 34, 20, 29);
 }
 
 // On every machine, opaque drawing leaves exactly the bytes SDL_FillRect
