@@ -101,19 +101,11 @@ void Doubled(SDL_Surface* src, SDL_Surface* dst, int x, int y, const In& in, con
 // the levels many times over, else the probes, as the translucent fill does.
 enum Widening { WIDEN_UNKNOWN, WIDEN_REPLICATE, WIDEN_SCALE };
 
-int Levels(const SDL_PixelFormat* f)
-{
-    int loss = f->Rloss < f->Gloss ? f->Rloss : f->Gloss;
-    if (f->Bloss < loss)
-        loss = f->Bloss;
-    return 256 >> loss;
-}
-
 Widening WideningOf(SDL_PixelFormat* f, long long pixels)
 {
     if (!qel_pixel::Replication::Fits(f))
         return WIDEN_UNKNOWN;
-    const bool everyLevel = pixels >= 512LL * Levels(f);
+    const bool everyLevel = pixels >= 512LL * qel_pixel::Levels(f);
     if (qel_pixel::Replication::Holds(f, everyLevel))
         return WIDEN_REPLICATE;
     return qel_pixel::Scaling::Holds(f, everyLevel) ? WIDEN_SCALE : WIDEN_UNKNOWN;
@@ -172,7 +164,7 @@ bool DoubledFast(SDL_Surface* src, SDL_Surface* dst, int x, int y)
     // On small pictures a widening the library computes beats building the
     // tables (one SDL_GetRGB per level); larger ones read faster from them.
     const long long reads = 4LL * src->w * src->h;
-    switch (reads < 64LL * Levels(f) ? WideningOf(f, reads) : WIDEN_UNKNOWN) {
+    switch (reads < 64LL * qel_pixel::Levels(f) ? WideningOf(f, reads) : WIDEN_UNKNOWN) {
     case WIDEN_REPLICATE: {
         const qel_pixel::WidenedCodec<qel_pixel::Replication> widened = {f};
         DoubledFrom(src, dst, x, y, widened);

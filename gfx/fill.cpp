@@ -204,17 +204,6 @@ void BlendEach(SDL_Surface* s, int left, int top, int width, int height, QEL_RGB
     }
 }
 
-// Number of levels of a format's widest component. SDL records a field
-// wider than 8 bits as a loss that wrapped past 8; such a field counts as
-// 256 levels (the tables do not take it anyway).
-int Levels(const SDL_PixelFormat* f)
-{
-    int loss = f->Rloss < f->Gloss ? f->Rloss : f->Gloss;
-    if (f->Bloss < loss)
-        loss = f->Bloss;
-    return loss > 8 ? 256 : 256 >> loss;
-}
-
 // Areas of at least this many pixels per level of the widest field have
 // every level checked before the blend assumes replication (see
 // qel_pixel::Replication::Holds); smaller ones are checked at the probes.
@@ -286,8 +275,8 @@ void qel_fill::FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGB
         // Every level is checked where that costs little beside the fill,
         // else the probes (see qel_pixel::WideningProbes). SDL 1.2.15
         // replicates, sdl12-compat scales.
-        const bool everyLevel = area >= kEveryLevelArea * Levels(f);
-        const bool tablesPay = area >= 2 * Levels(f);
+        const bool everyLevel = area >= kEveryLevelArea * qel_pixel::Levels(f);
+        const bool tablesPay = area >= 2 * qel_pixel::Levels(f);
         // Rows narrower than a wide vector take the narrow one whole.
         if (BlendWidened<qel_pixel::Replication>(s, (int)left, (int)top, (int)width, (int)height, c,
                                                  PickLanes(f, false, allowWide && width >= 16), everyLevel, tablesPay))
@@ -296,7 +285,7 @@ void qel_fill::FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGB
                                              PickLanes(f, true, allowWide && width >= 16), everyLevel, tablesPay))
             return;
     }
-    if (area >= 2 * Levels(f)) {
+    if (area >= 2 * qel_pixel::Levels(f)) {
         if (qel_pixel::FieldCodec<Uint16>::Fits(f)) {
             BlendFields<Uint16>(s, (int)left, (int)top, (int)width, (int)height, c);
             return;

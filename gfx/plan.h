@@ -243,6 +243,17 @@ private:
     }
 };
 
+// Number of levels of a format's widest component. SDL records a field
+// wider than 8 bits as a loss that wrapped past 8; such a field counts as
+// 256 levels (the tables do not take it anyway).
+inline int Levels(const SDL_PixelFormat* f)
+{
+    int loss = f->Rloss < f->Gloss ? f->Rloss : f->Gloss;
+    if (f->Bloss < loss)
+        loss = f->Bloss;
+    return loss > 8 ? 256 : 256 >> loss;
+}
+
 // The probes of the widening rules below: field values that tell the rules
 // SDL versions have used or might use apart (replication, a plain shift,
 // scaling by 255 / max truncated, rounded or rounded up). For every field
