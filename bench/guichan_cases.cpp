@@ -9,7 +9,7 @@
 //
 // The module exports the same case table as the qel builds, with the names of
 // the qel cases it stands beside.
-#include "screen_cases.h"
+#include "screen_common.h"
 
 #include "pictures.h"
 
@@ -24,12 +24,6 @@
 #include <vector>
 
 namespace {
-
-const int kWidth = 640, kHeight = 480;
-
-const char* const kFruits[] = {"apple", "banana", "cherry", "date", "elderberry", "fig",
-                               "grape", "kiwi", "lemon", "mango", "orange", "plum"};
-const int kFruitCount = 12;
 
 // A list model of fixed names.
 class Names : public gcn::ListModel {
@@ -148,9 +142,7 @@ Peer* BuildPeer(int bits, bool translucent, const char* assets, const char** why
         return 0;
     }
     Peer* p = new Peer;
-    const Uint32 r = bits == 32 ? 0xFF0000 : 0xF800, g = bits == 32 ? 0x00FF00 : 0x07E0,
-                 b = bits == 32 ? 0x0000FF : 0x001F;
-    p->screen = SDL_CreateRGBSurface(SDL_SWSURFACE, kWidth, kHeight, bits, r, g, b, 0);
+    p->screen = MakeScreen(bits);
     const std::string dir = assets;
     SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
     if (bmp && p->screen) {
@@ -221,21 +213,9 @@ Peer* BuildPeer(int bits, bool translucent, const char* assets, const char** why
     return p;
 }
 
-SDL_Event Key(SDLKey sym, Uint16 unicode)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.unicode = unicode;
-    return e;
-}
-
 // A key press and the release that follows it, then a frame.
-void Press(Peer* p, SDLKey sym, Uint16 unicode)
+void Press(Peer* p, SDL_Event e)
 {
-    SDL_Event e = Key(sym, unicode);
     p->input.pushInput(e);
     e.type = SDL_KEYUP;
     e.key.state = SDL_RELEASED;
@@ -275,10 +255,7 @@ void* SetupEditKeys(const char* assets, const char** why)
 void StepEditKey(void* state)
 {
     Peer* p = static_cast<Peer*>(state);
-    if (p->step++ & 1)
-        Press(p, SDLK_BACKSPACE, 8);
-    else
-        Press(p, SDLK_x, 'x');
+    Press(p, EditKey(p->step++));
 }
 
 template <int Bits, bool Translucent>
@@ -294,8 +271,7 @@ void* SetupListKeys(const char* assets, const char** why)
 void StepListKey(void* state)
 {
     Peer* p = static_cast<Peer*>(state);
-    const int phase = p->step++ % (2 * (kFruitCount - 1));
-    Press(p, phase < kFruitCount - 1 ? SDLK_DOWN : SDLK_UP, 0);
+    Press(p, ListKey(p->step++));
 }
 
 void Teardown(void* state)
@@ -320,8 +296,4 @@ const QelScreenCase kCases[] = {
 
 } // namespace
 
-extern "C" const QelScreenCase* qel_screen_cases(int* count)
-{
-    *count = (int)(sizeof kCases / sizeof kCases[0]);
-    return kCases;
-}
+QEL_EXPORT_SCREEN_CASES(kCases)

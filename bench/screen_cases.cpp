@@ -5,7 +5,7 @@
 // drawn and scrolled at their top and at their end, and sprite loading. Built
 // once against the library and once against its plain build (see
 // screen_cases.h); nothing here knows which.
-#include "screen_cases.h"
+#include "screen_common.h"
 
 #include "pictures.h"
 
@@ -20,45 +20,8 @@
 
 namespace {
 
-const int kWidth = 640, kHeight = 480;
-
-struct Layout {
-    int bits;
-    Uint32 r, g, b;
-};
-const Layout kLayouts[] = {
-    {32, 0xFF0000, 0x00FF00, 0x0000FF},
-    {16, 0xF800, 0x07E0, 0x001F},
-    {8, 0, 0, 0},
-};
-
-const Layout& LayoutOf(int bits)
-{
-    return bits == 32 ? kLayouts[0] : bits == 16 ? kLayouts[1] : kLayouts[2];
-}
-
-// A software screen of the layout; 8-bit ones get a 3-3-2 palette.
-SDL_Surface* MakeScreen(int bits, int w = kWidth, int h = kHeight)
-{
-    const Layout& l = LayoutOf(bits);
-    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, l.bits, l.r, l.g, l.b, 0);
-    if (s && bits == 8) {
-        SDL_Color colours[256];
-        for (int i = 0; i < 256; ++i) {
-            colours[i].r = (Uint8)((i >> 5) * 255 / 7);
-            colours[i].g = (Uint8)(((i >> 2) & 7) * 255 / 7);
-            colours[i].b = (Uint8)((i & 3) * 255 / 3);
-        }
-        SDL_SetColors(s, colours, 0, 256);
-    }
-    return s;
-}
-
 // ---- the demo's screen --------------------------------------------------------
 
-const char* const kFruits[] = {"apple", "banana", "cherry", "date", "elderberry", "fig",
-                               "grape", "kiwi", "lemon", "mango", "orange", "plum"};
-const int kFruitCount = 12;
 
 // The gallery of examples/qel-demo.cpp without its labels and status box: the
 // same widgets at the same places, on the default theme with its tile.
@@ -223,17 +186,6 @@ void TeardownGallery(void* state)
     delete static_cast<Gallery*>(state);
 }
 
-SDL_Event Key(SDLKey sym, Uint16 unicode)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.unicode = unicode;
-    return e;
-}
-
 // The screen drawn, then the focus on one slot: a click on it, as a user does.
 Gallery* FocusedGallery(int bits, const char* assets, const char** why, bool onEdit)
 {
@@ -327,7 +279,7 @@ void StepDownUp(void* state)
 void StepEditKey(void* state)
 {
     Gallery* g = static_cast<Gallery*>(state);
-    SDL_Event e = (g->step++ & 1) ? Key(SDLK_BACKSPACE, 8) : Key(SDLK_x, 'x');
+    SDL_Event e = EditKey(g->step++);
     g->ui->ProcessDefaultEvent(&e, g->screen);
 }
 
@@ -342,8 +294,7 @@ void* SetupListKeys(const char* assets, const char** why)
 void StepListKey(void* state)
 {
     Gallery* g = static_cast<Gallery*>(state);
-    const int phase = g->step++ % (2 * (kFruitCount - 1));
-    SDL_Event e = Key(phase < kFruitCount - 1 ? SDLK_DOWN : SDLK_UP, 0);
+    SDL_Event e = ListKey(g->step++);
     g->ui->ProcessDefaultEvent(&e, g->screen);
 }
 
@@ -697,8 +648,4 @@ const QelScreenCase kCases[] = {
 
 } // namespace
 
-extern "C" const QelScreenCase* qel_screen_cases(int* count)
-{
-    *count = (int)(sizeof kCases / sizeof kCases[0]);
-    return kCases;
-}
+QEL_EXPORT_SCREEN_CASES(kCases)
