@@ -134,8 +134,8 @@ struct LanePlan {
 #if defined(QEL_HAVE_AVX2_FORMS)
     // The AVX2 form for 4-byte pixels, where every 8 bytes have the same
     // lanes (so one pattern serves both halves of a 256-bit vector): 32 bytes
-    // a step, the rest through the SSE2 form.
-    // n is at least 32; the last 32 bytes end the row as in RowSse2.
+    // a step, for rows of at least 32 bytes, the last 32 ending the row as
+    // in RowSse2.
     QEL_AVX2_TARGET void RowAvx2(Uint8* p, int n) const
     {
         const __m256i zero = _mm256_setzero_si256();

@@ -125,8 +125,9 @@ bool qel_fill::FillRectAlphaSaved(SDL_Surface* s, int x, int y, int w, int h, QE
     // One pass where every row lies on the surface and the saver's copy can
     // take it as it stands: each row blended, then copied while it is still
     // in the cache. Anything else takes the two calls.
+    // The benchmarks' plain build (QEL_PLAIN_FORMS) keeps the two calls.
     qel_pixel::ByteCodec bytes;
-    if (!s || !saver || w <= 0 || h <= 0 || x < 0 || y < 0 || (long long)x + w > s->w ||
+    if (!qel_blit::kFastPaths || !s || !saver || w <= 0 || h <= 0 || x < 0 || y < 0 || (long long)x + w > s->w ||
         (long long)y + h > s->h || !qel_gfx::FitsSDLRect(x, y, w, h) || SDL_MUSTLOCK(s) ||
         !s->pixels || !bytes.Init(s->format) || !Reusable(saver->saved, s->format, w, h)) {
         QEL_FillRectAlpha(s, x, y, w, h, c);

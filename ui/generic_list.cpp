@@ -58,11 +58,8 @@ int CUIGenericList::GetNbEl()
 
 namespace {
 
-// How far the font's glyphs reach above and below the pen's row. True: the
-// rows' glyphs go through QEL_Sprite::Display, which blits them without
-// per-surface alpha whatever the frame's flags say (sdl12-compat gives new
-// surfaces SDL_SRCALPHA), so drawing one again over itself changes nothing.
-bool GlyphReach(QEL_Sprite* font, int* above, int* below)
+// How far the font's glyphs reach above and below the pen's row.
+void GlyphReach(QEL_Sprite* font, int* above, int* below)
 {
     *above = *below = 0;
     for (int k = 0; font && k < font->GetNbFrames(); ++k) {
@@ -74,7 +71,6 @@ bool GlyphReach(QEL_Sprite* font, int* above, int* below)
         if (f.surface->h - f.hotY > *below)
             *below = f.surface->h - f.hotY;
     }
-    return true;
 }
 
 // Puts back, from the saved bare rows area, the outline of its rectangle
@@ -160,13 +156,14 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
     // a full draw would draw again, as long as the rows have not moved.
     if (plan == ROWS_CHANGED && s && contentSaver.saved && drawnBase == base && drawnSel >= 0 &&
         saved.x == left && saved.y == top && saved.w == width && saved.h == height) {
-        // The library's own rows copy opaque glyphs, so drawing them again
-        // over themselves changes nothing: then only the highlight's outline
-        // is put back on the row that loses it (and its glyphs drawn again
-        // over it), and the row that gains it just gets it drawn on top, as
-        // a full draw does last.
-        int above, below;
-        const bool redrawable = text && GlyphReach(text->font, &above, &below);
+        // The library's own rows copy opaque glyphs (QEL_Sprite::Display
+        // blits without per-surface alpha, whatever the frames' flags say:
+        // sdl12-compat gives new surfaces SDL_SRCALPHA), so drawing them
+        // again over themselves changes nothing: then only the highlight's
+        // outline is put back on the row that loses it (and its glyphs drawn
+        // again over it), and the row that gains it just gets it drawn on
+        // top, as a full draw does last.
+        const bool redrawable = text != 0;
         const int changed[2] = {drawnSel - base, sel - base};
         int drawnTop = 0, drawnBottom = 0;  // rows [drawnTop, drawnBottom) drawn on, if any
         for (int k = 0; k < 2 && changed[0] != changed[1]; ++k) {
@@ -325,13 +322,10 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
         const int top = qel_ui::SatInt((long long)y + 1), height = qel_ui::SatInt((long long)h - 2);
         // What was just saved is still there: the rows need no restore first.
-        const bool saved =
-            qel_blit::kFastPaths
-                ? qel_fill::FillRectAlphaSaved(s, left, top, width, height, theme->faceColor,
-                                               &contentSaver)
-                : (QEL_FillRectAlpha(s, left, top, width, height, theme->faceColor),
-                   contentSaver.SaveRegion(s, left, top, width, height));
-        UpdateRows(s, saved ? ROWS_BARE : ROWS_ALL);
+        UpdateRows(s, qel_fill::FillRectAlphaSaved(s, left, top, width, height, theme->faceColor,
+                                                   &contentSaver)
+                          ? ROWS_BARE
+                          : ROWS_ALL);
         return true;
     }
 
@@ -368,4 +362,20 @@ bool CUIGenericList::DrewNothing()
     rowsDrawn = SDL_Rect();
     rowsDrawnOnly = true;
     return false;
+}
+
+bool CUIGenericList::SendTextRowsMessage(int msg, int p1, int p2, SDL_Surface* s,
+                                         const TextRows& rows)
+{
+    bool used = true;
+    if (msg != MSG_UPDATE || !qel_blit::kFastPaths) {
+        used = CUIGenericList::SendMessage(msg, p1, p2, s);
+    } else {
+        rowsDrawnOnly = false;
+        DrawRows(s, &rows);
+    }
+    // Nothing of the text lists draws after their base: what it drew is all.
+    drawnAreaKnown = rowsDrawnOnly;
+    drawnArea = rowsDrawn;
+    return used;
 }

@@ -34,16 +34,6 @@ void CUIStringList::DisplayListElement(int index, int x_, int y_, SDL_Surface* s
 
 bool CUIStringList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
-    bool used = true;
-    if (msg != MSG_UPDATE || !qel_blit::kFastPaths) {
-        used = CUIGenericList::SendMessage(msg, p1, p2, s);
-    } else {
-        rowsDrawnOnly = false;
-        const TextRows rows = {stringList, font};
-        DrawRows(s, &rows);
-    }
-    // Nothing of this class draws after its base: what the base drew is all.
-    drawnAreaKnown = rowsDrawnOnly;
-    drawnArea = rowsDrawn;
-    return used;
+    const TextRows rows = {stringList, font};
+    return SendTextRowsMessage(msg, p1, p2, s, rows);
 }

@@ -241,8 +241,9 @@ public:
     /// drawnArea and drawnAreaKnown. A screen updating the display by parts
     /// clears drawnAreaKnown before each message it sends and, when the widget
     /// set it, updates drawnArea alone for that message. The string list and
-    /// the file lister set it when Up, Down or a click on a row moves the
-    /// highlight without scrolling. @{
+    /// the file lister set it for Up, Down and a click on a row (the rows that
+    /// changed, or the scroll bar and rows when a key scrolls) and for the
+    /// messages they do not use (nothing). @{
     bool drawnAreaKnown = false;
     SDL_Rect drawnArea = SDL_Rect();
     /// @}
@@ -800,6 +801,10 @@ protected:
     /// into them included). Strings changed in the List therefore show once
     /// the caller sends MSG_UPDATE or MSG_DRAW, as after any setter.
     void DrawRows(SDL_Surface* s, const TextRows* text = 0);
+    /// SendMessage of a list of the library whose rows are `rows`: MSG_UPDATE
+    /// draws them straight from the List, every other message goes to this
+    /// class, and what was drawn is given as the drawnArea.
+    bool SendTextRowsMessage(int msg, int p1, int p2, SDL_Surface* s, const TextRows& rows);
 
     /// What the next DrawRows may leave out. @{
     static const int ROWS_ALL = 0;      ///< everything, as always
@@ -812,9 +817,10 @@ protected:
     int drawnBase = -1;
     int drawnSel = -1;
     /// @}
-    /// True when the latest message drew nothing but the rows in rowsDrawn
-    /// (the rows that lost and gained the highlight; w or h 0 for none);
-    /// the library's lists pass it on as their drawnArea. @{
+    /// True when all the latest message drew lies in rowsDrawn (the rows that
+    /// lost and gained the highlight, the scroll bar and rows after a scroll
+    /// by a key; w or h 0 for nothing); the library's lists pass it on as
+    /// their drawnArea. @{
     bool rowsDrawnOnly = false;
     SDL_Rect rowsDrawn = SDL_Rect();
     /// @}
