@@ -6,7 +6,7 @@
 
 #include <qel/dialogs.h>
 
-#include "../ui/clip.h"
+#include "../ui/internal.h"
 
 #include <string.h>
 

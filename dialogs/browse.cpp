@@ -6,7 +6,7 @@
 
 #include "box_parts.h"
 
-#include "../ui/rows.h"
+#include "../ui/internal.h"
 
 #include <dirent.h>
 #include <limits.h>

@@ -1,7 +1,7 @@
 // The modal frame of the dialogs: save, paint, loop, give back, restore.
 #include "modal_run.h"
 
-#include "../gfx/wide.h"
+#include "../gfx/internal.h"
 
 namespace qel_dialogs {
 

@@ -1,7 +1,7 @@
 // CUISDBSaveFile: types, or picks from the working directory, a name to save under.
 #include "box_parts.h"
 
-#include "../ui/rows.h"
+#include "../ui/internal.h"
 #include "browse.h"
 
 #include <string.h>

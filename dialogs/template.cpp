@@ -1,7 +1,7 @@
 // CUISDBTemplate and the parts both boxes share.
 #include "box_parts.h"
 
-#include "../ui/screen_input.h"
+#include "../ui/internal.h"
 #include "browse.h"
 
 #include <limits.h>

@@ -5,8 +5,7 @@
 
 #include <new>
 
-#include "../gfx/blit.h"
-#include "../gfx/plan.h"
+#include "../gfx/internal.h"
 #include "sprite_file.h"
 
 namespace {

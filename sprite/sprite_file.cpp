@@ -4,9 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "../gfx/blit.h"
-#include "../util/regular_file.h"
-#include "../util/stream.h"
+#include "../gfx/internal.h"
+#include "../util/internal.h"
 
 namespace qel_sprite {
 

@@ -4,8 +4,7 @@
 // cases per layout; any differing byte is a failure.
 #include <qel/gfx.h>
 
-#include "../gfx/lanes.h"
-#include "../gfx/plan.h"
+#include "../gfx/internal.h"
 #include "qeltest.h"
 
 #include <random>

@@ -1,9 +1,9 @@
 // CUITextBox: wrapped multi-line text with a scroll bar, read-only or edited.
-#include <qel/ui.h>
+#include <qel/ui_text.h>
 
-#include "clip.h"
-#include "no_area.h"
-#include "text_lines.h"
+#include "core_clip.h"
+#include "core_no_area.h"
+#include "core_text_lines.h"
 
 #include <string.h>
 

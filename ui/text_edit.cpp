@@ -1,7 +1,7 @@
 // CUITextEdit: the one-line text entry field.
-#include <qel/ui.h>
+#include <qel/ui_text.h>
 
-#include "clip.h"
+#include "core_clip.h"
 
 #include <string.h>
 

@@ -1,5 +1,5 @@
 // The shipped look files built into the library, found by name.
-#include <qel/sprite.h>
+#include <qel/util.h>
 
 #include <string.h>
 

@@ -10,7 +10,7 @@
 #include <qel/sprite.h>
 #include <qel/util.h>
 #include <qel/ui.h>
-#include <qel/ui_widgets.h>
+#include <qel/ui_widgets.h>  // kept: the same widgets, by family, through ui.h
 #include <qel/dialogs.h>
 
 #endif

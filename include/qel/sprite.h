@@ -21,7 +21,6 @@
 ///   QEL_GetTextWidth ............. text with a sprite font (frame k = code 32 + k)
 ///   QEL_GetTextWidthN ............ the width of the first n bytes of a text
 ///   QEL_TextLine, QEL_WrapText ... a text broken into lines that fit a width
-///   QEL_GetBuiltinFile ........... the bytes of a shipped look file built into the library
 ///   QEL_LoadDefaultFont,
 ///   QEL_LoadSmallFont ............ the built-in fonts, decoded without any file
 /// ~~~
@@ -34,6 +33,7 @@
 #define QEL_SPRITE_H
 
 #include <qel/gfx.h>
+#include <qel/util.h>  // QEL_GetBuiltinFile, the built-in files the fonts come from
 
 /// The most bytes QEL_Sprite::LoadRW reads from a stream that cannot tell its
 /// size (64 MiB); a longer one is refused.
@@ -183,12 +183,6 @@ struct QEL_TextLine {
 /// returns the number of lines the whole text takes; 0 for a null font or text.
 int QEL_WrapText(QEL_Sprite* font, const char* text, int width, QEL_TextLine* lines, int maxLines);
 
-/// The bytes of a shipped look file built into the library, by its name in
-/// share/qel: "font.spr", "font-small.spr", "default.theme", "light.theme",
-/// "dark.theme" or "background.bmp". They are the installed file's bytes,
-/// read-only and alive as long as the library is loaded; *size (when size is
-/// not null) gets their number. Null for any other name, with *size 0.
-const void* QEL_GetBuiltinFile(const char* name, size_t* size);
 /// Decodes the built-in default font (font.spr: glyphs for codes 32 to 126)
 /// into font, as QEL_Sprite::Load would decode the installed file. False for
 /// a null font or format, or when SDL cannot make a frame surface; the font

@@ -14,6 +14,7 @@
 ///   setMatrix3 ... normMatrix3 ... 3x3 float matrices (m[i] is column i)
 ///   setMatrix3i .................. 3x3 int matrix filler
 ///   limitAt, limitAti, swapFloat . small scalar helpers
+///   QEL_GetBuiltinFile ........... the bytes of a shipped look file built into the library
 /// ~~~
 ///
 /// The list owns its nodes, never the elements. Vector and matrix functions are
@@ -22,6 +23,7 @@
 #define QEL_UTIL_H
 
 #include <dirent.h>
+#include <stddef.h>
 
 // ---------------------------------------------------------------------------
 // Pointer list
@@ -246,5 +248,16 @@ inline void swapFloat(float* a, float* b)
     *a = *b;
     *b = t;
 }
+
+// ---------------------------------------------------------------------------
+// Built-in files
+// ---------------------------------------------------------------------------
+
+/// The bytes of a shipped look file built into the library, by its name in
+/// share/qel: "font.spr", "font-small.spr", "default.theme", "light.theme",
+/// "dark.theme" or "background.bmp". They are the installed file's bytes,
+/// read-only and alive as long as the library is loaded; *size (when size is
+/// not null) gets their number. Null for any other name, with *size 0.
+const void* QEL_GetBuiltinFile(const char* name, size_t* size);
 
 #endif

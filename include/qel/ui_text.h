@@ -1,0 +1,191 @@
+/// \file
+/// qel text widgets: the label, the one-line text edit and the multi-line
+/// text box. They follow the protocol, screen and ownership rules of
+/// <qel/ui_core.h>.
+///
+/// ~~~
+///   [SECTION] Limits ............... TEXT_EDIT_MAX, TEXT_BOX_MAX
+///   [SECTION] Label
+///     ALIGN_* ...................... left, centred or right lines of a label
+///     CUILabel ..................... static text in a rectangle; takes no focus
+///   [SECTION] Text edit
+///     CUITextEdit .................. one-line text entry field
+///   [SECTION] Multi-line text box
+///     CUITextBox ................... wrapped multi-line text with a scroll bar, read-only or edited
+/// ~~~
+///
+/// The label keeps a pointer to its text; the text edit and the text box hold
+/// copies in buffers of their own. Typed characters reach them only when the
+/// application has called SDL_EnableUNICODE(1).
+#ifndef QEL_UI_TEXT_H
+#define QEL_UI_TEXT_H
+
+#include <qel/ui_values.h>
+
+// ---------------------------------------------------------------------------
+// [SECTION] Limits
+// ---------------------------------------------------------------------------
+
+/// Characters a text edit holds at most (its buffer has one more for the NUL).
+const int TEXT_EDIT_MAX = 255;
+/// Characters a text box holds at most (its buffer has one more for the NUL).
+const int TEXT_BOX_MAX = 8191;
+
+// ---------------------------------------------------------------------------
+// [SECTION] Label
+// ---------------------------------------------------------------------------
+
+/// Alignments of the lines of a CUILabel; any other value aligns left.
+const int ALIGN_LEFT = 0;    ///< lines start 2 pixels from the left edge
+const int ALIGN_CENTER = 1;  ///< lines centred in the rectangle
+const int ALIGN_RIGHT = 2;   ///< lines end 2 pixels from the right edge
+
+/// Static text: lines split at '\n' (and, with wrap set, at the width too,
+/// long words broken), aligned in the rectangle from its top, drawn straight
+/// onto what lies behind and clipped to the rectangle. Takes no focus and no
+/// input: takesFocus is false, and every message but MSG_DRAW, MSG_UPDATE and
+/// MSG_SET_TEXT is refused. A null text or font draws nothing.
+class CUILabel final : public CUIObject {
+public:
+    QEL_Sprite* font;            ///< font of the text; not owned
+    const char* text;            ///< the text, not copied: keep it alive while shown
+    int align;                   ///< ALIGN_* of every line
+    bool wrap;                   ///< true: lines also break at the width; false: at '\n' only
+    int lineHeight;              ///< pixels from one line to the next; 0: the font's height
+    QEL_RegionSaver backSaver;   ///< what lay under the label at MSG_DRAW, wipes the text
+
+    /// A label over (x, y, w, h) showing text in font; no wrapping.
+    CUILabel(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font, const char* text,
+             int align = ALIGN_LEFT);
+    /// Stores a new text (not copied); draws nothing: send MSG_UPDATE.
+    void SetText(const char* text);
+
+    /// MSG_DRAW saves what lies under it and draws the text; MSG_UPDATE puts
+    /// that back and draws the text again; MSG_SET_TEXT stores the text
+    /// (QEL_PackPointer) and updates. False for every other message.
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
+};
+
+// ---------------------------------------------------------------------------
+// [SECTION] Text edit
+// ---------------------------------------------------------------------------
+
+/// One-line text field of at most TEXT_EDIT_MAX characters: Left, Right,
+/// Backspace and Delete edit, typed characters (MSG_CHAR) are inserted at the
+/// insertion point, shown as an underscore while focused. When the text is
+/// wider than the box its beginning is hidden; nothing is drawn outside the
+/// box's interior. Control characters, DEL and bytes 128 to 255 are dropped,
+/// as is any character past the limit. MSG_SET_TEXT carries its string as
+/// QEL_PackPointer splits it (null: empty). The screen sends MSG_CHAR only
+/// for key events whose unicode SDL filled in: call SDL_EnableUNICODE(1).
+/// With homeEndClick set, Home and End also move the insertion point to the
+/// start and the end, and a press on the field (MSG_MOUSE_DOWN) puts it at
+/// the character boundary nearest the pointer among the characters shown: a
+/// press on the right half of a character goes after it, one left of the
+/// text before the first shown character, one right of it at the end.
+class CUITextEdit final : public CUIObject {
+public:
+    char text[TEXT_EDIT_MAX + 1];  ///< the text, NUL-terminated at length
+    bool readOnly;                 ///< true: typing refused, no underscore, no room kept for it
+    QEL_RegionSaver textSaver;     ///< the bare interior as of MSG_DRAW, wipes the text
+    QEL_Sprite* font;              ///< font of the text; not owned
+    Uint8 cursor;                  ///< insertion point: characters before it
+    Uint8 length;                  ///< characters in text
+    bool homeEndClick;             ///< true: Home, End and presses move the insertion point
+
+    /// Copies at most TEXT_EDIT_MAX characters of text (null: empty); the
+    /// insertion point starts at the beginning; homeEndClick false.
+    CUITextEdit(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font, const char* text,
+                bool readOnly);
+
+    /// Replaces the text with at most TEXT_EDIT_MAX characters of newText (null:
+    /// empty); the insertion point goes to the end. Draws nothing.
+    void SetText(const char* newText);
+    /// The field's own buffer, NUL-terminated: it changes with every edit.
+    char* GetText();
+
+    /// Editing keys, typed characters, MSG_SET_TEXT, drawing and frame looks.
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
+};
+
+// ---------------------------------------------------------------------------
+// [SECTION] Multi-line text box
+// ---------------------------------------------------------------------------
+
+/// Multi-line text, word-wrapped at the width of its interior (long words
+/// broken, '\n' starts a line) by QEL_WrapText, with a vertical scroll bar
+/// at its right edge (shown whole, its thumb when the lines do not all fit)
+/// and the mouse wheel scrolling it (MSG_MOUSE_WHEEL). Keys it does not use
+/// below (Tab, Escape, Left and Right when read-only, Return when read-only,
+/// and with handOverEnds Up and Down at the ends) are left to the screen.
+///
+/// Read-only (logs, help texts): Up, Down, Page Up and Page Down scroll;
+/// AppendLine adds a line and keeps the view at the end when it was there.
+///
+/// Editable: typed characters (MSG_CHAR, printable ASCII) go in at the
+/// insertion point, shown as a bar while focused; Return inserts a new line;
+/// Backspace and Delete remove the character before or after it, '\n'
+/// included, so lines join; Left and Right move it by a character, Up and
+/// Down by a line (to the nearest column), Home and End to the ends of its
+/// line, Page Up and Page Down by a page; a press places it at the nearest
+/// character boundary. Nothing is inserted once TEXT_BOX_MAX characters are
+/// held. The view follows the insertion point.
+class CUITextBox final : public CUIObject {
+public:
+    char text[TEXT_BOX_MAX + 1];  ///< the text, NUL-terminated at length
+    int length;                   ///< characters in text
+    int cursor;                   ///< insertion point: characters before it
+    int topLine;                  ///< first wrapped line shown
+    bool readOnly;                ///< true: a log or help text, no editing, no insertion bar
+    bool handOverEnds;            ///< true: Up at the top, Down at the bottom not used
+    QEL_Sprite* font;             ///< font of the text; not owned
+    int lineHeight;               ///< pixels per line (the font's height at construction)
+    int scrollBarWidth;           ///< width of the scroll bar at the right edge
+    CUIVertScrollBar* scrollBar;  ///< owned; its base value follows topLine
+    QEL_RegionSaver textSaver;    ///< the bare text area as of MSG_DRAW
+    QEL_RegionSaver barSaver;     ///< the bare scroll bar strip as of MSG_DRAW
+
+    /// A box over (x, y, w, h) holding at most TEXT_BOX_MAX characters of
+    /// text (null: empty), insertion point and view at the start.
+    CUITextBox(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font, const char* text,
+               bool readOnly, int scrollBarWidth = 12);
+    /// Deletes the scroll bar.
+    ~CUITextBox();
+
+    /// Replaces the text with at most TEXT_BOX_MAX characters of newText
+    /// (null: empty); insertion point and view back at the start. Draws nothing.
+    void SetText(const char* newText);
+    /// The box's own buffer, NUL-terminated: it changes with every edit.
+    const char* GetText() { return text; }
+    /// Adds line (null: an empty line) after a '\n' (none when the text is
+    /// empty). When the text would exceed TEXT_BOX_MAX, its first lines are
+    /// dropped to make room (a line longer than that alone keeps its end).
+    /// A view that showed the last line shows it again. Draws nothing.
+    void AppendLine(const char* line);
+    /// Number of wrapped lines, as of the last change.
+    int GetNbLines();
+    /// Lines that fit in the box at once (at least 1).
+    int GetNbVisibleLines();
+    /// Wrapped line and column of a character offset.
+    void LineOf(int offset, int* line, int* column);
+
+    /// Keys, characters, presses, the wheel, the scroll bar, drawing.
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
+
+    CUITextBox(const CUITextBox&) = delete;
+    CUITextBox& operator=(const CUITextBox&) = delete;
+
+private:
+    struct Lines;
+    Lines* lines_;  ///< the wrapped lines, owned
+    /// Wraps the text again and brings the scroll bar in line (target null: not drawn).
+    void Rewrap(SDL_Surface* target);
+    /// Scrolls so that the insertion point's line is in view.
+    void FollowCursor();
+    /// Redraws the text and the scroll bar.
+    void Redraw(SDL_Surface* target);
+    /// Sets the first line shown, kept in range.
+    void ScrollTo(int line);
+};
+
+#endif

@@ -1,0 +1,91 @@
+// CUIObject: the focus frame and the hit test shared by every widget.
+#include <qel/ui_core.h>
+
+#include <limits.h>
+
+#include "../gfx/internal.h"
+
+namespace {
+
+// Saves one strip of the focus frame, given in 64 bits so that a widget at
+// the ends of the int range cannot overflow. A strip that does not fit int
+// is cut to the surface first (nothing off the surface can be put back).
+void SaveStrip(QEL_RegionSaver* strip, SDL_Surface* target, long long x, long long y,
+               long long w, long long h)
+{
+    const bool fits = x >= INT_MIN && y >= INT_MIN && x + w <= INT_MAX && y + h <= INT_MAX &&
+                      w <= INT_MAX && h <= INT_MAX;
+    if (!fits && (!target || !qel_gfx::ClipToSurface(target, &x, &y, &w, &h)))
+        x = y = w = h = 0;  // an empty save: the strip puts nothing back
+    strip->SaveRegion(target, (int)x, (int)y, (int)w, (int)h);
+}
+
+bool FitsInt(long long v)
+{
+    return v >= INT_MIN && v <= INT_MAX;
+}
+
+// The focus frame's outline, given in 64 bits. One whose numbers (its far
+// edges included) do not fit int is first cut to one pixel beyond the
+// surface on every side: every edge on the surface stays where it is, every
+// other stays off it, and the shades, spread over the visible part of each
+// edge, come out the same.
+void DrawFocusFrame(SDL_Surface* target, CUITheme* theme, long long x, long long y, long long w,
+                    long long h)
+{
+    if (!FitsInt(x) || !FitsInt(y) || !FitsInt(w) || !FitsInt(h) || !FitsInt(x + w) ||
+        !FitsInt(y + h)) {
+        long long x1 = x + w - 1, y1 = y + h - 1;  // the far edges
+        if (w <= 0 || h <= 0)
+            return;  // past the int range only when far off the surface
+        x = x < -1 ? -1 : x;
+        y = y < -1 ? -1 : y;
+        x1 = x1 > target->w ? target->w : x1;
+        y1 = y1 > target->h ? target->h : y1;
+        if (x1 < x || y1 < y)
+            return;
+        w = x1 - x + 1;
+        h = y1 - y + 1;
+    }
+    QEL_RectShade(target, (int)x, (int)y, (int)w, (int)h, theme->hiliteFirst, theme->hiliteMiddle,
+                  theme->hiliteLast);
+}
+
+} // namespace
+
+CUIObject::CUIObject() : focused(false), theme(0) {}
+
+bool CUIObject::DefaultSendMessage(int msg, int, int, SDL_Surface* target)
+{
+    const long long lx = x, ly = y, lw = w, lh = h;
+    switch (msg) {
+    case MSG_DRAW:
+        // The four 1-pixel strips that the focus frame will cover.
+        SaveStrip(&topStrip, target, lx - 1, ly - 1, lw + 2, 1);
+        SaveStrip(&bottomStrip, target, lx - 1, ly + lh, lw + 2, 1);
+        SaveStrip(&leftStrip, target, lx - 1, ly, 1, lh);
+        SaveStrip(&rightStrip, target, lx + lw, ly, 1, lh);
+        return true;
+    case MSG_FOCUS:
+        // Nothing is saved here: the strips of the last MSG_DRAW erase the frame.
+        if (theme && target)
+            DrawFocusFrame(target, theme, lx - 1, ly - 1, lw + 2, lh + 2);
+        focused = true;
+        return true;
+    case MSG_UNFOCUS:
+        topStrip.RestaurRegion(target);
+        bottomStrip.RestaurRegion(target);
+        leftStrip.RestaurRegion(target);
+        rightStrip.RestaurRegion(target);
+        focused = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CUIObject::IsPtOnObject(int px, int py)
+{
+    // In 64 bits: x + w and y + h may lie past INT_MAX.
+    return px > x && (long long)px < (long long)x + w && py > y && (long long)py < (long long)y + h;
+}

@@ -1,0 +1,17 @@
+// The door of the widget room: what the dialog boxes may use of the widgets'
+// private parts, and the one header of this directory they include.
+//
+//   qel_ui::SatInt, Hold, CutRect,
+//   SetOutsideArea, ScopedClip ......... drawing held to a rectangle, in 64 bits
+//   qel_ui::NodeAt ..................... a List's node reached from its nearer end
+//   qel_ui::KeyPress, EventKeyPress,
+//   IsCancelEvent, FocusTowards ........ the key an SDL event makes on a screen,
+//                                        and where an arrow moves the focus
+#ifndef QEL_UI_INTERNAL_H
+#define QEL_UI_INTERNAL_H
+
+#include "core_clip.h"
+#include "core_screen_input.h"
+#include "lists_rows.h"
+
+#endif

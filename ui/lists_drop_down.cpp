@@ -1,0 +1,271 @@
+// CUIDropDownList: the chosen string of a List, and the list it opens over
+// the screen.
+#include <qel/ui_lists.h>
+
+#include "core_clip.h"
+#include "core_no_area.h"
+#include "lists_rows.h"
+#include "core_text_lines.h"
+
+namespace {
+
+// Left margin of the shown string.
+const int kTextLeft = 2;
+
+// Width of the arrow at the right end: a square as tall as the box.
+int ArrowWidth(const CUIDropDownList* d)
+{
+    return d->h < d->w ? d->h : d->w;
+}
+
+// A downward triangle in hiliteFirst centred in the arrow square.
+void DrawArrow(CUIDropDownList* d, SDL_Surface* s)
+{
+    const int side = ArrowWidth(d);
+    const int half = (side - 4) / 4;  // rows of the triangle, less one
+    if (half < 1)
+        return;
+    const int cx = d->x + d->w - side + side / 2, top = d->y + (d->h - half) / 2;
+    for (int r = 0; r <= half; ++r)
+        QEL_FillRect(s, cx - (half - r), top + r, 2 * (half - r) + 1, 1, d->theme->hiliteFirst);
+}
+
+// True when (px, py) lies on the rectangle, edges included.
+bool Inside(const CUIObject* o, int px, int py)
+{
+    return px >= o->x && px < o->x + o->w && py >= o->y && py < o->y + o->h;
+}
+
+// The number of strings the List holds (0 without one).
+int Count(const List* l)
+{
+    return l && l->count > 0 ? l->count : 0;
+}
+
+} // namespace
+
+CUIDropDownList::CUIDropDownList(int x_, int y_, int w_, int h_, CUITheme* theme_,
+                                 QEL_Sprite* font_, List* items_, int maxRows_,
+                                 int scrollBarWidth_)
+    : items(items_), font(font_), selected(0), maxRows(maxRows_ > 0 ? maxRows_ : 1),
+      rowHeight(h_ - 2 > 0 ? h_ - 2 : 1), scrollBarWidth(scrollBarWidth_ > 0 ? scrollBarWidth_ : 0),
+      popup(0), pressInList(false)
+{
+    x = x_;
+    y = y_;
+    w = w_;
+    h = h_;
+    theme = theme_;
+}
+
+CUIDropDownList::~CUIDropDownList()
+{
+    delete popup;
+}
+
+int CUIDropDownList::GetSelected()
+{
+    return selected >= 0 && selected < Count(items) ? selected : -1;
+}
+
+void CUIDropDownList::SetSelected(int i)
+{
+    if (i >= 0 && i < Count(items))
+        selected = i;
+}
+
+void CUIDropDownList::SetList(List* items_)
+{
+    DropList(0);
+    items = items_;
+    selected = 0;
+}
+
+void CUIDropDownList::Refresh()
+{
+    DropList(0);
+    if (GetSelected() < 0)
+        selected = 0;
+}
+
+void CUIDropDownList::DropList(SDL_Surface* target)
+{
+    if (!popup)
+        return;
+    delete popup;
+    popup = 0;
+    grabsPointer = false;
+    pressInList = false;
+    if (target)
+        underList.RestaurRegion(target);
+    outsideArea = SDL_Rect();
+}
+
+void CUIDropDownList::Close(SDL_Surface* target)
+{
+    if (!popup)
+        return;
+    DropList(target);
+    DrawChoice(target);
+}
+
+bool CUIDropDownList::Open(SDL_Surface* target)
+{
+    const int n = Count(items);
+    if (!target || !theme || n <= 0 || w <= 0 || h <= 0)
+        return false;
+    int rows = n < maxRows ? n : maxRows;
+    // Below the box when the rows fit there, else above it when they fit
+    // there, else on the roomier side with as many rows as it holds.
+    const int below = target->h - (y + h), above = y;
+    int top;
+    if ((long long)rows * rowHeight + 2 <= below) {
+        top = y + h;
+    } else if ((long long)rows * rowHeight + 2 <= above) {
+        top = y - (rows * rowHeight + 2);
+    } else {
+        const int room = below >= above ? below : above;
+        rows = (room - 2) / rowHeight;
+        if (rows < 1)
+            rows = 1;
+        top = below >= above ? y + h : y - (rows * rowHeight + 2);
+    }
+    const int listH = rows * rowHeight + 2;
+    const int bar = n > rows ? scrollBarWidth : 0;
+    popup = new CUIStringList(x, top, w, listH, theme, n, rowHeight, bar);
+    popup->SetFont(font);
+    popup->SetStringList(items);
+    // The choice highlighted and in view.
+    const int sel = GetSelected() >= 0 ? selected : 0;
+    popup->scrollBar->SetVal(sel);
+    int base = sel - popup->nbVisibleEl + 1;
+    if (base < 0)
+        base = 0;
+    popup->scrollBar->SetBaseVal(base);
+    underList.SaveRegion(target, x, top, w, listH);
+
+    // Opaque first: the rows' translucent face must not show what lies below.
+    QEL_FillRect(target, x, top, w, listH, theme->faceColor);
+    popup->SendMessage(MSG_DRAW, 0, 0, target);
+    // The list lies outside the box (its arrows even outside the list when
+    // it is short): partial display updates must cover it.
+    long long x0 = x, y0 = top, x1 = x, y1 = top;
+    qel_ui::Hold(popup, &x0, &y0, &x1, &y1);
+    qel_ui::SetOutsideArea(this, x0, y0, x1 - x0, y1 - y0);
+    grabsPointer = true;
+    return true;
+}
+
+void CUIDropDownList::DrawChoice(SDL_Surface* target)
+{
+    if (!target)
+        return;
+    backSaver.RestaurRegion(target);
+    ListNode* node = qel_ui::NodeAt(items, GetSelected());
+    if (!node || !font || !node->element)
+        return;
+    const int right = x + w - ArrowWidth(this);
+    qel_ui::ScopedClip inside(target, x + 1, y + 1, right - x - 1, h - 2);
+    QEL_DisplayText(target, font, x + kTextLeft, y + (h - qel_ui::LineHeight(font)) / 2,
+                    (const char*)node->element);
+}
+
+bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
+{
+    const int px = QEL_PointX(p1), py = QEL_PointY(p1);
+    switch (msg) {
+    case MSG_DRAW:
+        DropList(target);
+        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
+        if (!target || !theme || w <= 0 || h <= 0)
+            return true;
+        QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
+        QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
+        QEL_DrawFrameLook(target, theme, x + w - ArrowWidth(this), y, ArrowWidth(this), h,
+                          LOOK_RESTING);
+        DrawArrow(this, target);
+        backSaver.SaveRegion(target, x + 1, y + 1, w - ArrowWidth(this) - 1, h - 2);
+        DrawChoice(target);
+        return true;
+
+    case MSG_UPDATE:
+        DrawChoice(target);
+        return true;
+
+    case MSG_KEY_DOWN:
+        if (!popup)
+            return p1 == SDLK_RETURN && Open(target);
+        switch (p1) {
+        case SDLK_UP:
+        case SDLK_DOWN:
+            popup->SendMessage(MSG_KEY_DOWN, p1, p2, target);
+            return true;
+        case SDLK_RETURN:
+            selected = popup->GetSelectedElement();
+            Close(target);
+            return true;
+        case SDLK_TAB:
+            Close(target);
+            return false;  // the screen moves the focus on
+        case SDLK_ESCAPE:
+            Close(target);
+            return true;
+        default:
+            return true;  // kept while open, so that no arrow moves the focus away
+        }
+
+    case MSG_MOUSE_DOWN:
+        if (!popup) {
+            Open(target);
+            return true;
+        }
+        if (Inside(popup, px, py)) {
+            // A press on the rows selects one, to be chosen on release; one on
+            // the scroll bar scrolls.
+            pressInList = px - popup->x >= popup->scrollBarWidth;
+            popup->SendMessage(MSG_MOUSE_DOWN, p1, p2, target);
+        } else {
+            Close(target);
+        }
+        return true;
+
+    case MSG_MOUSE_UP:
+        if (!popup)
+            return false;
+        popup->SendMessage(MSG_MOUSE_UP, p1, p2, target);
+        if (pressInList && Inside(popup, px, py) && px - popup->x >= popup->scrollBarWidth) {
+            selected = popup->GetSelectedElement();
+            Close(target);
+        }
+        pressInList = false;
+        return true;
+
+    case MSG_MOUSE_MOVE:
+        return popup ? popup->SendMessage(MSG_MOUSE_MOVE, p1, p2, target) : false;
+
+    case MSG_MOUSE_WHEEL:
+        if (!popup)
+            return false;
+        if (p2 < 0)
+            popup->scrollBar->Dec();
+        else
+            popup->scrollBar->Inc();
+        popup->scrollBar->SendChildMessage(MSG_UPDATE, 0, 0, target);
+        popup->SendMessage(MSG_UPDATE, 0, 0, target);
+        return true;
+
+    case MSG_MOUSE_ENTER:
+    case MSG_MOUSE_LEAVE:
+        if (w > 0 && h > 0)
+            QEL_DrawFrameLook(target, theme, x, y, w, h,
+                              msg == MSG_MOUSE_ENTER ? LOOK_HOVERED : LOOK_RESTING);
+        return true;
+
+    case MSG_UNFOCUS:
+        Close(target);
+        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+
+    default:
+        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+    }
+}

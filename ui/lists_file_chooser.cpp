@@ -1,0 +1,122 @@
+// CUIFileChooser: arrows stepping through the names of the working directory
+// that end with an extension, the current one shown in a read-only field.
+#include <qel/ui_lists.h>
+
+#include "lists_dir_names.h"
+
+#include "core_clip.h"
+
+#include <string.h>
+
+namespace {
+
+// Length of name shown without its extension: up to its last dot, unless
+// that dot is the first character (".profile" is a whole name).
+size_t StemLength(const char* name)
+{
+    const size_t len = strlen(name);
+    for (size_t i = len; i > 1; --i)
+        if (name[i - 1] == '.')
+            return i - 1;
+    return len;
+}
+
+} // namespace
+
+CUIFileChooser::CUIFileChooser(int x_, int y_, int w_, int h_, CUITheme* theme_,
+                               QEL_Sprite* font, bool hideExtension_)
+    : CUIFileChooser(x_, y_, w_, h_, theme_, font, hideExtension_, h_)
+{
+}
+
+CUIFileChooser::CUIFileChooser(int x_, int y_, int w_, int h_, CUITheme* theme_,
+                               QEL_Sprite* font, bool hideExtension_, int buttonSize_)
+    : CUIGenericHorzIntBar(x_, y_, w_, h_, theme_, 0, -1, 0, buttonSize_),
+      hideExtension(hideExtension_), nameWidget(0)
+{
+    extension[0] = 0;
+    // The field covers the area between the arrows.
+    nameWidget = new CUITextEdit(qel_ui::SatInt((long long)x + buttonSize), y,
+                                 qel_ui::SatInt((long long)w - 2LL * buttonSize), h, theme, font,
+                                 "", true);
+}
+
+CUIFileChooser::~CUIFileChooser()
+{
+    FreeNames();
+    delete nameWidget;
+}
+
+void CUIFileChooser::FreeNames()
+{
+    qel_dirnames::FreeNames(&names);
+}
+
+void CUIFileChooser::Scan(const char* ext)
+{
+    Scan(ext, 0);
+}
+
+void CUIFileChooser::Scan(const char* ext, const char* folder)
+{
+    // An extension longer than the field is recorded cut to its first
+    // FILE_CHOOSER_EXT_MAX characters, but the directory is matched against
+    // the whole one: a cut suffix would list names that do not end with it.
+    qel_dirnames::Rescan(&names, extension, sizeof extension, ext, folder);
+    ResetInterval(0, names.GetNbElement() - 1);
+}
+
+void CUIFileChooser::DeleteListContent()
+{
+    // Clearing the nodes too leaves no pointer to freed memory behind, and the
+    // bounds follow, so drawing or scanning afterwards stays safe.
+    FreeNames();
+    ResetInterval(0, -1);
+}
+
+char* CUIFileChooser::GetChosenName()
+{
+    // With no name the value may be anything the arrows left: check it.
+    if (val < 0 || val >= names.GetNbElement())
+        return 0;
+    return (char*)names.GetElementN(val);
+}
+
+void CUIFileChooser::ShowName(SDL_Surface* s)
+{
+    char shown[FILE_CHOOSER_NAME_MAX + 1];
+    shown[0] = 0;
+    if (const char* name = GetChosenName()) {
+        // The extension is found on the whole name, then the rest cut to fit.
+        size_t len = hideExtension ? StemLength(name) : strlen(name);
+        if (len > (size_t)FILE_CHOOSER_NAME_MAX)
+            len = FILE_CHOOSER_NAME_MAX;
+        memcpy(shown, name, len);
+        shown[len] = 0;
+    }
+    int p1, p2;
+    QEL_PackPointer(shown, &p1, &p2);
+    nameWidget->SendMessage(MSG_SET_TEXT, p1, p2, s);
+}
+
+bool CUIFileChooser::SendChildMessage(int msg, int p1, int p2, SDL_Surface* s)
+{
+    switch (msg) {
+    case MSG_DRAW:
+        nameWidget->SendMessage(MSG_DRAW, p1, p2, s);
+        ShowName(s);
+        return true;
+
+    case MSG_UPDATE:
+        ShowName(s);
+        return true;
+
+    case MSG_UNFOCUS:
+        // The field never has the focus: restoring its strips would only put
+        // old pixels back over the arrows' inner edges.
+        return true;
+
+    default:
+        return nameWidget->SendMessage(msg, p1, p2, s);
+    }
+}

@@ -1,0 +1,39 @@
+// CUIStringList: a list whose rows are the strings of a List.
+#include <qel/ui_lists.h>
+
+#include "../gfx/internal.h"
+#include "lists_rows.h"
+
+CUIStringList::CUIStringList(int x_, int y_, int w_, int h_, CUITheme* theme_, int nbEl,
+                             int elHeight_, int scrollBarWidth_)
+    : CUIGenericList(x_, y_, w_, h_, theme_, nbEl, elHeight_, scrollBarWidth_), stringList(0),
+      font(0)
+{
+}
+
+void CUIStringList::SetFont(QEL_Sprite* font_)
+{
+    font = font_;
+}
+
+void CUIStringList::SetStringList(List* strings)
+{
+    stringList = strings;
+}
+
+void CUIStringList::DisplayListElement(int index, int x_, int y_, SDL_Surface* s)
+{
+    // A count given to the list larger than the List's must not repeat its
+    // last string on every further row.
+    if (!stringList || index < 0 || index >= stringList->GetNbElement())
+        return;
+    ListNode* node = qel_blit::kFastPaths ? qel_ui::NodeAt(stringList, index) : 0;
+    QEL_DisplayText(s, font, x_, y_,
+                    (const char*)(node ? node->element : stringList->GetElementN(index)));
+}
+
+bool CUIStringList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
+{
+    const TextRows rows = {stringList, font};
+    return SendTextRowsMessage(msg, p1, p2, s, rows);
+}

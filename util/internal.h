@@ -1,0 +1,14 @@
+// The door of the utilities: what the sprite and theme loaders may use of
+// the utilities' private parts, and the one header of this directory they
+// include.
+//
+//   qel_stream::ReadUpTo, WriteAll, ReadAll ..... SDL streams, read errors told
+//                                                 apart from the end
+//   qel_file::OpenRegularFile, ReadRegularFile .. files opened only when regular
+#ifndef QEL_UTIL_INTERNAL_H
+#define QEL_UTIL_INTERNAL_H
+
+#include "regular_file.h"
+#include "stream.h"
+
+#endif
