@@ -13,7 +13,7 @@
 #include <SDL/SDL_image.h>
 #endif
 
-#include "sprite_file.h"
+#include "../sprite/internal.h"
 
 namespace qel_tool {
 
