@@ -61,14 +61,12 @@ bool CUISDBOpenFile::Fits(int x, int y, int w, int h)
 
 void CUISDBOpenFile::FullDraw(SDL_Surface* s)
 {
-    if (Fits(x, y, w, h))
-        DrawBox(this, title, s);
+    DrawIfFits(Fits, title, s);
 }
 
 bool CUISDBOpenFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    // A box too small for its layout is refused: cancelled at once.
-    int slot = Fits(x, y, w, h) ? ProcessEvent(this, &event, s) : CANCEL_REQUEST;
+    int slot = HandleIfFits(Fits, &event, s);
     if (slot == SLOT_LIST || slot == SLOT_OK) {
         // Browsing: a folder row is entered, never confirmed; a double-click
         // on an entry confirms it.

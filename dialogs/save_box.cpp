@@ -88,14 +88,12 @@ bool CUISDBSaveFile::Fits(int x, int y, int w, int h)
 
 void CUISDBSaveFile::FullDraw(SDL_Surface* s)
 {
-    if (Fits(x, y, w, h))
-        DrawBox(this, title, s);
+    DrawIfFits(Fits, title, s);
 }
 
 bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    // A box too small for its layout is refused: cancelled at once.
-    int slot = Fits(x, y, w, h) ? ProcessEvent(this, &event, s) : CANCEL_REQUEST;
+    int slot = HandleIfFits(Fits, &event, s);
     FolderBrowser browser(*this, names, ListHeight);
     if (slot == SLOT_LIST) {
         // Browsing: a folder row is entered (by a key or a double-click),

@@ -51,6 +51,21 @@ bool CUISDBTemplate::MakePath(const char* name, char* out, int size)
     return qel_dialogs::FolderBrowser(*this).MakePath(name, out, size);
 }
 
+void CUISDBTemplate::DrawIfFits(bool (*fits)(int, int, int, int), const char* title,
+                                SDL_Surface* s)
+{
+    if (fits(x, y, w, h))
+        qel_dialogs::DrawBox(this, title, s);
+}
+
+int CUISDBTemplate::HandleIfFits(bool (*fits)(int, int, int, int), SDL_Event* event,
+                                 SDL_Surface* s)
+{
+    // A box too small for its layout is refused: cancelled at once.
+    return fits(x, y, w, h) ? qel_dialogs::ProcessEvent(this, event, s)
+                            : qel_dialogs::CANCEL_REQUEST;
+}
+
 namespace qel_dialogs {
 
 bool BoxFits(int x, int y, int w, int h, int minW, int minH)
