@@ -49,6 +49,8 @@ bool BoxFits(int x, int y, int w, int h, int minW, int minH);
 // The confirming and the cancelling button, side by side along the bottom.
 CUINormalButton* MakeOkButton(CUISDBTemplate* b, const char* caption);
 CUINormalButton* MakeCancelButton(CUISDBTemplate* b, const char* caption);
+// Destroys the buttons of slots first .. first + count - 1, then the screen.
+void DeleteButtonsAndScreen(CUISDBTemplate* b, int first, int count);
 
 // Frame in the highlight shade, the title, then every widget.
 void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s);

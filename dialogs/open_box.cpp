@@ -43,9 +43,7 @@ CUISDBOpenFile::~CUISDBOpenFile()
 {
     FolderBrowser(*this, names).DropRows();
     delete names;
-    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_OK]);
-    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_CANCEL]);
-    delete screen;
+    DeleteButtonsAndScreen(this, SLOT_OK, SLOT_COUNT - SLOT_OK);  // the buttons come last
 }
 
 void CUISDBOpenFile::ScanDir(const char* extension)

@@ -71,9 +71,7 @@ CUISDBSaveFile::~CUISDBSaveFile()
     FolderBrowser(*this, names).DropRows();
     delete names;
     delete static_cast<CUITextEdit*>(screen->widgets[SLOT_EDIT]);
-    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_OK]);
-    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_CANCEL]);
-    delete screen;
+    DeleteButtonsAndScreen(this, SLOT_OK, SLOT_COUNT - SLOT_OK);  // the buttons come last
 }
 
 void CUISDBSaveFile::ScanDir(const char* extension)

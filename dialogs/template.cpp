@@ -87,6 +87,13 @@ CUINormalButton* MakeCancelButton(CUISDBTemplate* b, const char* caption)
         ButtonWidth(b), DIALOG_BUTTON_HEIGHT, b->theme, b->font, caption, true);
 }
 
+void DeleteButtonsAndScreen(CUISDBTemplate* b, int first, int count)
+{
+    for (int i = first; i < first + count; ++i)
+        delete static_cast<CUINormalButton*>(b->screen->widgets[i]);
+    delete b->screen;
+}
+
 void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
 {
     QEL_RectShade(s, b->x, b->y, b->w, b->h, b->theme->hiliteFirst, b->theme->hiliteMiddle,
