@@ -204,11 +204,8 @@ void FolderBrowser::Start(const QEL_FileDialogOptions& o)
     if (cwd && getcwd(cwd, kPathSize) && cwd[0] == '/') {
         box_.start = Copy(cwd);
         box_.folder = Copy(cwd);
-        if (!box_.start || !box_.folder) {
-            free(box_.start);
-            free(box_.folder);
-            box_.folder = box_.start = 0;
-        }
+        if (!box_.start || !box_.folder)
+            StopBrowsing();
     }
     free(cwd);
 }

@@ -1,11 +1,10 @@
-// CUISDBTemplate and the parts both boxes share.
+// CUISDBTemplate, whose browsing is FolderBrowser's, and the parts the boxes share.
 #include "box_parts.h"
 
 #include "../ui/internal.h"
 #include "browse.h"
 
 #include <limits.h>
-#include <stdlib.h>
 #include <string.h>
 
 CUISDBTemplate::CUISDBTemplate(int x_, int y_, int w_, int h_, CUITheme* theme_,
