@@ -1,6 +1,6 @@
-// What the open and save boxes share: their layout, the scan of the working
-// directory into a list of names, the frame and title, and the clipping that
-// keeps every pixel they draw inside the box. Private to the library.
+// What the boxes share: their layout, their buttons, the frame and title, the
+// first look at an event, and the clipping that keeps every pixel they draw
+// inside the box. Their rows and folders are browse.h's. Private to the library.
 #ifndef QEL_DIALOGS_BOX_PARTS_H
 #define QEL_DIALOGS_BOX_PARTS_H
 
@@ -49,18 +49,8 @@ bool BoxFits(int x, int y, int w, int h, int minW, int minH);
 // The confirming and the cancelling button, side by side along the bottom.
 CUINormalButton* MakeOkButton(CUISDBTemplate* b, const char* caption);
 CUINormalButton* MakeCancelButton(CUISDBTemplate* b, const char* caption);
-
-// Replaces the names with malloc'ed copies of the working directory's entries
-// that end with extension (null: every entry), "." and ".." left out, as
-// well as names longer than QEL_FILE_NAME_MAX. The entry read last comes first.
-void ScanNames(List* names, const char* extension);
-// Frees every name and empties the list.
-void FreeNames(List* names);
-// Puts a new list widget of the given height, showing names, in slot 0,
-// destroying the one it replaces.
-void PutNameList(CUISDBTemplate* b, List* names, int height);
-// Destroys the list widget of slot 0, if any, and empties the slot.
-void DeleteNameList(CUISDBTemplate* b);
+// Destroys the buttons of slots first .. first + count - 1, then the screen.
+void DeleteButtonsAndScreen(CUISDBTemplate* b, int first, int count);
 
 // Frame in the highlight shade, the title, then every widget.
 void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s);

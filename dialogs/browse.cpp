@@ -1,4 +1,5 @@
-// Folder browsing of the open and save boxes. A box lists a folder by its
+// The rows and the folder walk of the open and save boxes (FolderBrowser),
+// from the folder entered to the path returned. A box lists a folder by its
 // absolute path and never changes the working directory (process-wide
 // state); paths are put together by their names, so ".." goes back the way
 // the user came, through symbolic links too.
@@ -21,9 +22,10 @@
 
 namespace qel_dialogs {
 
-const char kParentRow[] = "../";
-
 namespace {
+
+// The row that leads to the parent folder.
+const char kParentRow[] = "../";
 
 // Room for a folder's path and its NUL.
 const size_t kPathSize = PATH_MAX;
@@ -151,6 +153,8 @@ bool ReadFolder(const char* path, const char* extension, bool folders, NameArray
     while (const char* name = lister.GetNextName()) {
         if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
             continue;
+        // Such a name could neither be shown whole in the save box's field
+        // nor fit the buffer size the modal dialogs promise.
         if (strlen(name) > (size_t)QEL_FILE_NAME_MAX)
             continue;
         if (folders && lister.IsFolder())
@@ -161,187 +165,243 @@ bool ReadFolder(const char* path, const char* extension, bool folders, NameArray
     return true;
 }
 
-} // namespace
-
-void SetBrowsing(CUISDBTemplate* b, const QEL_FileDialogOptions& o)
-{
-    b->sortNames = o.sortNames;
-    free(b->folder);
-    free(b->start);
-    b->folder = b->start = 0;
-    if (!o.browseFolders)
-        return;
-    char* cwd = (char*)malloc(kPathSize);
-    if (cwd && getcwd(cwd, kPathSize) && cwd[0] == '/') {
-        b->start = Copy(cwd);
-        b->folder = Copy(cwd);
-        if (!b->start || !b->folder) {
-            free(b->start);
-            free(b->folder);
-            b->folder = b->start = 0;
-        }
-    }
-    free(cwd);
-}
-
-int ListTop(const CUISDBTemplate* b)
-{
-    return SatInt((long long)b->y + DIALOG_LIST_TOP + (b->folder ? DIALOG_FOLDER_HEIGHT : 0));
-}
-
-bool ReadRows(CUISDBTemplate* b, List* names, const char* extension)
-{
-    const char* ext = extension ? extension : "";
-    if (ext != b->scanExtension) {
-        char* copy = Copy(ext);
-        if (copy) {
-            free(b->scanExtension);
-            b->scanExtension = copy;
-        }
-    }
-    if (!b->folder && !b->sortNames) {
-        ScanNames(names, ext);
-        return true;
-    }
-    NameArray dirs, files;
-    if (!ReadFolder(b->folder, ext, b->folder != 0, &dirs, &files) && b->folder)
-        return false;
-    if (b->sortNames) {
-        dirs.Sort();
-        files.Sort();
-    }
-    FreeNames(names);
-    // Added at the head, so last row first: the stream's order comes out
-    // reversed as without browsing, the sorted one ascending.
-    files.MoveTo(names, b->sortNames);
-    dirs.MoveTo(names, b->sortNames);
-    if (b->folder && strcmp(b->folder, "/") != 0) {
-        char* parent = Copy(kParentRow);
-        int before = names->GetNbElement();
-        if (parent)
-            names->AddElement(parent);
-        if (parent && names->GetNbElement() == before)
-            free(parent);
-    }
-    return true;
-}
-
+// True for a row that stands for a folder (it ends with '/').
 bool IsFolderRow(const char* row)
 {
     size_t n = row ? strlen(row) : 0;
     return n > 0 && row[n - 1] == '/';
 }
 
-bool EnterFolder(CUISDBTemplate* b, List* names, const char* name)
+// Frees every name and empties the list.
+void FreeNames(List* names)
 {
-    if (!b->folder || !name || !name[0])
+    for (ListNode* n = names->GetHead(); n; n = n->next)
+        free(n->element);
+    names->Clear();
+}
+
+// Destroys the list widget of slot 0, if any, and empties the slot.
+void DeleteNameList(CUISDBTemplate* b)
+{
+    delete static_cast<CUIStringList*>(b->screen->widgets[0]);
+    b->screen->widgets[0] = 0;
+}
+
+} // namespace
+
+FolderBrowser::FolderBrowser(CUISDBTemplate& box, List* rows, ListHeightOf listHeight)
+    : box_(box), rows_(rows), listHeight_(listHeight)
+{
+}
+
+void FolderBrowser::Start(const QEL_FileDialogOptions& o)
+{
+    box_.sortNames = o.sortNames;
+    StopBrowsing();
+    if (!o.browseFolders)
+        return;
+    char* cwd = (char*)malloc(kPathSize);
+    if (cwd && getcwd(cwd, kPathSize) && cwd[0] == '/') {
+        box_.start = Copy(cwd);
+        box_.folder = Copy(cwd);
+        if (!box_.start || !box_.folder)
+            StopBrowsing();
+    }
+    free(cwd);
+}
+
+void FolderBrowser::Release()
+{
+    StopBrowsing();
+    free(box_.scanExtension);
+    box_.scanExtension = 0;
+}
+
+void FolderBrowser::DropRows()
+{
+    FreeNames(rows_);
+    DeleteNameList(&box_);
+}
+
+void FolderBrowser::StopBrowsing()
+{
+    free(box_.folder);
+    free(box_.start);
+    box_.folder = box_.start = 0;
+}
+
+int FolderBrowser::ListTop(const CUISDBTemplate* box)
+{
+    return SatInt((long long)box->y + DIALOG_LIST_TOP + (box->folder ? DIALOG_FOLDER_HEIGHT : 0));
+}
+
+void FolderBrowser::ScanDir(const char* extension)
+{
+    ReadRows(extension);
+    PutList();
+}
+
+bool FolderBrowser::ReadRows(const char* extension)
+{
+    const char* ext = extension ? extension : "";
+    if (ext != box_.scanExtension) {
+        char* copy = Copy(ext);
+        if (copy) {
+            free(box_.scanExtension);
+            box_.scanExtension = copy;
+        }
+    }
+    const char* folder = box_.folder;  // null: the working directory
+    NameArray dirs, files;
+    if (!ReadFolder(folder, ext, folder != 0, &dirs, &files) && folder)
+        return false;
+    if (box_.sortNames) {
+        dirs.Sort();
+        files.Sort();
+    }
+    FreeNames(rows_);
+    // Added at the head, so last row first: the stream's order comes out
+    // reversed, the sorted one ascending.
+    files.MoveTo(rows_, box_.sortNames);
+    dirs.MoveTo(rows_, box_.sortNames);
+    if (folder && strcmp(folder, "/") != 0) {
+        char* parent = Copy(kParentRow);
+        int before = rows_->GetNbElement();
+        if (parent)
+            rows_->AddElement(parent);
+        if (parent && rows_->GetNbElement() == before)
+            free(parent);
+    }
+    return true;
+}
+
+void FolderBrowser::PutList()
+{
+    DeleteNameList(&box_);
+    CUIStringList* list = new CUIStringList(
+        SatInt((long long)box_.x + DIALOG_MARGIN), ListTop(&box_),
+        SatInt((long long)box_.w - 2 * DIALOG_MARGIN), listHeight_(&box_), box_.theme,
+        rows_->GetNbElement(), DIALOG_ROW_HEIGHT, DIALOG_SCROLL_BAR_WIDTH);
+    list->SetFont(box_.font);
+    list->SetStringList(rows_);
+    box_.screen->widgets[0] = list;
+}
+
+FolderBrowser::Pick FolderBrowser::PickRow(const SDL_Event& event, bool onList, SDL_Surface* s)
+{
+    if (!box_.folder)
+        return PICK_NOTHING;
+    int row;
+    const char* name = SelectedRow(&row);
+    // Only a release over the rows counts toward a double-click.
+    bool twice = onList && IsReleaseOnRows(event) && IsDoubleClick(row);
+    bool byKey = onList && box_.screen->keyWidget >= 0;
+    if (IsFolderRow(name)) {
+        if (!onList || byKey || twice)
+            Enter(name, s);
+        return PICK_FOLDER;
+    }
+    return twice && name ? PICK_DOUBLE_CLICK : PICK_NOTHING;
+}
+
+bool FolderBrowser::Enter(const char* name, SDL_Surface* s)
+{
+    if (!box_.folder || !name || !name[0])
         return false;
     char* path = (char*)malloc(kPathSize);
     if (!path)
         return false;
     struct stat st;
     bool entered = false;
-    if (Resolve(b->folder, name, path, kPathSize) && stat(path, &st) == 0 && S_ISDIR(st.st_mode)) {
-        char* old = b->folder;
-        b->folder = path;
-        if (ReadRows(b, names, b->scanExtension)) {
+    if (Resolve(box_.folder, name, path, kPathSize) && stat(path, &st) == 0 &&
+        S_ISDIR(st.st_mode)) {
+        char* old = box_.folder;
+        box_.folder = path;
+        if (ReadRows(box_.scanExtension)) {
             entered = true;
-            b->lastClickRow = -1;  // the rows are new
-            path = old;            // freed below
+            box_.lastClickRow = -1;  // the rows are new
+            path = old;              // freed below
         } else {
-            b->folder = old;
+            box_.folder = old;
         }
     }
     free(path);
-    return entered;
-}
-
-bool EnterAndRedraw(CUISDBTemplate* b, List* names, const char* name, int listHeight,
-                    const char* title, SDL_Surface* s)
-{
-    if (!EnterFolder(b, names, name))
+    if (!entered)
         return false;
-    PutNameList(b, names, listHeight);
+    PutList();
     SDL_Rect area;
-    area.x = (Sint16)b->x;
-    area.y = (Sint16)b->y;
-    area.w = (Uint16)b->w;
-    area.h = (Uint16)b->h;
+    area.x = (Sint16)box_.x;
+    area.y = (Sint16)box_.y;
+    area.w = (Uint16)box_.w;
+    area.h = (Uint16)box_.h;
     {
-        ScopedClip box(s, b->x, b->y, b->w, b->h);
-        b->theme->DrawBackground(s, &area);
+        ScopedClip clip(s, box_.x, box_.y, box_.w, box_.h);
+        box_.theme->DrawBackground(s, &area);
     }
     // Every widget is drawn on the fresh background and saves it anew; the
-    // focus frame goes to the list.
-    b->screen->focus = 0;
-    DrawBox(b, title, s);
+    // focus frame goes to the list. The box fits: its widgets had the event.
+    box_.screen->focus = 0;
+    box_.FullDraw(s);
     SDL_UpdateRect(s, 0, 0, 0, 0);
     return true;
 }
 
-const char* SelectedRow(CUISDBTemplate* b, List* names, int* row)
+const char* FolderBrowser::SelectedRow(int* row)
 {
-    CUIStringList* list = static_cast<CUIStringList*>(b->screen->widgets[0]);
+    CUIStringList* list = static_cast<CUIStringList*>(box_.screen->widgets[0]);
     *row = list ? list->GetSelectedElement() : -1;
-    ListNode* node = qel_ui::NodeAt(names, *row);
+    ListNode* node = qel_ui::NodeAt(rows_, *row);
     return node ? (const char*)node->element : 0;
 }
 
-void DrawFolder(CUISDBTemplate* b, SDL_Surface* s)
+bool FolderBrowser::IsReleaseOnRows(const SDL_Event& event)
 {
-    if (!b->folder)
-        return;
-    const int left = b->x + DIALOG_MARGIN, room = b->w - 2 * DIALOG_MARGIN;
-    const int top = b->y + DIALOG_LIST_TOP;
-    ScopedClip line(s, left, top, room, DIALOG_FOLDER_HEIGHT);
-    const char* path = b->folder;
-    int width = QEL_GetTextWidth(b->font, path);
-    if (width <= room) {
-        QEL_DisplayText(s, b->font, left, top, path);
-        return;
-    }
-    // The end of the path matters most: "..." and as much of it as fits.
-    static const char kMark[] = "...";
-    const int markW = QEL_GetTextWidth(b->font, kMark);
-    const char* tail = path;
-    for (; *tail && width > room - markW; ++tail)
-        width -= QEL_GetTextWidthN(b->font, tail, 1);
-    QEL_DisplayText(s, b->font, left, top, kMark);
-    QEL_DisplayText(s, b->font, left + markW, top, tail);
-}
-
-bool IsDoubleClick(CUISDBTemplate* b, int row)
-{
-    Uint32 now = SDL_GetTicks();
-    bool twice = row >= 0 && row == b->lastClickRow &&
-                 now - b->lastClickTime <= (Uint32)DIALOG_DOUBLE_CLICK_MS;
-    b->lastClickRow = twice ? -1 : row;
-    b->lastClickTime = now;
-    return twice;
-}
-
-bool IsReleaseOnRows(CUISDBTemplate* b, const SDL_Event& event)
-{
-    CUIObject* list = b->screen->widgets[0];
+    CUIObject* list = box_.screen->widgets[0];
     if (event.type != SDL_MOUSEBUTTONUP || !list)
         return false;
     int strip = static_cast<CUIStringList*>(list)->scrollBarWidth;
     return event.button.x >= list->x + strip && list->IsPtOnObject(event.button.x, event.button.y);
 }
 
-} // namespace qel_dialogs
-
-CUISDBTemplate::~CUISDBTemplate()
+bool FolderBrowser::IsDoubleClick(int row)
 {
-    free(folder);
-    free(start);
-    free(scanExtension);
+    Uint32 now = SDL_GetTicks();
+    bool twice = row >= 0 && row == box_.lastClickRow &&
+                 now - box_.lastClickTime <= (Uint32)DIALOG_DOUBLE_CLICK_MS;
+    box_.lastClickRow = twice ? -1 : row;
+    box_.lastClickTime = now;
+    return twice;
 }
 
-bool CUISDBTemplate::MakePath(const char* name, char* out, int size)
+void FolderBrowser::DrawFolder(SDL_Surface* s)
+{
+    if (!box_.folder)
+        return;
+    const int left = box_.x + DIALOG_MARGIN, room = box_.w - 2 * DIALOG_MARGIN;
+    const int top = box_.y + DIALOG_LIST_TOP;
+    ScopedClip line(s, left, top, room, DIALOG_FOLDER_HEIGHT);
+    const char* path = box_.folder;
+    QEL_Sprite* font = box_.font;
+    int width = QEL_GetTextWidth(font, path);
+    if (width <= room) {
+        QEL_DisplayText(s, font, left, top, path);
+        return;
+    }
+    // The end of the path matters most: "..." and as much of it as fits.
+    static const char kMark[] = "...";
+    const int markW = QEL_GetTextWidth(font, kMark);
+    const char* tail = path;
+    for (; *tail && width > room - markW; ++tail)
+        width -= QEL_GetTextWidthN(font, tail, 1);
+    QEL_DisplayText(s, font, left, top, kMark);
+    QEL_DisplayText(s, font, left + markW, top, tail);
+}
+
+bool FolderBrowser::MakePath(const char* name, char* out, int size)
 {
     if (!name || !out || size <= 0)
         return false;
+    const char* folder = box_.folder;
     if (!folder) {
         size_t len = strlen(name);
         if (len + 1 > (size_t)size)
@@ -349,13 +409,14 @@ bool CUISDBTemplate::MakePath(const char* name, char* out, int size)
         memcpy(out, name, len + 1);
         return true;
     }
-    char* path = (char*)malloc(qel_dialogs::kPathSize);
+    char* path = (char*)malloc(kPathSize);
     if (!path)
         return false;
     const char* result = path;
-    bool fits = qel_dialogs::Resolve(folder, name, path, qel_dialogs::kPathSize);
+    bool fits = Resolve(folder, name, path, kPathSize);
     if (fits) {
         // Below the working directory: the part after it.
+        const char* start = box_.start;
         size_t n = strlen(start);
         if (strcmp(start, "/") == 0 && path[1])
             result = path + 1;
@@ -368,3 +429,5 @@ bool CUISDBTemplate::MakePath(const char* name, char* out, int size)
     free(path);
     return fits;
 }
+
+} // namespace qel_dialogs

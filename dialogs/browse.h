@@ -1,6 +1,7 @@
-// Folder browsing and sorted rows of the open and save boxes: which folder a
-// box lists, the rows it shows for it, entering folders, the paths the
-// dialogs return, and the folder line above the list. Private to the library.
+// The rows of the open and save boxes and the folder walk behind them: which
+// folder a box lists, the rows it shows for it and the list widget showing
+// them, clicks and keys on a folder row, entering folders, the folder line
+// above the list and the paths the dialogs return. Private to the library.
 #ifndef QEL_DIALOGS_BROWSE_H
 #define QEL_DIALOGS_BROWSE_H
 
@@ -8,44 +9,73 @@
 
 namespace qel_dialogs {
 
-// The row that leads to the parent folder.
-extern const char kParentRow[];
+// The folder walk of one box. It keeps no state of its own: the box's public
+// fields are the state (folder, start, scanExtension, lastClickTime,
+// lastClickRow, sortNames), so whatever a program reads or sets there is what
+// the walk uses. Make one where it is needed; it lives no longer than the
+// call that made it. The steps on the box's rows (ScanDir, PickRow, Enter,
+// DropRows) need them given, and those that place a list (the first three)
+// the height of the box's list; the others need only the box.
+class FolderBrowser {
+public:
+    // Height of a box's list, which depends on its layout (and on ListTop).
+    typedef int (*ListHeightOf)(const CUISDBTemplate* box);
 
-// Turns browsing on (the working directory's path read once) or off, and
-// sorting, as the options say.
-void SetBrowsing(CUISDBTemplate* b, const QEL_FileDialogOptions& o);
-// Top of the list: below the folder line while browsing.
-int ListTop(const CUISDBTemplate* b);
+    explicit FolderBrowser(CUISDBTemplate& box, List* rows = 0, ListHeightOf listHeight = 0);
 
-// Replaces names with the rows the box shows for extension (which is also
-// kept for rescans): not browsing nor sorting, exactly what ScanNames reads;
-// sorting, the same names in byte order; browsing, the "../" row (none at
-// "/"), the folders marked with '/', then the entries of the extension.
-// Browsing, a folder that cannot be opened keeps the names as they were and
-// gives false; otherwise true.
-bool ReadRows(CUISDBTemplate* b, List* names, const char* extension);
-// True for a row that stands for a folder (it ends with '/').
-bool IsFolderRow(const char* row);
-// Goes into the folder a row or a typed name leads to, from the folder
-// listed, and reads its rows into names: false, nothing changed, when not
-// browsing, when it is no folder, cannot be opened or its path would not
-// fit PATH_MAX.
-bool EnterFolder(CUISDBTemplate* b, List* names, const char* name);
-// EnterFolder, then, when entered, a new list of listHeight showing names,
-// the box's area repainted with the theme's background, the box drawn again
-// with the focus on the list and the display updated.
-bool EnterAndRedraw(CUISDBTemplate* b, List* names, const char* name, int listHeight,
-                    const char* title, SDL_Surface* s);
-// The row selected in the list of slot 0 (null for none) and its index.
-const char* SelectedRow(CUISDBTemplate* b, List* names, int* row);
-// The folder line, drawn while browsing.
-void DrawFolder(CUISDBTemplate* b, SDL_Surface* s);
-// Notes a click on a row of the list; true when it is the second click of a
-// double-click on that row.
-bool IsDoubleClick(CUISDBTemplate* b, int row);
-// True when the event is a mouse release over the rows of the list in slot
-// 0 (not over its scroll bar strip).
-bool IsReleaseOnRows(CUISDBTemplate* b, const SDL_Event& event);
+    // Turns browsing on (the working directory's path read once) or off,
+    // and sorting, as the options say.
+    void Start(const QEL_FileDialogOptions& o);
+    // Frees the folder paths and the extension copy, as the box goes.
+    void Release();
+    // Frees the rows and destroys the list widget, as the box goes.
+    void DropRows();
+    // Top of the box's list: below the folder line while browsing.
+    static int ListTop(const CUISDBTemplate* box);
+
+    // Replaces the rows with those the box shows for extension (kept for
+    // rescans), then puts a new list widget showing them in slot 0: not
+    // browsing nor sorting, the working directory's entries ending with it,
+    // the one read last first; sorting, the same in byte order; browsing,
+    // the "../" row (none at "/"), the folders marked with '/', then the
+    // entries. Names longer than QEL_FILE_NAME_MAX, "." and ".." are left
+    // out. Browsing, a folder that cannot be opened keeps the rows.
+    void ScanDir(const char* extension);
+
+    // What an event that reached the list (onList) or the box's confirming
+    // button did to the selected row while browsing. A folder row is opened
+    // by a key on the list, the second click of a double-click on it or the
+    // confirming button (then entered as Enter does); PICK_FOLDER either way,
+    // for a folder row is never confirmed nor copied. PICK_DOUBLE_CLICK: the
+    // second click of a double-click on an entry. Not browsing: PICK_NOTHING,
+    // and the click state is left alone.
+    enum Pick { PICK_NOTHING, PICK_FOLDER, PICK_DOUBLE_CLICK };
+    Pick PickRow(const SDL_Event& event, bool onList, SDL_Surface* s);
+    // Goes into the folder a row or a typed name leads to, from the folder
+    // listed: its rows read, a new list placed, the box's area repainted
+    // with the theme's background, the box drawn again with the focus on the
+    // list and the display updated. False, nothing changed, when not
+    // browsing, when it is no folder, cannot be opened or its path would not
+    // fit PATH_MAX.
+    bool Enter(const char* name, SDL_Surface* s);
+
+    // The folder line, drawn while browsing.
+    void DrawFolder(SDL_Surface* s);
+    // CUISDBTemplate::MakePath.
+    bool MakePath(const char* name, char* out, int size);
+
+private:
+    CUISDBTemplate& box_;
+    List* rows_;
+    ListHeightOf listHeight_;
+
+    void StopBrowsing();
+    bool ReadRows(const char* extension);
+    void PutList();
+    const char* SelectedRow(int* row);
+    bool IsReleaseOnRows(const SDL_Event& event);
+    bool IsDoubleClick(int row);
+};
 
 } // namespace qel_dialogs
 

@@ -138,9 +138,7 @@ CUISDBMessage::CUISDBMessage(int x_, int y_, int w_, int h_, CUITheme* theme_, Q
 
 CUISDBMessage::~CUISDBMessage()
 {
-    for (int i = 0; i < nbButtons; ++i)
-        delete static_cast<CUINormalButton*>(screen->widgets[i]);
-    delete screen;
+    DeleteButtonsAndScreen(this, 0, nbButtons);
     free(lines);
 }
 

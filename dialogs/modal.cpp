@@ -14,11 +14,12 @@ namespace {
 // What a dialog's finish step gives to keep the box running.
 const int KEEP_RUNNING = -1;
 
-// Refuses a box that does not fit, saves the area (the part of it on the
-// surface), paints the theme's background there, builds the box with
-// the options (null: the defaults), draws it and feeds it events until it
-// finishes and finish(box) gives 1 (true) or 0 (false) rather than
-// KEEP_RUNNING; finish reads the box, which owns the strings it hands out.
+// Refuses a null surface, theme or font and a box that does not fit, saves
+// the area (the part of it on the surface), paints the theme's background
+// there, builds the box with the options (null: the defaults), draws it and
+// feeds it events until it finishes and finish(box, options) gives 1 (true)
+// or 0 (false) rather than KEEP_RUNNING; finish reads the box, which owns the
+// strings it hands out, and gets the options the box runs with (never null).
 // A failed wait gives false without calling finish. A quit request ends the
 // box as cancelled and goes back to the queue for the application; the
 // events after the one that ended the box stay queued.
@@ -30,15 +31,17 @@ bool RunBox(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
 {
     // A box too small for its layout (or with no area at all) is refused
     // before anything is drawn or waited for.
-    if (!Box::Fits(x, y, w, h))
+    if (!surface || !theme || !font || !Box::Fits(x, y, w, h))
         return false;
+    const QEL_FileDialogOptions defaults;
+    const QEL_FileDialogOptions* o = options ? options : &defaults;
     ModalRun run(surface, x, y, w, h, theme);
     Box box(x, y, w, h, theme, font, title, okCaption, cancelCaption);
     box.SetOptions(options);
     box.ScanDir(extension);
     int result = 0;
     run.Run(&box, [&]() {
-        result = finish(box);
+        result = finish(box, o);
         return result != KEEP_RUNNING;
     });
     return result == 1;
@@ -95,13 +98,9 @@ bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
                         const char* cancelCaption, char* fileName, const char* extension,
                         const QEL_FileDialogOptions* options)
 {
-    if (!surface || !theme || !font)
-        return false;
-    const QEL_FileDialogOptions defaults;
-    const QEL_FileDialogOptions* o = options ? options : &defaults;
     return RunBox<CUISDBOpenFile>(
         surface, x, y, w, h, theme, font, title, okCaption, cancelCaption, extension, options,
-        [=](CUISDBOpenFile& box) {
+        [=](CUISDBOpenFile& box, const QEL_FileDialogOptions* o) {
             const char* name = box.GetFileName();
             if (!name) {
                 if (fileName)
@@ -134,14 +133,10 @@ bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
                         const char* cancelCaption, char* fileName, const char* extension,
                         const QEL_FileDialogOptions* options)
 {
-    if (!surface || !theme || !font)
-        return false;
     const char* ext = extension ? extension : "";
-    const QEL_FileDialogOptions defaults;
-    const QEL_FileDialogOptions* o = options ? options : &defaults;
     return RunBox<CUISDBSaveFile>(
         surface, x, y, w, h, theme, font, title, okCaption, cancelCaption, ext, options,
-        [=](CUISDBSaveFile& box) {
+        [=](CUISDBSaveFile& box, const QEL_FileDialogOptions* o) {
             if (!box.GetState())  // cancelled: the caller's buffer stays as it was
                 return 0;
             const char* typed = box.GetFileName();

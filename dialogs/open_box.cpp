@@ -21,7 +21,7 @@ const QEL_FocusLinks kLinks[SLOT_COUNT] = {
 // The list ends DIALOG_BUTTON_GAP above the buttons.
 int ListHeight(const CUISDBTemplate* b)
 {
-    return SatInt((long long)ButtonTop(b) - DIALOG_BUTTON_GAP - ListTop(b));
+    return SatInt((long long)ButtonTop(b) - DIALOG_BUTTON_GAP - FolderBrowser::ListTop(b));
 }
 
 } // namespace
@@ -41,18 +41,14 @@ CUISDBOpenFile::CUISDBOpenFile(int x_, int y_, int w_, int h_, CUITheme* theme_,
 
 CUISDBOpenFile::~CUISDBOpenFile()
 {
-    FreeNames(names);
+    FolderBrowser(*this, names).DropRows();
     delete names;
-    DeleteNameList(this);
-    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_OK]);
-    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_CANCEL]);
-    delete screen;
+    DeleteButtonsAndScreen(this, SLOT_OK, SLOT_COUNT - SLOT_OK);  // the buttons come last
 }
 
 void CUISDBOpenFile::ScanDir(const char* extension)
 {
-    ReadRows(this, names, extension);
-    PutNameList(this, names, ListHeight(this));
+    FolderBrowser(*this, names, ListHeight).ScanDir(extension);
     selected = -1;
 }
 
@@ -63,27 +59,21 @@ bool CUISDBOpenFile::Fits(int x, int y, int w, int h)
 
 void CUISDBOpenFile::FullDraw(SDL_Surface* s)
 {
-    if (Fits(x, y, w, h))
-        DrawBox(this, title, s);
+    DrawIfFits(Fits, title, s);
 }
 
 bool CUISDBOpenFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    // A box too small for its layout is refused: cancelled at once.
-    int slot = Fits(x, y, w, h) ? ProcessEvent(this, &event, s) : CANCEL_REQUEST;
-    if (folder && (slot == SLOT_LIST || slot == SLOT_OK)) {
-        // Browsing: a folder row is entered, never confirmed.
-        int row;
-        const char* name = SelectedRow(this, names, &row);
-        bool twice = slot == SLOT_LIST && IsReleaseOnRows(this, event) && IsDoubleClick(this, row);
-        bool byKey = slot == SLOT_LIST && screen->keyWidget >= 0;
-        if (IsFolderRow(name)) {
-            if (slot == SLOT_OK || byKey || twice)
-                EnterAndRedraw(this, names, name, ListHeight(this), title, s);
+    int slot = HandleIfFits(Fits, &event, s);
+    if (slot == SLOT_LIST || slot == SLOT_OK) {
+        // Browsing: a folder row is entered, never confirmed; a double-click
+        // on an entry confirms it.
+        FolderBrowser::Pick pick =
+            FolderBrowser(*this, names, ListHeight).PickRow(event, slot == SLOT_LIST, s);
+        if (pick == FolderBrowser::PICK_FOLDER)
             return false;
-        }
-        if (twice && name)
-            slot = SLOT_OK;  // a double-click on an entry confirms it
+        if (pick == FolderBrowser::PICK_DOUBLE_CLICK)
+            slot = SLOT_OK;
     }
     switch (slot) {
     case SLOT_OK: {

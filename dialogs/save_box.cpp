@@ -25,7 +25,7 @@ const QEL_FocusLinks kLinks[SLOT_COUNT] = {
 // The list ends DIALOG_EDIT_GAP above the name field.
 int ListHeight(const CUISDBTemplate* b)
 {
-    return SatInt((long long)EditTop(b) - DIALOG_EDIT_GAP - ListTop(b));
+    return SatInt((long long)EditTop(b) - DIALOG_EDIT_GAP - FolderBrowser::ListTop(b));
 }
 
 // The display update of the box's area after a row was clicked, cut to the
@@ -68,19 +68,15 @@ void CUISDBSaveFile::SetOptions(const QEL_FileDialogOptions* options)
 
 CUISDBSaveFile::~CUISDBSaveFile()
 {
-    FreeNames(names);
+    FolderBrowser(*this, names).DropRows();
     delete names;
-    DeleteNameList(this);
     delete static_cast<CUITextEdit*>(screen->widgets[SLOT_EDIT]);
-    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_OK]);
-    delete static_cast<CUINormalButton*>(screen->widgets[SLOT_CANCEL]);
-    delete screen;
+    DeleteButtonsAndScreen(this, SLOT_OK, SLOT_COUNT - SLOT_OK);  // the buttons come last
 }
 
 void CUISDBSaveFile::ScanDir(const char* extension)
 {
-    ReadRows(this, names, extension);
-    PutNameList(this, names, ListHeight(this));
+    FolderBrowser(*this, names, ListHeight).ScanDir(extension);
 }
 
 bool CUISDBSaveFile::Fits(int x, int y, int w, int h)
@@ -90,25 +86,18 @@ bool CUISDBSaveFile::Fits(int x, int y, int w, int h)
 
 void CUISDBSaveFile::FullDraw(SDL_Surface* s)
 {
-    if (Fits(x, y, w, h))
-        DrawBox(this, title, s);
+    DrawIfFits(Fits, title, s);
 }
 
 bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
-    // A box too small for its layout is refused: cancelled at once.
-    int slot = Fits(x, y, w, h) ? ProcessEvent(this, &event, s) : CANCEL_REQUEST;
-    if (folder && slot == SLOT_LIST) {
+    int slot = HandleIfFits(Fits, &event, s);
+    FolderBrowser browser(*this, names, ListHeight);
+    if (slot == SLOT_LIST) {
         // Browsing: a folder row is entered (by a key or a double-click),
         // never copied into the field.
-        int row;
-        const char* name = SelectedRow(this, names, &row);
-        bool twice = IsReleaseOnRows(this, event) && IsDoubleClick(this, row);
-        if (IsFolderRow(name)) {
-            if (screen->keyWidget >= 0 || twice)
-                EnterAndRedraw(this, names, name, ListHeight(this), title, s);
+        if (browser.PickRow(event, true, s) == FolderBrowser::PICK_FOLDER)
             return false;
-        }
     } else if (folder && slot == SLOT_OK) {
         // A typed name that is a folder is entered, the field emptied (before
         // the box is drawn again).
@@ -118,7 +107,7 @@ bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
         if (typed[0]) {
             Uint8 cursor = edit->cursor;
             edit->SetText("");
-            if (EnterAndRedraw(this, names, typed, ListHeight(this), title, s))
+            if (browser.Enter(typed, s))
                 return false;
             edit->SetText(typed);  // no folder: the name stays as it was
             edit->cursor = cursor;

@@ -1,11 +1,10 @@
-// CUISDBTemplate and the parts both boxes share.
+// CUISDBTemplate, whose browsing is FolderBrowser's, and the parts the boxes share.
 #include "box_parts.h"
 
 #include "../ui/internal.h"
 #include "browse.h"
 
 #include <limits.h>
-#include <stdlib.h>
 #include <string.h>
 
 CUISDBTemplate::CUISDBTemplate(int x_, int y_, int w_, int h_, CUITheme* theme_,
@@ -38,7 +37,32 @@ void CUISDBTemplate::SetOptions(const QEL_FileDialogOptions* options)
     memcpy(screen->cancelKeys, o.cancelKeys, sizeof screen->cancelKeys);
     screen->gamepad = o.gamepad;
     screen->partialUpdates = o.partialUpdates;
-    qel_dialogs::SetBrowsing(this, o);
+    qel_dialogs::FolderBrowser(*this).Start(o);
+}
+
+CUISDBTemplate::~CUISDBTemplate()
+{
+    qel_dialogs::FolderBrowser(*this).Release();
+}
+
+bool CUISDBTemplate::MakePath(const char* name, char* out, int size)
+{
+    return qel_dialogs::FolderBrowser(*this).MakePath(name, out, size);
+}
+
+void CUISDBTemplate::DrawIfFits(bool (*fits)(int, int, int, int), const char* title,
+                                SDL_Surface* s)
+{
+    if (fits(x, y, w, h))
+        qel_dialogs::DrawBox(this, title, s);
+}
+
+int CUISDBTemplate::HandleIfFits(bool (*fits)(int, int, int, int), SDL_Event* event,
+                                 SDL_Surface* s)
+{
+    // A box too small for its layout is refused: cancelled at once.
+    return fits(x, y, w, h) ? qel_dialogs::ProcessEvent(this, event, s)
+                            : qel_dialogs::CANCEL_REQUEST;
 }
 
 namespace qel_dialogs {
@@ -62,53 +86,11 @@ CUINormalButton* MakeCancelButton(CUISDBTemplate* b, const char* caption)
         ButtonWidth(b), DIALOG_BUTTON_HEIGHT, b->theme, b->font, caption, true);
 }
 
-void FreeNames(List* names)
+void DeleteButtonsAndScreen(CUISDBTemplate* b, int first, int count)
 {
-    for (ListNode* n = names->GetHead(); n; n = n->next)
-        free(n->element);
-    names->Clear();
-}
-
-void ScanNames(List* names, const char* extension)
-{
-    FreeNames(names);
-    QEL_DirLister lister(extension);
-    while (const char* name = lister.GetNextName()) {
-        if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
-            continue;
-        size_t len = strlen(name);
-        // Such a name could neither be shown whole in the save box's field
-        // nor fit the buffer size the modal dialogs promise.
-        if (len > (size_t)QEL_FILE_NAME_MAX)
-            continue;
-        char* copy = (char*)malloc(len + 1);
-        if (!copy)
-            continue;
-        memcpy(copy, name, len + 1);
-        int before = names->GetNbElement();
-        names->AddElement(copy);
-        if (names->GetNbElement() == before)  // no node: the list did not take it
-            free(copy);
-    }
-}
-
-void DeleteNameList(CUISDBTemplate* b)
-{
-    delete static_cast<CUIStringList*>(b->screen->widgets[0]);
-    b->screen->widgets[0] = 0;
-}
-
-void PutNameList(CUISDBTemplate* b, List* names, int height)
-{
-    DeleteNameList(b);
-    CUIStringList* list = new CUIStringList(SatInt((long long)b->x + DIALOG_MARGIN), ListTop(b),
-                                            SatInt((long long)b->w - 2 * DIALOG_MARGIN), height,
-                                            b->theme,
-                                            names->GetNbElement(), DIALOG_ROW_HEIGHT,
-                                            DIALOG_SCROLL_BAR_WIDTH);
-    list->SetFont(b->font);
-    list->SetStringList(names);
-    b->screen->widgets[0] = list;
+    for (int i = first; i < first + count; ++i)
+        delete static_cast<CUINormalButton*>(b->screen->widgets[i]);
+    delete b->screen;
 }
 
 void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
@@ -126,7 +108,7 @@ void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
         if (left >= INT_MIN)
             QEL_DisplayText(s, b->font, (int)left, b->y + DIALOG_TITLE_TOP, title);
     }
-    DrawFolder(b, s);
+    FolderBrowser(*b).DrawFolder(s);
     // Rows of the list are drawn unclipped: long names would run past the box.
     ScopedClip box(s, b->x, b->y, b->w, b->h);
     b->screen->DrawScreen(s);

@@ -259,6 +259,15 @@ protected:
     /// frees the folder paths and the extension copy.
     ~CUISDBTemplate();
 
+    /// FullDraw of a box that fits(x, y, w, h) may refuse (the box's own
+    /// static Fits): frame, title and widgets, nothing for a refused box.
+    void DrawIfFits(bool (*fits)(int, int, int, int), const char* title, SDL_Surface* s);
+    /// The opening of such a box's SendMessage: hands the event to the
+    /// widgets and gives the slot clicked (-1 none), or -2 for Escape, a
+    /// cancel key, a gamepad button acting as Escape or a quit request (not
+    /// handed on); a refused box gives -2 for every event: too small, cancelled.
+    int HandleIfFits(bool (*fits)(int, int, int, int), SDL_Event* event, SDL_Surface* s);
+
 private:
     CUISDBTemplate(const CUISDBTemplate&);
     CUISDBTemplate& operator=(const CUISDBTemplate&);
