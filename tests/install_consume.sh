@@ -8,6 +8,8 @@
 #     and theme from the data directory that the package reports;
 #   - builds the same program with a wrong data directory and expects it to
 #     fail, so that the check above cannot pass by accident;
+#   - compiles every installed header alone (tests/consumer/headers/, one
+#     translation unit each, in C++11) and links the units together;
 #   - builds a program that needs no file, checks that the looks built into
 #     the library are the installed files, then moves share/qel away and runs
 #     it from an empty directory: it draws a themed screen with text, a list
@@ -91,6 +93,23 @@ datadir=$(pkg-config --variable=datadir qel)
 "${cxx[@]}" -o "$work/pc-consumer" "$src/tests/consumer/main.cpp" -DQEL_DATADIR="\"$datadir\"" \
   $(pkg-config --cflags --libs qel) -Wl,-rpath,"$libdir"
 "$work/pc-consumer"
+
+# Every installed header compiles alone, in the library's C++11, in a unit
+# of its own that uses a name from it; linked together, the units show that
+# no header defines anything twice. A header without a unit fails.
+objects=()
+for header in "$prefix"/include/qel/*.h; do
+  name=$(basename "$header" .h)
+  unit=$src/tests/consumer/headers/$name.cpp
+  [ -f "$unit" ] || fail "no translation unit tests/consumer/headers/$name.cpp for <qel/$name.h>"
+  "${cxx[@]}" -std=c++11 -Wall -Wextra -c -o "$work/header-$name.o" "$unit" \
+    $(pkg-config --cflags qel) || fail "<qel/$name.h> does not compile alone"
+  objects+=("$work/header-$name.o")
+done
+[ "${#objects[@]}" -gt 1 ] || fail "no header installed in include/qel/"
+"${cxx[@]}" -o "$work/headers-alone" "${objects[@]}" "$src/tests/consumer/headers/main.cpp" \
+  $(pkg-config --cflags --libs qel) -Wl,-rpath,"$libdir" || fail "the headers' units do not link"
+"$work/headers-alone" || fail "the program of the headers' units failed"
 
 # The same program given an empty directory must fail.
 mkdir "$work/empty"

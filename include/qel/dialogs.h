@@ -4,26 +4,35 @@
 /// functions that run them.
 ///
 /// ~~~
-///   DIALOG_* ..................... layout of the boxes (margins, rows, buttons)
-///   MESSAGE_* .................... layout of the message box
-///   DIALOG_MIN_* ................. the smallest boxes that hold their layout
-///   QEL_FILE_NAME_MAX,
-///   QEL_OPEN_FILE_NAME_SIZE,
-///   QEL_SaveFileNameSize ......... how big a caller's name buffer must be
-///   QEL_FILE_PATH_MAX,
-///   QEL_FILE_PATH_SIZE ........... how big it must be for a browsing dialog
-///   QEL_FileDialogOptions ........ keyboard-only and gamepad use, browsing,
-///                                  sorting, the overwrite question
-///   CUISDBTemplate ............... abstract box: a screen of widgets, frame, title
-///   CUISDBOpenFile ............... box that picks an existing entry
-///   CUISDBSaveFile ............... box that types or picks a name to save under
-///   CUISDBMessage ................ box with a text and one to three buttons
-///   QEL_OpenFileDialog ........... modal open dialog
-///   QEL_SaveFileDialog ........... modal save dialog
-///   QEL_MESSAGE_BOX_*,
-///   QEL_MessageButtons,
-///   QEL_MessageButtonCaptions .... results and the usual button sets
-///   QEL_MessageBox ............... modal message box
+///   [SECTION] Limits
+///     DIALOG_* ..................... layout of the boxes (margins, rows, buttons)
+///     MESSAGE_* .................... layout of the message box
+///     DIALOG_MIN_* ................. the smallest boxes that hold their layout
+///     QEL_FILE_NAME_MAX,
+///     QEL_OPEN_FILE_NAME_SIZE,
+///     QEL_SaveFileNameSize ......... how big a caller's name buffer must be
+///     QEL_FILE_PATH_MAX,
+///     QEL_FILE_PATH_SIZE ........... how big it must be for a browsing dialog
+///     QEL_MESSAGE_BOX_BUTTONS_MAX .. most buttons of a message box
+///   [SECTION] Options
+///     QEL_FileDialogOptions ........ keyboard-only and gamepad use, browsing,
+///                                    sorting, the overwrite question
+///   [SECTION] Dialog boxes
+///     CUISDBTemplate ............... abstract box: a screen of widgets, frame, title
+///     CUISDBOpenFile ............... box that picks an existing entry
+///     CUISDBSaveFile ............... box that types or picks a name to save under
+///   [SECTION] Message box
+///     QEL_MESSAGE_BOX_CANCELLED,
+///     QEL_MESSAGE_BOX_FAILED,
+///     QEL_MESSAGE_BOX_CENTRED ...... results, and the centred position
+///     CUISDBMessage ................ box with a text and one to three buttons
+///   [SECTION] Modal dialogs
+///     QEL_OpenFileDialog ........... modal open dialog
+///     QEL_SaveFileDialog ........... modal save dialog
+///   [SECTION] Modal message box
+///     QEL_MessageButtons,
+///     QEL_MessageButtonCaptions .... the usual button sets
+///     QEL_MessageBox ............... modal message box
 /// ~~~
 ///
 /// A box is not a widget: it owns a CUIScreen and its widgets, draws its frame
@@ -85,9 +94,10 @@
 #include <string.h>
 
 // ---------------------------------------------------------------------------
-// Layout, in pixels from the box's rectangle (x, y, w, h)
+// [SECTION] Limits
 // ---------------------------------------------------------------------------
 
+// Layout of the file boxes, in pixels from the box's rectangle (x, y, w, h).
 const int DIALOG_MARGIN = 4;             ///< left, right and bottom margin; title offset
 const int DIALOG_TITLE_TOP = 4;          ///< title top, from y
 const int DIALOG_LIST_TOP = 30;          ///< list top, from y
@@ -100,10 +110,7 @@ const int DIALOG_EDIT_GAP = 10;          ///< list to field and field to buttons
 const int DIALOG_FOLDER_HEIGHT = 16;     ///< line of the folder shown above the list, browsing
 const int DIALOG_DOUBLE_CLICK_MS = 400;  ///< most time between the two clicks of a double-click
 
-// ---------------------------------------------------------------------------
-// Message box layout, in pixels from the box's rectangle
-// ---------------------------------------------------------------------------
-
+// Layout of the message box, in pixels from the box's rectangle.
 const int MESSAGE_TEXT_TOP = 30;            ///< first text line's top, from y
 const int MESSAGE_TEXT_MARGIN = 8;          ///< text from the left and right edges
 const int MESSAGE_LINE_HEIGHT = 16;         ///< height of one text line
@@ -115,6 +122,7 @@ const int MESSAGE_MIN_WIDTH = 160;          ///< narrowest box, when the display
 const int MESSAGE_MIN_HEIGHT = MESSAGE_TEXT_TOP + MESSAGE_LINE_HEIGHT + MESSAGE_TEXT_GAP +
                                DIALOG_BUTTON_HEIGHT + DIALOG_MARGIN;
 
+// The smallest boxes that hold their layout.
 /// Height of the smallest list a box lays out: two rows inside the list's
 /// frame, which also leaves room for the scroll bar's two arrow buttons.
 const int DIALOG_MIN_LIST_HEIGHT = 2 * DIALOG_ROW_HEIGHT + 2;
@@ -129,10 +137,7 @@ const int DIALOG_MIN_SAVE_HEIGHT = DIALOG_LIST_TOP + DIALOG_MIN_LIST_HEIGHT + DI
                                    DIALOG_EDIT_HEIGHT + DIALOG_EDIT_GAP + DIALOG_BUTTON_HEIGHT +
                                    DIALOG_MARGIN;
 
-// ---------------------------------------------------------------------------
-// Name buffers
-// ---------------------------------------------------------------------------
-
+// Name buffers.
 /// Longest name a box lists or returns, without the NUL: the text edit's limit,
 /// which is also the longest entry name of the usual file systems. Longer
 /// entries are not listed.
@@ -156,8 +161,11 @@ const int QEL_FILE_PATH_MAX = 1023;
 /// Bytes the buffer of either dialog needs while browsing: the longest path and its NUL.
 const int QEL_FILE_PATH_SIZE = QEL_FILE_PATH_MAX + 1;
 
+/// Most buttons of a message box.
+const int QEL_MESSAGE_BOX_BUTTONS_MAX = 3;
+
 // ---------------------------------------------------------------------------
-// Options
+// [SECTION] Options
 // ---------------------------------------------------------------------------
 
 /// How a box is driven besides the mouse and the keys every box knows. Its
@@ -205,7 +213,7 @@ struct QEL_FileDialogOptions {
 };
 
 // ---------------------------------------------------------------------------
-// Dialog boxes
+// [SECTION] Dialog boxes
 // ---------------------------------------------------------------------------
 
 /// Abstract base of the two boxes: a screen of widgets inside a rectangle,
@@ -275,6 +283,21 @@ private:
 
 /// Box that picks an existing entry: a list of the matching names above a
 /// confirming and a cancelling button. Slots: 0 list, 1 confirm, 2 cancel.
+/// SendMessage takes SDL events; "Return" stands for the confirm keys too,
+/// "Escape" for the cancel keys and the gamepad's Escape, and a click is a
+/// release over the widget that the press focused.
+///
+/// | event | does | returns |
+/// |---|---|---|
+/// | any, on a box that does not fit | nothing: the box is refused | true, selected -1 |
+/// | Escape, SDL_QUIT | cancels; no widget sees it | true, selected -1 |
+/// | click or Return on the confirming button | confirms the list's selection | true, selected set |
+/// | click or Return on the cancelling button | cancels | true, selected -1 |
+/// | click on a row, Up, Down in the list | selects the row | false |
+/// | browsing: Return or a double-click on a folder row | enters the folder, draws the box again | false |
+/// | browsing: the confirming button with a folder row selected | the same | false |
+/// | browsing: double-click on an entry | confirms it | true, selected set |
+/// | any other | handed to the box's screen | false |
 class CUISDBOpenFile final : public CUISDBTemplate {
 public:
     const char* title;          ///< title text; the caller's, not copied
@@ -302,12 +325,8 @@ public:
     /// Frame, title, the folder when browsing, and widgets; the list gets
     /// the focus on the first draw. Nothing for a box that does not fit.
     void FullDraw(SDL_Surface* s) override;
-    /// True on the confirming button (selected = the list's selection), or
-    /// on the cancelling one, Escape or SDL_QUIT (selected = -1); a click on
-    /// the list only selects. Browsing, a folder row entered (see above)
-    /// repaints the box's area with the theme's background, draws the box
-    /// again and gives false. A box that does not fit gives true at once,
-    /// cancelled, and hands nothing to its widgets.
+    /// Handles one SDL event; see the event table above. Entering a folder
+    /// repaints the box's area with the theme's background first.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     /// The confirmed name, owned by the box; null after a cancel or when the
     /// selection names no entry (an empty list). Browsing, the entry's name
@@ -318,7 +337,19 @@ public:
 /// Box that types a name to save under, or picks one from the list: the list,
 /// a name field, a confirming and a cancelling button. Slots: 0 list, 1 name
 /// field, 2 confirm, 3 cancel. A click (or Return) on the list copies the
-/// selected name into the field.
+/// selected name into the field. Return, Escape and a click stand for what
+/// they do for CUISDBOpenFile.
+///
+/// | event | does | returns |
+/// |---|---|---|
+/// | any, on a box that does not fit | nothing: the box is refused | true, state false |
+/// | Escape, SDL_QUIT | cancels, the field's text kept; no widget sees it | true, state false |
+/// | click or Return on the confirming button | confirms the field's text | true, state true |
+/// | click or Return on the cancelling button | cancels | true, state false |
+/// | click or Return on a row of the list | copies its name into the field, updates the box's area | false |
+/// | browsing: Return or a double-click on a folder row | enters the folder, never copied | false |
+/// | browsing: confirming a typed name that is a folder | enters it, the field emptied | false |
+/// | any other (typing, Up, Down) | handed to the box's screen | false |
 class CUISDBSaveFile final : public CUISDBTemplate {
 public:
     const char* title;          ///< title text; the caller's, not copied
@@ -343,12 +374,7 @@ public:
     /// Frame, title and widgets; the list gets the focus on the first draw.
     /// Nothing for a box that does not fit.
     void FullDraw(SDL_Surface* s) override;
-    /// True on either button (state tells which); Escape and SDL_QUIT end it
-    /// as the cancelling button does, the field's text kept. A click on the
-    /// list copies the selected name into the field and refreshes the box's
-    /// area. Browsing, folder rows are entered rather than copied, as is a
-    /// typed name that is a folder when confirmed (false then). A box that
-    /// does not fit gives true at once, as cancelled.
+    /// Handles one SDL event; see the event table above.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     /// The field's text, owned by the field; never null, "" when empty.
     char* GetFileName();
@@ -357,8 +383,10 @@ public:
     bool GetState() { return state; }
 };
 
-/// Most buttons of a message box.
-const int QEL_MESSAGE_BOX_BUTTONS_MAX = 3;
+// ---------------------------------------------------------------------------
+// [SECTION] Message box
+// ---------------------------------------------------------------------------
+
 /// What QEL_MessageBox gives when Escape, a cancel key, a gamepad button
 /// acting as Escape or a quit request ended it.
 const int QEL_MESSAGE_BOX_CANCELLED = -1;
@@ -375,6 +403,13 @@ const int QEL_MESSAGE_BOX_CENTRED = -32768;
 /// lines that do not fit its height are left out, and the last line shown
 /// then ends with "..." as the mark of the cut. The arrows always move the
 /// focus between the buttons.
+///
+/// | event | does | returns |
+/// |---|---|---|
+/// | Escape, even named as a confirm key | cancels | true, chosen QEL_MESSAGE_BOX_CANCELLED |
+/// | SDL_QUIT, a cancel key, the gamepad's Escape | cancels | true, chosen QEL_MESSAGE_BOX_CANCELLED |
+/// | click or Return (a confirm key) on button i | chooses it | true, chosen i |
+/// | any other (the arrows move the focus) | handed to the box's screen | false |
 class CUISDBMessage final : public CUISDBTemplate {
 public:
     const char* title;    ///< title text; the caller's, not copied
@@ -413,14 +448,12 @@ public:
 
     /// Frame, title, text and buttons; the default button has the focus.
     void FullDraw(SDL_Surface* s) override;
-    /// True once a button was clicked (chosen = its index) or on Escape, a
-    /// cancel key or SDL_QUIT (chosen = QEL_MESSAGE_BOX_CANCELLED). Escape
-    /// cancels even when the options name it as a confirm key.
+    /// Handles one SDL event; see the event table above.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
 };
 
 // ---------------------------------------------------------------------------
-// Modal dialogs
+// [SECTION] Modal dialogs
 // ---------------------------------------------------------------------------
 //
 /// \name Modal dialogs
@@ -473,7 +506,7 @@ bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
 /// @}
 
 // ---------------------------------------------------------------------------
-// Modal message box
+// [SECTION] Modal message box
 // ---------------------------------------------------------------------------
 
 /// The usual sets of message box buttons.

@@ -2,18 +2,25 @@
 /// qel drawing primitives.
 ///
 /// ~~~
-///   QEL_RGBA, QEL_RGB ............ the colour value passed everywhere
-///   QEL_SetPixel, QEL_GetPixel,
-///   QEL_SetPixelAlpha ............ single pixels (inline)
-///   QEL_HorzLine, QEL_VertLine,
-///   QEL_Line, QEL_Rect,
-///   QEL_FillRect, QEL_FillRectAlpha  lines and rectangles
-///   QEL_HorzLineShade,
-///   QEL_VertLineShade,
-///   QEL_RectShade ................ two-colour spans and bevel frames
-///   QEL_RegionSaver .............. save and restore a rectangle of a surface
-///   QEL_DoubleSizeBlit ........... double-size blit with interpolation
-///   QEL_Random ................... always 0
+///   [SECTION] Colours
+///     QEL_RGBA, QEL_RGB ............ the colour value passed everywhere
+///   [SECTION] Pixels
+///     QEL_SetPixel, QEL_GetPixel,
+///     QEL_SetPixelAlpha ............ single pixels (inline)
+///   [SECTION] Lines and rectangles
+///     QEL_HorzLine, QEL_VertLine,
+///     QEL_Line, QEL_Rect,
+///     QEL_FillRect, QEL_FillRectAlpha  lines and rectangles
+///   [SECTION] Shades
+///     QEL_HorzLineShade,
+///     QEL_VertLineShade,
+///     QEL_RectShade ................ two-colour spans and bevel frames
+///   [SECTION] Region saver
+///     QEL_RegionSaver .............. save and restore a rectangle of a surface
+///   [SECTION] Double-size blit
+///     QEL_DoubleSizeBlit ........... double-size blit with interpolation
+///   [SECTION] Random
+///     QEL_Random ................... always 0
 /// ~~~
 ///
 /// Primitives never lock a surface: pass software surfaces or lock them first.
@@ -24,6 +31,10 @@
 
 #include <SDL/SDL.h>
 #include <string.h>
+
+// ---------------------------------------------------------------------------
+// [SECTION] Colours
+// ---------------------------------------------------------------------------
 
 /// A colour. `a` is a translucency: the weight the old pixel keeps when the
 /// colour is blended over it (0 paints the colour, 255 keeps the old pixel).
@@ -43,6 +54,10 @@ inline QEL_RGBA QEL_RGB(unsigned char r, unsigned char g, unsigned char b, unsig
     c.a = a;
     return c;
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Pixels
+// ---------------------------------------------------------------------------
 
 /// The one place that knows how a pixel value is laid out for 1, 2, 3 and 4
 /// bytes per pixel. Every primitive stores and loads pixels through it.
@@ -191,6 +206,10 @@ inline void QEL_SetPixelAlpha(SDL_Surface* s, short x, short y, unsigned char r,
                         qel_pixel::Blend(b, ob, a));
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] Lines and rectangles
+// ---------------------------------------------------------------------------
+
 /// Span of row y from column x: len >= 0 covers x .. x+len-1, len < 0 covers
 /// x+len .. x-1. Clipped to the surface.
 void QEL_HorzLine(SDL_Surface* s, short x, short y, short len, QEL_RGBA c);
@@ -210,6 +229,10 @@ void QEL_FillRect(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c);
 /// the whole surface.
 void QEL_FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c);
 
+// ---------------------------------------------------------------------------
+// [SECTION] Shades
+// ---------------------------------------------------------------------------
+
 /// Span of row y shading from c1 at its left end towards c2 at its right end
 /// (spans as for QEL_HorzLine; the gradient covers the visible part only).
 void QEL_HorzLineShade(SDL_Surface* s, short x, short y, short len, QEL_RGBA c1, QEL_RGBA c2);
@@ -218,6 +241,10 @@ void QEL_VertLineShade(SDL_Surface* s, short x, short y, short len, QEL_RGBA c1,
 /// Bevel frame: top and left edges shade c1 -> c2, bottom and right c2 -> c3.
 void QEL_RectShade(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c1, QEL_RGBA c2,
                    QEL_RGBA c3);
+
+// ---------------------------------------------------------------------------
+// [SECTION] Region saver
+// ---------------------------------------------------------------------------
 
 /// A rectangle of a surface and a private copy of the pixels under it. The
 /// copy is exact: same pixel bytes, and for 8 bits the source's palette.
@@ -253,10 +280,18 @@ private:
     QEL_RegionSaver& operator=(const QEL_RegionSaver&);
 };
 
+// ---------------------------------------------------------------------------
+// [SECTION] Double-size blit
+// ---------------------------------------------------------------------------
+
 /// Draws src at twice its size with its top-left corner at (x, y) of dst, with
 /// interpolated in-between pixels; near-magenta source pixels show dst through.
 /// Draws nothing unless the doubled image fits wholly inside dst.
 void QEL_DoubleSizeBlit(SDL_Surface* src, SDL_Surface* dst, int x, int y);
+
+// ---------------------------------------------------------------------------
+// [SECTION] Random
+// ---------------------------------------------------------------------------
 
 /// Always returns 0.
 int QEL_Random();

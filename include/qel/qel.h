@@ -2,6 +2,18 @@
 /// qel: a lightweight themed user interface for SDL 1.2 programs.
 /// Including this header gives every public part of the library, and its
 /// version (<qel/version.h>).
+///
+/// ~~~
+///   <qel/version.h> .............. the headers' version, QEL_LinkedVersion
+///   <qel/gfx.h> .................. colours and drawing primitives
+///   <qel/sprite.h> ............... sprites, bitmap text, the built-in fonts
+///   <qel/util.h> ................. pointer list, directory lister, vectors, matrices,
+///                                  the built-in files
+///   <qel/ui.h> ................... the widget framework and every widget family
+///   <qel/dialogs.h> .............. file and message boxes and the modal functions
+/// ~~~
+///
+/// Each of them can also be included alone.
 #ifndef QEL_H
 #define QEL_H
 

@@ -2,27 +2,32 @@
 /// qel sprites and bitmap text.
 ///
 /// ~~~
-///   QEL_SpriteFrame .............. one decoded frame: info, hot spot, surface
-///   QEL_MAX_STREAM_BYTES ......... the most LoadRW reads from a stream of unknown size
-///   QEL_SPRITE_MAX_FRAME_PIXELS,
-///   QEL_SPRITE_MAX_TOTAL_PIXELS,
-///   QEL_SPRITE_MAX_FRAMES ........ default bounds on what one load may decode to
-///   QEL_SpriteLimits ............. those bounds for one load, raised or lowered
-///   QEL_SpriteMaxBytes ........... the longest file or stream a load takes
-///   QEL_Sprite ................... a frame table loaded from a sprite file
-///     Load, LoadRW, LoadMem ...... decode a file, an SDL stream or bytes in memory
-///     FreeFrames ................. release every frame
-///     GetW, GetFrameSurface,
-///     GetNbFrames ................ inline accessors (no range check)
-///     Display, DisplayClipped,
-///     DisplayAlpha ............... blit a frame at its hot spot
-///   QEL_DisplayText,
-///   QEL_DisplayTextCenter,
-///   QEL_GetTextWidth ............. text with a sprite font (frame k = code 32 + k)
-///   QEL_GetTextWidthN ............ the width of the first n bytes of a text
-///   QEL_TextLine, QEL_WrapText ... a text broken into lines that fit a width
-///   QEL_LoadDefaultFont,
-///   QEL_LoadSmallFont ............ the built-in fonts, decoded without any file
+///   [SECTION] Limits
+///     QEL_MAX_STREAM_BYTES ......... the most LoadRW reads from a stream of unknown size
+///     QEL_SPRITE_MAX_FRAME_PIXELS,
+///     QEL_SPRITE_MAX_TOTAL_PIXELS,
+///     QEL_SPRITE_MAX_FRAMES ........ default bounds on what one load may decode to
+///   [SECTION] Load limits
+///     QEL_SpriteLimits ............. those bounds for one load, raised or lowered
+///     QEL_SpriteMaxBytes ........... the longest file or stream a load takes
+///   [SECTION] Sprite
+///     QEL_SpriteFrame .............. one decoded frame: info, hot spot, surface
+///     QEL_Sprite ................... a frame table loaded from a sprite file
+///       Load, LoadRW, LoadMem ...... decode a file, an SDL stream or bytes in memory
+///       FreeFrames ................. release every frame
+///       GetW, GetFrameSurface,
+///       GetNbFrames ................ inline accessors (no range check)
+///       Display, DisplayClipped,
+///       DisplayAlpha ............... blit a frame at its hot spot
+///   [SECTION] Text
+///     QEL_DisplayText,
+///     QEL_DisplayTextCenter,
+///     QEL_GetTextWidth ............. text with a sprite font (frame k = code 32 + k)
+///     QEL_GetTextWidthN ............ the width of the first n bytes of a text
+///     QEL_TextLine, QEL_WrapText ... a text broken into lines that fit a width
+///   [SECTION] Built-in fonts
+///     QEL_LoadDefaultFont,
+///     QEL_LoadSmallFont ............ the built-in fonts, decoded without any file
 /// ~~~
 ///
 /// The shipped looks (the two fonts, the themes and the background tile) are
@@ -34,6 +39,10 @@
 
 #include <qel/gfx.h>
 #include <qel/util.h>  // QEL_GetBuiltinFile, the built-in files the fonts come from
+
+// ---------------------------------------------------------------------------
+// [SECTION] Limits
+// ---------------------------------------------------------------------------
 
 /// The most bytes QEL_Sprite::LoadRW reads from a stream that cannot tell its
 /// size (64 MiB); a longer one is refused.
@@ -49,6 +58,10 @@ const Uint32 QEL_SPRITE_MAX_TOTAL_PIXELS = 4u * 4096u * 4096u;
 /// Default bound on the number of frames of one sprite: 65 536. Every frame
 /// costs a surface even when it has no pixels.
 const Uint32 QEL_SPRITE_MAX_FRAMES = 65536u;
+
+// ---------------------------------------------------------------------------
+// [SECTION] Load limits
+// ---------------------------------------------------------------------------
 
 /// What one load may decode to. A sprite file is small for what it shows (a
 /// transparent run of a whole row is one word), so a file of a few hundred
@@ -79,6 +92,10 @@ struct QEL_SpriteLimits {
 /// block a process can allocate. Longer files are refused before anything is
 /// read (the default limits allow about 514 MiB).
 size_t QEL_SpriteMaxBytes(const QEL_SpriteLimits* limits);
+
+// ---------------------------------------------------------------------------
+// [SECTION] Sprite
+// ---------------------------------------------------------------------------
 
 /// One frame of a sprite.
 struct QEL_SpriteFrame {
@@ -155,6 +172,10 @@ public:
     bool DisplayAlpha(SDL_Surface* dst, short x, short y, unsigned int frame, unsigned char alpha);
 };
 
+// ---------------------------------------------------------------------------
+// [SECTION] Text
+// ---------------------------------------------------------------------------
+
 /// Draws the NUL-terminated text with the pen starting at x; stops at the
 /// first glyph that would start at or past the surface's right edge.
 void QEL_DisplayText(SDL_Surface* dst, QEL_Sprite* font, int x, int y, const char* text);
@@ -182,6 +203,10 @@ struct QEL_TextLine {
 /// line, "a\n" two). Fills lines[0 .. maxLines - 1] (lines may be null) and
 /// returns the number of lines the whole text takes; 0 for a null font or text.
 int QEL_WrapText(QEL_Sprite* font, const char* text, int width, QEL_TextLine* lines, int maxLines);
+
+// ---------------------------------------------------------------------------
+// [SECTION] Built-in fonts
+// ---------------------------------------------------------------------------
 
 /// Decodes the built-in default font (font.spr: glyphs for codes 32 to 126)
 /// into font, as QEL_Sprite::Load would decode the installed file. False for

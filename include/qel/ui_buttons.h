@@ -55,6 +55,16 @@ bool QEL_ButtonLookMessage(CUIObject* button, int msg, int p1, int p2, SDL_Surfa
 
 /// Push button with a one-line caption on a translucent face. Clicks are
 /// reported by the screen. Final: the base destructor is not virtual.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, face, resting frame, caption | true |
+/// | MSG_MOUSE_DOWN | pressed frame | true |
+/// | MSG_MOUSE_UP | hovered frame when released over it, else resting | true |
+/// | MSG_MOUSE_ENTER | pressed frame while a button is held on it (p2 not 0), else hovered | true |
+/// | MSG_MOUSE_LEAVE | resting frame | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | any other | nothing (so Return on the focused button is a click) | false |
 class CUINormalButton final : public CUIObject {
 public:
     QEL_Sprite* font;     ///< caption font; not owned
@@ -76,6 +86,13 @@ public:
 
 /// Push button showing one frame of a sprite, cut to its interior or at twice
 /// its size. A frame number outside the sprite draws no picture.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, face, resting frame, picture | true |
+/// | MSG_MOUSE_DOWN, MSG_MOUSE_UP, MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | as CUINormalButton | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | any other | nothing | false |
 class CUIGfxButton final : public CUIObject {
 public:
     QEL_Sprite* sprite;  ///< pictures; not owned
@@ -90,6 +107,16 @@ public:
 
 /// Picture button that steps to the next frame of its sprite on every press
 /// and on Return; the owner reads `frame`. A sprite without frames shows nothing.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, face, bare interior saved, frame, picture | true |
+/// | MSG_UPDATE | the bare interior back, the picture of `frame` | true |
+/// | MSG_MOUSE_DOWN | next frame, pressed frame, picture | true |
+/// | MSG_KEY_DOWN | Return: next frame, picture (so no click) | true for Return |
+/// | MSG_MOUSE_UP, MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | as CUINormalButton | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | any other | nothing | false |
 class CUIMultiGfxButton final : public CUIObject {
 public:
     QEL_RegionSaver frameSaver;  ///< bare interior, saved at MSG_DRAW, wipes the picture
@@ -115,6 +142,13 @@ const int SIGN_DOWN = 4;   ///< tip in the bottom row
 
 /// Push button showing a filled triangle in hiliteFirst (the arrow buttons of
 /// the integer bars).
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, face, resting frame, triangle | true |
+/// | MSG_MOUSE_DOWN, MSG_MOUSE_UP, MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | as CUINormalButton | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | any other | nothing | false |
 class CUISignButton final : public CUIObject {
 public:
     int sign;  ///< SIGN_* code
@@ -131,6 +165,16 @@ public:
 /// On/off switch: a 20 x 20 box, green when on and red when off, with the
 /// caption to its right. A press or Return flips it; the owner reads `value`.
 /// The rectangle (w, h) serves only the focus frame and the hit test.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, box, its frame, caption on what lies behind | true |
+/// | MSG_UPDATE | the box refilled in the colour of `value` | true |
+/// | MSG_MOUSE_DOWN | flips `value`, refills the box, hovered frame | true |
+/// | MSG_KEY_DOWN | Return flips `value`, refills the box (so no click) | true for Return |
+/// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | box frame hovered or resting, reversed while `value` | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | any other | nothing | false |
 class CUIBoolChooser final : public CUIObject {
 public:
     bool value;           ///< the chosen state
@@ -152,7 +196,18 @@ public:
 /// clipped to the rectangle. Return (and so the screen's confirm keys and the
 /// gamepad's confirm button) or a press on it flips it; the owner reads
 /// `checked`. The pointer over it highlights the square. The on/off chooser
-/// CUIBoolChooser stays as it is beside it.
+/// CUIBoolChooser stays as it is beside it. A check box of no area (w or h
+/// 0 or less) draws nothing and answers only MSG_DRAW and MSG_UPDATE.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, square, tick, caption | true |
+/// | MSG_UPDATE | square and tick | true |
+/// | MSG_MOUSE_DOWN | flips `checked`, square and tick | true |
+/// | MSG_KEY_DOWN | Return flips `checked` (so no click) | true for Return |
+/// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | the square's frame hovered or sunken | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | any other | nothing | false |
 class CUICheckBox final : public CUIObject {
 public:
     bool checked;         ///< the state shown
@@ -163,7 +218,7 @@ public:
     CUICheckBox(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
                 const char* caption, bool checked = false);
 
-    /// Drawing, flips, hover look; MSG_UPDATE redraws the square.
+    /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
 };
 
@@ -178,7 +233,17 @@ public:
 /// column, Left and Right for a row) move the choice; at either end, and for
 /// the arrows across it, they are not used, so that with directional focus
 /// the focus leaves the group. A press on a cell chooses it. Return is not
-/// used (the screen reports a click). The owner reads GetSelected.
+/// used (the screen reports a click). The owner reads GetSelected. A group
+/// of no area draws nothing, not even the focus frame.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, captions, marks | true |
+/// | MSG_UPDATE | marks | true |
+/// | MSG_KEY_DOWN | an arrow along the group moves the choice, never past an end | true when it moved |
+/// | MSG_MOUSE_DOWN | chooses the option under the pointer, marks | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | any other | nothing | false |
 class CUIRadioGroup final : public CUIObject {
 public:
     QEL_Sprite* font;              ///< caption font; not owned
@@ -196,7 +261,7 @@ public:
     /// Chooses option i when 0 <= i < count; otherwise nothing changes. Draws nothing.
     void SetSelected(int i);
 
-    /// Drawing, arrows along the group, presses; MSG_UPDATE redraws the marks.
+    /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
 };
 

@@ -50,6 +50,18 @@ const int FILE_CHOOSER_NAME_MAX = 255;
 /// selected row gets a highlight frame. What a row shows is the subclass's
 /// DisplayListElement. The element count is fixed by the constructor and by
 /// ResetNbEl; clicks on rows that hold no element change nothing.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, scroll bar, face of the rows, rows, highlight | true |
+/// | MSG_UPDATE | rows and highlight | true |
+/// | MSG_MOUSE_DOWN | on the strip: scrolls (with more elements than rows); on a row: selects it | true |
+/// | MSG_MOUSE_MOVE, MSG_MOUSE_UP | follow and end a drag of the thumb, rows redrawn | true when the bar used it |
+/// | MSG_KEY_DOWN | Up and Down move the selection (with handOverEnds, not at the ends) | true for those |
+/// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | frame of the rows and the scroll bar hovered or resting | true |
+/// | MSG_FOCUS | focus frame | true |
+/// | MSG_UNFOCUS | ends a drag, erases the focus frame | true |
+/// | any other | nothing | false |
 class CUIGenericList : public CUIObject {
 public:
     CUIVertScrollBar* scrollBar;   ///< owned; val = selection, baseVal = top row
@@ -78,7 +90,7 @@ public:
     /// Number of elements, as given to the constructor or ResetNbEl (0 for none).
     int GetNbEl();
 
-    /// Keys, clicks, the strip's mouse messages, drawing and the hover frame.
+    /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* s) override;
     /// Draws element index with its top-left corner at (x, y); called only for
     /// the rows in view, with the surface clipped to the rows area.
@@ -152,6 +164,10 @@ private:
 
 /// A list whose row i shows string i of a List of char*. Give it the strings
 /// and the font before it is drawn; without them it draws no text.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | every message | as CUIGenericList, the rows drawn from the List | as CUIGenericList |
 class CUIStringList final : public CUIGenericList {
 public:
     List* stringList;  ///< the strings, position 0 on row 0; not owned
@@ -180,6 +196,10 @@ public:
 /// A list of the names in the working directory that end with an extension,
 /// the entry read last from the directory first. "." and ".." are left out;
 /// directories are listed like files. Empty until the first Scan.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | every message | as CUIGenericList, the rows drawn from `names` | as CUIGenericList |
 class CUIFileLister final : public CUIGenericList {
 public:
     char extension[FILE_LISTER_EXT_MAX + 1];  ///< extension of the last scan, cut to fit
@@ -230,6 +250,18 @@ private:
 /// text field between the arrows, created and owned by the chooser, shows the
 /// current name, optionally without its extension. Shows an empty text while
 /// nothing is listed. Empty until the first Scan.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, arrows, name field showing the current name | true |
+/// | MSG_UPDATE | nothing; through SendChildMessage, the name again | false (SendChildMessage: true) |
+/// | MSG_MOUSE_DOWN | on an arrow: the previous or next name (round only with wrap) | true on an arrow |
+/// | MSG_MOUSE_UP | on an arrow, its look | true on an arrow |
+/// | MSG_MOUSE_MOVE | on the bar: arrow looks | true on the bar |
+/// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | arrow looks, the field's hover look | true |
+/// | MSG_KEY_DOWN | Left and Right step; Backspace and Delete cut the name shown (not the name) | true for those |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | any other | nothing | false |
 class CUIFileChooser final : public CUIGenericHorzIntBar {
 public:
     bool hideExtension;                        ///< true: name shown without its last dot and tail
@@ -264,8 +296,8 @@ public:
     /// chooser until the next scan; null when nothing is listed.
     char* GetChosenName();
 
-    /// Draws and updates the name field; hover messages go to it. Keys and
-    /// clicks between the arrows are not used.
+    /// Draws and updates the name field; MSG_UNFOCUS does nothing; every
+    /// other message goes to the field (see the message table above).
     bool SendChildMessage(int msg, int p1, int p2, SDL_Surface* s) override;
 
 private:
@@ -295,6 +327,22 @@ private:
 /// The List stays the owner's: after changing its strings call Refresh (or
 /// SetList) and then MSG_DRAW; before freeing it, SetList(0). A chosen index
 /// that the List no longer holds shows nothing and GetSelected gives -1.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | drops an open list, focus strips saved, face, frames, arrow, chosen string | true |
+/// | MSG_UPDATE | the chosen string | true |
+/// | MSG_KEY_DOWN, closed | Return opens the list | true when it opened |
+/// | MSG_KEY_DOWN, open | Up, Down move the highlight; Return chooses, closes; Escape closes; keeps the rest | true |
+/// | MSG_KEY_DOWN, open, Tab | closes the list, leaving Tab to the screen | false |
+/// | MSG_MOUSE_DOWN | closed: opens; open: on the rows, highlights; on its bar, scrolls; elsewhere closes | true |
+/// | MSG_MOUSE_UP | open: ends a drag; on the rows after a press on them: chooses, closes | true while open |
+/// | MSG_MOUSE_MOVE | open: the list's drag | the list's answer, false closed |
+/// | MSG_MOUSE_WHEEL | open: scrolls the list | true while open |
+/// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | box frame hovered or resting | true |
+/// | MSG_FOCUS | focus frame | true |
+/// | MSG_UNFOCUS | closes the list, erases the focus frame | true |
+/// | any other | nothing | false |
 class CUIDropDownList final : public CUIObject {
 public:
     List* items;                ///< the strings (char*), not owned
@@ -332,7 +380,7 @@ public:
     /// nothing drawn), and redraws the box; nothing when closed.
     void Close(SDL_Surface* target);
 
-    /// Opening, the open list's keys and pointer, closing, drawing.
+    /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
 
     CUIDropDownList(const CUIDropDownList&) = delete;

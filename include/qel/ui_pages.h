@@ -45,6 +45,15 @@ struct QEL_TabPage {
 /// pageW, pageH) is drawn by it (face and frame) at MSG_DRAW. Put it in a
 /// slot before every slot of its pages, so that its MSG_DRAW comes first, and
 /// keep the screen alive while the widget is used.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | only the current page's slots visible, focus strips saved, tabs, page area | true |
+/// | MSG_UPDATE | the tab row | true |
+/// | MSG_KEY_DOWN | Left and Right: the page before or after, never past an end | true when switched |
+/// | MSG_MOUSE_DOWN | on another tab: switches to its page | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | any other | nothing | false |
 class CUITabPages final : public CUIObject {
 public:
     QEL_Sprite* font;                   ///< caption font; not owned
@@ -78,7 +87,7 @@ public:
     /// filled the slots later.
     void ApplyVisibility();
 
-    /// Drawing of the tabs and the page area, page switches.
+    /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
 
 private:

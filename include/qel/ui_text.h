@@ -45,6 +45,13 @@ const int ALIGN_RIGHT = 2;   ///< lines end 2 pixels from the right edge
 /// onto what lies behind and clipped to the rectangle. Takes no focus and no
 /// input: takesFocus is false, and every message but MSG_DRAW, MSG_UPDATE and
 /// MSG_SET_TEXT is refused. A null text or font draws nothing.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | saves what lies under it, draws the text | true |
+/// | MSG_UPDATE | puts that back, draws the text again | true |
+/// | MSG_SET_TEXT | stores the text (a pointer split by QEL_PackPointer), then as MSG_UPDATE | true |
+/// | any other (MSG_FOCUS too) | nothing | false |
 class CUILabel final : public CUIObject {
 public:
     QEL_Sprite* font;            ///< font of the text; not owned
@@ -60,9 +67,7 @@ public:
     /// Stores a new text (not copied); draws nothing: send MSG_UPDATE.
     void SetText(const char* text);
 
-    /// MSG_DRAW saves what lies under it and draws the text; MSG_UPDATE puts
-    /// that back and draws the text again; MSG_SET_TEXT stores the text
-    /// (QEL_PackPointer) and updates. False for every other message.
+    /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
 };
 
@@ -83,6 +88,19 @@ public:
 /// the character boundary nearest the pointer among the characters shown: a
 /// press on the right half of a character goes after it, one left of the
 /// text before the first shown character, one right of it at the end.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, face, resting frame, bare interior saved, text | true |
+/// | MSG_UPDATE | the bare interior back, text, underscore while focused | true |
+/// | MSG_KEY_DOWN | Backspace, Delete, Left, Right (read-only too); Home, End with homeEndClick | true for those |
+/// | MSG_CHAR | inserts a printable ASCII character, drops others and any past the limit | false read-only, else true |
+/// | MSG_MOUSE_DOWN | with homeEndClick, on the field: places the insertion point | true when placed |
+/// | MSG_MOUSE_ENTER | hover frame: highlight corners over a normal middle | true |
+/// | MSG_MOUSE_LEAVE | resting frame | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame, underscore shown or hidden | true |
+/// | MSG_SET_TEXT | as SetText (a pointer split by QEL_PackPointer), then as MSG_UPDATE | true |
+/// | any other | nothing | false |
 class CUITextEdit final : public CUIObject {
 public:
     char text[TEXT_EDIT_MAX + 1];  ///< the text, NUL-terminated at length
@@ -104,7 +122,7 @@ public:
     /// The field's own buffer, NUL-terminated: it changes with every edit.
     char* GetText();
 
-    /// Editing keys, typed characters, MSG_SET_TEXT, drawing and frame looks.
+    /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
 };
 
@@ -119,8 +137,9 @@ public:
 /// below (Tab, Escape, Left and Right when read-only, Return when read-only,
 /// and with handOverEnds Up and Down at the ends) are left to the screen.
 ///
-/// Read-only (logs, help texts): Up, Down, Page Up and Page Down scroll;
-/// AppendLine adds a line and keeps the view at the end when it was there.
+/// Read-only (logs, help texts): Up, Down, Page Up and Page Down scroll,
+/// Home and End go to the top and the end; AppendLine adds a line and keeps
+/// the view at the end when it was there.
 ///
 /// Editable: typed characters (MSG_CHAR, printable ASCII) go in at the
 /// insertion point, shown as a bar while focused; Return inserts a new line;
@@ -130,6 +149,20 @@ public:
 /// line, Page Up and Page Down by a page; a press places it at the nearest
 /// character boundary. Nothing is inserted once TEXT_BOX_MAX characters are
 /// held. The view follows the insertion point.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, face and frame, both areas saved, text, scroll bar | true |
+/// | MSG_UPDATE | text, insertion bar, scroll bar | true |
+/// | MSG_KEY_DOWN | the keys above (with handOverEnds, not Up and Down at the ends) | true for those |
+/// | MSG_CHAR | inserts a printable ASCII character, drops others and any past the limit | false read-only, else true |
+/// | MSG_MOUSE_DOWN | on the scroll bar: as the bar; elsewhere, editable: places the insertion point | true |
+/// | MSG_MOUSE_MOVE, MSG_MOUSE_UP | follow and end a drag of the thumb | true when the bar used it |
+/// | MSG_MOUSE_WHEEL | three lines up (p2 -1) or down (p2 1) | true |
+/// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | frame of the text area hovered or resting | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus frame, insertion bar shown or hidden; MSG_UNFOCUS ends a drag | true |
+/// | MSG_SET_TEXT | as SetText (a pointer split by QEL_PackPointer), then as MSG_UPDATE | true |
+/// | any other | nothing | false |
 class CUITextBox final : public CUIObject {
 public:
     char text[TEXT_BOX_MAX + 1];  ///< the text, NUL-terminated at length
@@ -169,7 +202,7 @@ public:
     /// Wrapped line and column of a character offset.
     void LineOf(int offset, int* line, int* column);
 
-    /// Keys, characters, presses, the wheel, the scroll bar, drawing.
+    /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
 
     CUITextBox(const CUITextBox&) = delete;

@@ -33,6 +33,20 @@
 /// below. A press on an arrow or an arrow key steps the value once and tells
 /// the derived class MSG_UPDATE; the area between the arrows belongs to the
 /// derived class. Values outside [minVal, maxVal] are refused silently.
+/// SendMessage routes the messages; "passed on" is to SendChildMessage,
+/// whose answer SendMessage gives where the table names none.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, both arrows, then passed on | true |
+/// | MSG_MOUSE_DOWN | on an arrow: a step, its pressed look, MSG_UPDATE passed on; else passed on | true on an arrow |
+/// | MSG_MOUSE_UP | on an arrow: its look; passed on wherever it is (a drag ends) | true on an arrow |
+/// | MSG_MOUSE_MOVE | on the bar: arrow looks, passed on off the arrows; else passed on | true on the bar |
+/// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | arrow looks, passed on | true |
+/// | MSG_KEY_DOWN | an arrow key along the axis: a step, MSG_UPDATE passed on; else passed on | true for those |
+/// | MSG_FOCUS | focus frame | true |
+/// | MSG_UNFOCUS | passed on, focus frame erased | true |
+/// | any other | nothing (the area gets MSG_UPDATE through SendChildMessage only) | false |
 class CUIGenericIntBar : public CUIObject {
 public:
     int minVal;                ///< lowest allowed value
@@ -55,7 +69,7 @@ public:
     /// New bounds; the value becomes min unless min > max (then it stays).
     void ResetInterval(int min, int max);
 
-    /// Routes a message to the arrow buttons, Inc, Dec and SendChildMessage.
+    /// Routes the messages as the table above says.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
     /// The derived class's reaction to what concerns the area between the arrows.
     virtual bool SendChildMessage(int msg, int p1, int p2, SDL_Surface* target) = 0;
@@ -77,6 +91,10 @@ private:
 
 /// Integer bar laid out left to right: a SIGN_LEFT button, the derived
 /// class's area, a SIGN_RIGHT button; Left and Right keys step the value.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | every message | as CUIGenericIntBar, Left and Right the arrow keys | as CUIGenericIntBar |
 class CUIGenericHorzIntBar : public CUIGenericIntBar {
 public:
     /// Square buttons: buttonSize = h. A val outside [min, max] leaves min.
@@ -88,6 +106,10 @@ public:
 
 /// Integer bar laid out top to bottom: a SIGN_UP button, the derived class's
 /// area, a SIGN_DOWN button; the value grows downwards (Up decrements).
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | every message | as CUIGenericIntBar, Up and Down the arrow keys | as CUIGenericIntBar |
 class CUIGenericVertIntBar : public CUIGenericIntBar {
 public:
     /// Square buttons: buttonSize = w. A val outside [min, max] leaves min.
@@ -109,6 +131,19 @@ public:
 /// itself is not painted: what lies under it at MSG_DRAW shows through. An
 /// empty range (maxVal <= minVal) or a track of no width shows no fill and
 /// cannot be dragged. Never wraps.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, arrows, track saved, fill | true |
+/// | MSG_UPDATE | nothing; through SendChildMessage, the fill | false (SendChildMessage: true) |
+/// | MSG_MOUSE_DOWN | on an arrow: a step; within 3 pixels of the fill's edge: grabs it | true |
+/// | MSG_MOUSE_MOVE | dragging, anywhere: the value follows; on the bar: arrow looks | true on the bar or dragging |
+/// | MSG_MOUSE_UP | ends a drag; on an arrow, its look | true on an arrow |
+/// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | arrow looks, fill framed hovered or resting | true |
+/// | MSG_KEY_DOWN | Left and Right: a step | true for Left and Right |
+/// | MSG_FOCUS | focus frame | true |
+/// | MSG_UNFOCUS | ends a drag, erases the focus frame | true |
+/// | any other | nothing | false |
 class CUIHorzValueBar final : public CUIGenericHorzIntBar {
 public:
     int trackLen;                ///< track width, w - 2 * buttonSize, as of MSG_DRAW
@@ -123,7 +158,7 @@ public:
     CUIHorzValueBar(int x, int y, int w, int h, CUITheme* theme, int min, int max, int val,
                     int buttonSize);
 
-    /// Draws the fill, starts, follows and ends a drag of its edge, hover look.
+    /// The track's part of the messages in the table above.
     bool SendChildMessage(int msg, int p1, int p2, SDL_Surface* target) override;
     /// One step up, never past maxVal.
     void Inc() override;
@@ -140,6 +175,19 @@ public:
 /// in the track (page steps) and drags of the thumb move it. val is the
 /// owner's and never changed by the bar itself. The thumb is shown only while
 /// there are more than nbVisible + 1 values and the track is tall enough.
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | focus strips saved, arrows, track saved, thumb | true |
+/// | MSG_UPDATE | nothing; through SendChildMessage, the thumb | false (see SendChildMessage) |
+/// | MSG_MOUSE_DOWN | on an arrow: a value; above or below the thumb: a page; on it: grabs it | true |
+/// | MSG_MOUSE_MOVE | dragging, anywhere: the thumb follows; on the bar: arrow looks | true on the bar or dragging |
+/// | MSG_MOUSE_UP | ends a drag; on an arrow, its look | true on an arrow or ending a drag |
+/// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | arrow looks, thumb framed hovered or resting | true |
+/// | MSG_KEY_DOWN | Up and Down: a value | true for Up and Down |
+/// | MSG_FOCUS | focus frame | true |
+/// | MSG_UNFOCUS | ends a drag, erases the focus frame | true |
+/// | any other | nothing | false |
 class CUIVertScrollBar final : public CUIGenericVertIntBar {
 public:
     int thumbLen;                ///< thumb height; -1 while no thumb is shown
@@ -161,8 +209,8 @@ public:
     /// Stores v when minVal <= v <= maxVal - nbVisible + 1; otherwise nothing changes.
     void SetBaseVal(int v);
 
-    /// Draws the thumb, pages, drags, hover look. MSG_UPDATE redraws the thumb
-    /// (false, nothing drawn, while no thumb is shown).
+    /// The track's part of the messages in the table above. MSG_UPDATE
+    /// redraws the thumb (false, nothing drawn, while no thumb is shown).
     bool SendChildMessage(int msg, int p1, int p2, SDL_Surface* target) override;
     /// Scrolls one value down, never past maxVal - nbVisible + 1; val untouched.
     void Inc() override;
@@ -179,6 +227,12 @@ public:
 /// track is the theme's face colour (opaque), the fill hiliteMiddle; a
 /// maxValue of 0 or less draws an empty track, values outside 0 .. maxValue
 /// draw as the nearer end. No input and no focus (takesFocus false).
+///
+/// | message | does | returns |
+/// |---|---|---|
+/// | MSG_DRAW | sunken frame, track and fill | true |
+/// | MSG_UPDATE | track and fill | true |
+/// | any other | nothing | false |
 class CUIProgressBar final : public CUIObject {
 public:
     int value;      ///< the value shown
@@ -193,8 +247,7 @@ public:
     /// Pixels of the track that the value fills, 0 .. track length.
     int FilledLength();
 
-    /// MSG_DRAW draws the frame and the track, MSG_UPDATE the track; false
-    /// for every other message.
+    /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
 };
 

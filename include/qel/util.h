@@ -3,18 +3,24 @@
 /// matrices.
 ///
 /// ~~~
-///   ListNode, List ............... doubly linked list of void*, newest first
-///   QEL_DirLister ................ names in the working directory (or a given folder) with a suffix
-///   point3D, point2D,
-///   point3Di, point2Di ........... float and int vectors
-///   setPoint3D ... normPoint3D ... float 3-vector functions
-///   setPoint2D, scaPoint2D ....... float 2-vector functions
-///   setPoint3Di ... mulPoint3D ... int 3-vector functions (same names, int types)
-///   setPoint2Di .................. int 2-vector builder
-///   setMatrix3 ... normMatrix3 ... 3x3 float matrices (m[i] is column i)
-///   setMatrix3i .................. 3x3 int matrix filler
-///   limitAt, limitAti, swapFloat . small scalar helpers
-///   QEL_GetBuiltinFile ........... the bytes of a shipped look file built into the library
+///   [SECTION] Pointer list
+///     ListNode, List ............... doubly linked list of void*, newest first
+///   [SECTION] Directory lister
+///     QEL_DirLister ................ names in the working directory (or a given folder) with a suffix
+///   [SECTION] Vectors
+///     point3D, point2D,
+///     point3Di, point2Di ........... float and int vectors
+///     setPoint3D ... normPoint3D ... float 3-vector functions
+///     setPoint2D, scaPoint2D ....... float 2-vector functions
+///     setPoint3Di ... mulPoint3D ... int 3-vector functions (same names, int types)
+///     setPoint2Di .................. int 2-vector builder
+///   [SECTION] 3x3 matrices
+///     setMatrix3 ... normMatrix3 ... 3x3 float matrices (m[i] is column i)
+///     setMatrix3i .................. 3x3 int matrix filler
+///   [SECTION] Scalar helpers
+///     limitAt, limitAti, swapFloat . small scalar helpers
+///   [SECTION] Built-in files
+///     QEL_GetBuiltinFile ........... the bytes of a shipped look file built into the library
 /// ~~~
 ///
 /// The list owns its nodes, never the elements. Vector and matrix functions are
@@ -26,7 +32,7 @@
 #include <stddef.h>
 
 // ---------------------------------------------------------------------------
-// Pointer list
+// [SECTION] Pointer list
 // ---------------------------------------------------------------------------
 
 /// One link of a List; the layout is public so owners can walk it from GetHead.
@@ -76,7 +82,7 @@ public:
 };
 
 // ---------------------------------------------------------------------------
-// Directory lister
+// [SECTION] Directory lister
 // ---------------------------------------------------------------------------
 
 /// Hands out, one at a time, the names in the working directory ("./"), or
@@ -111,7 +117,7 @@ public:
 };
 
 // ---------------------------------------------------------------------------
-// Vectors
+// [SECTION] Vectors
 // ---------------------------------------------------------------------------
 
 /// Float 3-D vector or point.
@@ -207,9 +213,11 @@ point2Di setPoint2Di(int x, int y);
 // outside the int range carry no meaning.
 
 // ---------------------------------------------------------------------------
-// 3x3 matrices: m[i] = (m[i][0], m[i][1], m[i][2]) is column i,
-// (m[0][i], m[1][i], m[2][i]) is line i.
+// [SECTION] 3x3 matrices
 // ---------------------------------------------------------------------------
+
+// m[i] = (m[i][0], m[i][1], m[i][2]) is column i, (m[0][i], m[1][i], m[2][i])
+// is line i.
 
 /// Stores the nine values in memory order: m[0] = (a, b, c), m[1] = (d, e, f), m[2] = (g, h, i).
 void setMatrix3(float m[3][3], float a, float b, float c, float d, float e, float f, float g,
@@ -236,6 +244,10 @@ void normMatrix3(float m[3][3]);
 /// Stores the nine ints in memory order, as setMatrix3.
 void setMatrix3i(int m[3][3], int a, int b, int c, int d, int e, int f, int g, int h, int i);
 
+// ---------------------------------------------------------------------------
+// [SECTION] Scalar helpers
+// ---------------------------------------------------------------------------
+
 /// v, or limit when v > limit (unordered values give v).
 float limitAt(float v, float limit);
 /// v, or limit when v > limit.
@@ -250,7 +262,7 @@ inline void swapFloat(float* a, float* b)
 }
 
 // ---------------------------------------------------------------------------
-// Built-in files
+// [SECTION] Built-in files
 // ---------------------------------------------------------------------------
 
 /// The bytes of a shipped look file built into the library, by its name in
