@@ -14,13 +14,8 @@ const int kCaptionTop = 2;
 
 CUIBoolChooser::CUIBoolChooser(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                QEL_Sprite* font_, const char* caption_, bool value_)
-    : value(value_), font(font_), caption(caption_)
+    : CUIObject(x_, y_, w_, h_, theme_), value(value_), font(font_), caption(caption_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 bool CUIBoolChooser::SendMessage(int msg, int p1, int p2, SDL_Surface* target)

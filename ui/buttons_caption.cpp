@@ -14,13 +14,9 @@ const int kCaptionTop = 2;
 
 CUINormalButton::CUINormalButton(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                  QEL_Sprite* font_, const char* caption_, bool centered_)
-    : font(font_), caption(0), textX(kCaptionMargin), centered(centered_)
+    : CUIObject(x_, y_, w_, h_, theme_), font(font_), caption(0), textX(kCaptionMargin),
+      centered(centered_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     SetCaption(caption_);
 }
 

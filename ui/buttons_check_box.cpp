@@ -40,13 +40,8 @@ void DrawTick(CUICheckBox* c, SDL_Surface* target, int side)
 
 CUICheckBox::CUICheckBox(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                          const char* caption_, bool checked_)
-    : checked(checked_), font(font_), caption(caption_)
+    : CUIObject(x_, y_, w_, h_, theme_), checked(checked_), font(font_), caption(caption_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 bool CUICheckBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)

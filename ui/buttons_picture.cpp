@@ -39,13 +39,8 @@ void DrawPicture(CUIObject* o, SDL_Surface* target, QEL_Sprite* sprite, int f, b
 
 CUIGfxButton::CUIGfxButton(int x_, int y_, int w_, int h_, CUITheme* theme_,
                            QEL_Sprite* sprite_, int frame_, bool doubleSize_)
-    : sprite(sprite_), frame(frame_), doubleSize(doubleSize_)
+    : CUIObject(x_, y_, w_, h_, theme_), sprite(sprite_), frame(frame_), doubleSize(doubleSize_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 bool CUIGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
@@ -64,13 +59,8 @@ bool CUIGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 
 CUIMultiGfxButton::CUIMultiGfxButton(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                      QEL_Sprite* sprite_, bool doubleSize_)
-    : sprite(sprite_), frame(0), doubleSize(doubleSize_)
+    : CUIObject(x_, y_, w_, h_, theme_), sprite(sprite_), frame(0), doubleSize(doubleSize_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 namespace {

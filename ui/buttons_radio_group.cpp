@@ -117,14 +117,9 @@ bool Step(CUIRadioGroup* g, int step, SDL_Surface* s)
 
 CUIRadioGroup::CUIRadioGroup(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                              const char* const* captions_, int count_, bool column_)
-    : font(font_), captions(captions_), count(count_ > 0 ? count_ : 0), selected(0),
-      column(column_)
+    : CUIObject(x_, y_, w_, h_, theme_), font(font_), captions(captions_),
+      count(count_ > 0 ? count_ : 0), selected(0), column(column_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 int CUIRadioGroup::GetSelected()

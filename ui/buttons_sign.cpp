@@ -44,13 +44,8 @@ void DrawSign(SDL_Surface* target, int sign, int x_, int y_, int w_, int h_, QEL
 } // namespace
 
 CUISignButton::CUISignButton(int x_, int y_, int w_, int h_, CUITheme* theme_, int sign_)
-    : sign(sign_)
+    : CUIObject(x_, y_, w_, h_, theme_), sign(sign_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 bool CUISignButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)

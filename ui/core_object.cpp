@@ -55,6 +55,11 @@ void DrawFocusFrame(SDL_Surface* target, CUITheme* theme, long long x, long long
 
 CUIObject::CUIObject() : focused(false), theme(0) {}
 
+CUIObject::CUIObject(int x_, int y_, int w_, int h_, CUITheme* theme_)
+    : focused(false), x(x_), y(y_), w(w_), h(h_), theme(theme_)
+{
+}
+
 bool CUIObject::DefaultSendMessage(int msg, int, int, SDL_Surface* target)
 {
     const long long lx = x, ly = y, lw = w, lh = h;

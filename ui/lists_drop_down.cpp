@@ -47,15 +47,10 @@ int Count(const List* l)
 CUIDropDownList::CUIDropDownList(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                  QEL_Sprite* font_, List* items_, int maxRows_,
                                  int scrollBarWidth_)
-    : items(items_), font(font_), selected(0), maxRows(maxRows_ > 0 ? maxRows_ : 1),
-      rowHeight(h_ - 2 > 0 ? h_ - 2 : 1), scrollBarWidth(scrollBarWidth_ > 0 ? scrollBarWidth_ : 0),
-      popup(0), pressInList(false)
+    : CUIObject(x_, y_, w_, h_, theme_), items(items_), font(font_), selected(0),
+      maxRows(maxRows_ > 0 ? maxRows_ : 1), rowHeight(h_ - 2 > 0 ? h_ - 2 : 1),
+      scrollBarWidth(scrollBarWidth_ > 0 ? scrollBarWidth_ : 0), popup(0), pressInList(false)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 CUIDropDownList::~CUIDropDownList()

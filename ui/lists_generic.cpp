@@ -18,14 +18,9 @@ int ArrowSize(int scrollBarWidth)
 
 CUIGenericList::CUIGenericList(int x_, int y_, int w_, int h_, CUITheme* theme_, int nbEl,
                                int elHeight_, int scrollBarWidth_)
-    : scrollBar(0), elHeight(elHeight_ < 1 ? 1 : elHeight_), nbVisibleEl(0),
-      scrollBarWidth(scrollBarWidth_)
+    : CUIObject(x_, y_, w_, h_, theme_), scrollBar(0), elHeight(elHeight_ < 1 ? 1 : elHeight_),
+      nbVisibleEl(0), scrollBarWidth(scrollBarWidth_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     nbVisibleEl = h / elHeight;
     ResetNbEl(nbEl);
 }

@@ -61,14 +61,9 @@ void NoteReach(CUITabPages* t)
 
 CUITabPages::CUITabPages(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                          CUIScreen* screen_, int pageX_, int pageY_, int pageW_, int pageH_)
-    : font(font_), screen(screen_), nbPages(0), current(0), pageX(pageX_), pageY(pageY_),
-      pageW(pageW_), pageH(pageH_)
+    : CUIObject(x_, y_, w_, h_, theme_), font(font_), screen(screen_), nbPages(0), current(0),
+      pageX(pageX_), pageY(pageY_), pageW(pageW_), pageH(pageH_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     for (int i = 0; i < TAB_PAGES_MAX; ++i) {
         pages[i].caption = 0;
         pages[i].firstSlot = 0;

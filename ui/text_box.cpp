@@ -39,15 +39,10 @@ int TextAreaW(const CUITextBox* b)
 
 CUITextBox::CUITextBox(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                        const char* text_, bool readOnly_, int scrollBarWidth_)
-    : length(0), cursor(0), topLine(0), readOnly(readOnly_), handOverEnds(false), font(font_),
-      lineHeight(qel_ui::LineHeight(font_)), scrollBarWidth(0), scrollBar(0),
-      lines_(new Lines)
+    : CUIObject(x_, y_, w_, h_, theme_), length(0), cursor(0), topLine(0), readOnly(readOnly_),
+      handOverEnds(false), font(font_), lineHeight(qel_ui::LineHeight(font_)), scrollBarWidth(0),
+      scrollBar(0), lines_(new Lines)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     scrollBarWidth = scrollBarWidth_ < 0 ? 0 : scrollBarWidth_ > w_ ? (w_ > 0 ? w_ : 0)
                                                                      : scrollBarWidth_;
     text[0] = 0;

@@ -107,13 +107,9 @@ void PlaceCursor(CUITextEdit* e, int at, SDL_Surface* target)
 
 CUITextEdit::CUITextEdit(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                          const char* text_, bool readOnly_)
-    : readOnly(readOnly_), font(font_), cursor(0), length(0), homeEndClick(false)
+    : CUIObject(x_, y_, w_, h_, theme_), readOnly(readOnly_), font(font_), cursor(0), length(0),
+      homeEndClick(false)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     CopyText(this, text_);
 }
 

@@ -25,14 +25,9 @@ bool On(CUISignButton* b, int px, int py)
 
 CUIGenericIntBar::CUIGenericIntBar(bool vertical_, int x_, int y_, int w_, int h_,
                                    CUITheme* theme_, int min, int max, int val_, int buttonSize_)
-    : minVal(min), maxVal(max), val(min), buttonSize(buttonSize_), wrap(false), decButton(0),
-      incButton(0), vertical(vertical_)
+    : CUIObject(x_, y_, w_, h_, theme_), minVal(min), maxVal(max), val(min),
+      buttonSize(buttonSize_), wrap(false), decButton(0), incButton(0), vertical(vertical_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     // val already holds min, so a refused initial value still leaves a defined one.
     SetVal(val_);
     if (vertical) {

@@ -220,7 +220,7 @@ public:
     QEL_RegionSaver leftStrip;    ///< column left, y .. y + h - 1
     QEL_RegionSaver rightStrip;   ///< column right, y .. y + h - 1
     bool focused;                 ///< true while the focus frame is drawn
-    /// Rectangle on the target, set by the subclass. @{
+    /// Rectangle on the target, given to the constructor or set by the subclass. @{
     int x, y, w, h;
     /// @}
     CUITheme* theme;              ///< colours; not owned
@@ -248,6 +248,9 @@ public:
 
     /// Empty strips, no theme, not focused; the subclass sets the rectangle.
     CUIObject();
+    /// Empty strips, not focused, over the rectangle (x, y, w, h) with theme
+    /// (not owned): what every widget's constructor starts from.
+    CUIObject(int x, int y, int w, int h, CUITheme* theme);
     /// Releases the strips. Not virtual: destroy widgets through their own class.
     ~CUIObject() {}
 
