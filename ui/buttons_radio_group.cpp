@@ -2,7 +2,6 @@
 #include <qel/ui_buttons.h>
 
 #include "core_clip.h"
-#include "core_no_area.h"
 #include "core_text_lines.h"
 
 namespace {
@@ -138,7 +137,7 @@ bool CUIRadioGroup::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     const bool drawable = target && theme && w > 0 && h > 0;
     switch (msg) {
     case MSG_DRAW:
-        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         if (drawable) {
             for (int i = 0; i < count; ++i)
                 DrawCaption(this, i, target);
@@ -169,6 +168,6 @@ bool CUIRadioGroup::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         return true;
     }
     default:
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
     }
 }

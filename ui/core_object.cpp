@@ -60,33 +60,55 @@ CUIObject::CUIObject(int x_, int y_, int w_, int h_, CUITheme* theme_)
 {
 }
 
-bool CUIObject::DefaultSendMessage(int msg, int, int, SDL_Surface* target)
+namespace {
+
+// The one base handling of the focus frame. frameEmpty: a widget of no area
+// (w or h 0 or less) still saves its strips and draws its frame, a bevel
+// around the empty rectangle; otherwise it only notes the focus.
+bool BaseMessage(CUIObject* o, int msg, SDL_Surface* target, bool frameEmpty)
 {
-    const long long lx = x, ly = y, lw = w, lh = h;
+    const long long lx = o->x, ly = o->y, lw = o->w, lh = o->h;
+    const bool frame = frameEmpty || (lw > 0 && lh > 0);
     switch (msg) {
     case MSG_DRAW:
         // The four 1-pixel strips that the focus frame will cover.
-        SaveStrip(&topStrip, target, lx - 1, ly - 1, lw + 2, 1);
-        SaveStrip(&bottomStrip, target, lx - 1, ly + lh, lw + 2, 1);
-        SaveStrip(&leftStrip, target, lx - 1, ly, 1, lh);
-        SaveStrip(&rightStrip, target, lx + lw, ly, 1, lh);
+        if (frame) {
+            SaveStrip(&o->topStrip, target, lx - 1, ly - 1, lw + 2, 1);
+            SaveStrip(&o->bottomStrip, target, lx - 1, ly + lh, lw + 2, 1);
+            SaveStrip(&o->leftStrip, target, lx - 1, ly, 1, lh);
+            SaveStrip(&o->rightStrip, target, lx + lw, ly, 1, lh);
+        }
         return true;
     case MSG_FOCUS:
         // Nothing is saved here: the strips of the last MSG_DRAW erase the frame.
-        if (theme && target)
-            DrawFocusFrame(target, theme, lx - 1, ly - 1, lw + 2, lh + 2);
-        focused = true;
+        if (frame && o->theme && target)
+            DrawFocusFrame(target, o->theme, lx - 1, ly - 1, lw + 2, lh + 2);
+        o->focused = true;
         return true;
     case MSG_UNFOCUS:
-        topStrip.RestaurRegion(target);
-        bottomStrip.RestaurRegion(target);
-        leftStrip.RestaurRegion(target);
-        rightStrip.RestaurRegion(target);
-        focused = false;
+        if (frame) {
+            o->topStrip.RestaurRegion(target);
+            o->bottomStrip.RestaurRegion(target);
+            o->leftStrip.RestaurRegion(target);
+            o->rightStrip.RestaurRegion(target);
+        }
+        o->focused = false;
         return true;
     default:
         return false;
     }
+}
+
+} // namespace
+
+bool CUIObject::DefaultSendMessage(int msg, int, int, SDL_Surface* target)
+{
+    return BaseMessage(this, msg, target, true);
+}
+
+bool CUIObject::DefaultAreaMessage(int msg, int, int, SDL_Surface* target)
+{
+    return BaseMessage(this, msg, target, false);
 }
 
 bool CUIObject::IsPtOnObject(int px, int py)

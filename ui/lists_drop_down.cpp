@@ -3,7 +3,6 @@
 #include <qel/ui_lists.h>
 
 #include "core_clip.h"
-#include "core_no_area.h"
 #include "lists_rows.h"
 #include "core_text_lines.h"
 
@@ -171,7 +170,7 @@ bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     switch (msg) {
     case MSG_DRAW:
         DropList(target);
-        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         if (!target || !theme || w <= 0 || h <= 0)
             return true;
         QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
@@ -258,9 +257,9 @@ bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 
     case MSG_UNFOCUS:
         Close(target);
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
 
     default:
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
     }
 }

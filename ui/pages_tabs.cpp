@@ -2,7 +2,6 @@
 #include <qel/ui_pages.h>
 
 #include "core_clip.h"
-#include "core_no_area.h"
 #include "core_text_lines.h"
 
 namespace {
@@ -175,7 +174,7 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_DRAW:
         ApplyVisibility();
         NoteReach(this);
-        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         rowSaver.SaveRegion(target, x, y, w, h);
         DrawTabs(target);
         if (target && theme && pageW > 0 && pageH > 0) {
@@ -208,6 +207,6 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     }
 
     default:
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
     }
 }

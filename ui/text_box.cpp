@@ -2,7 +2,6 @@
 #include <qel/ui_text.h>
 
 #include "core_clip.h"
-#include "core_no_area.h"
 #include "core_text_lines.h"
 
 #include <string.h>
@@ -392,12 +391,12 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_UNFOCUS:
         if (msg == MSG_UNFOCUS)
             scrollBar->SendChildMessage(MSG_UNFOCUS, 0, 0, target);
-        qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        DefaultAreaMessage(msg, p1, p2, target);
         Redraw(target);  // shows or hides the insertion bar
         return true;
 
     case MSG_DRAW:
-        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         if (!target || !theme || w <= 0 || h <= 0)
             return true;
         if (TextAreaW(this) > 0) {
@@ -419,6 +418,6 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         return true;
 
     default:
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
     }
 }

@@ -262,6 +262,12 @@ public:
     /// True when x < px < x + w and y < py < y + h: the left column and top
     /// row are not on the widget, the right and bottom ones are.
     bool IsPtOnObject(int px, int py);
+
+protected:
+    /// DefaultSendMessage for a widget that has no focus frame while it has
+    /// no area: with w or h 0 or less, MSG_FOCUS and MSG_UNFOCUS are only
+    /// noted and MSG_DRAW saves no strips (all true; false for the rest).
+    bool DefaultAreaMessage(int msg, int p1, int p2, SDL_Surface* target);
 };
 
 // ---------------------------------------------------------------------------
