@@ -22,7 +22,7 @@ bool CUIBoolChooser::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     // The box keeps its size whatever the rectangle's: partial display
     // updates must cover it where it reaches past the rectangle.
-    qel_ui::SetOutsideArea(this, x, y, kBoxSize, kBoxSize);
+    SetOutsideArea(x, y, kBoxSize, kBoxSize);
     switch (msg) {
     case MSG_DRAW:
         DefaultSendMessage(MSG_DRAW, 0, 0, target);

@@ -18,9 +18,9 @@ void DrawPicture(CUIObject* o, SDL_Surface* target, QEL_Sprite* sprite, int f, b
     const QEL_SpriteFrame& fr = sprite->frames[f];
     const long long fw = fr.surface ? fr.surface->w : 0, fh = fr.surface ? fr.surface->h : 0;
     if (doubleSize)
-        qel_ui::SetOutsideArea(o, x + 1LL, y + 1LL, 2 * fw, 2 * fh);
+        o->SetOutsideArea(x + 1LL, y + 1LL, 2 * fw, 2 * fh);
     else
-        qel_ui::SetOutsideArea(o, x + 1LL - fr.hotX, y + 1LL - fr.hotY, w - 2LL, h - 2LL);
+        o->SetOutsideArea(x + 1LL - fr.hotX, y + 1LL - fr.hotY, w - 2LL, h - 2LL);
     // The interior's corner must be a 16-bit position, or narrowing it
     // would put the picture somewhere else.
     const long long left = x + 1LL, top = y + 1LL;

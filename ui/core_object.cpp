@@ -1,9 +1,11 @@
-// CUIObject: the focus frame and the hit test shared by every widget.
+// CUIObject: the focus frame, the hit test and the account of what a message
+// drew, shared by every widget.
 #include <qel/ui_core.h>
 
 #include <limits.h>
 
 #include "../gfx/internal.h"
+#include "core_clip.h"
 
 namespace {
 
@@ -115,4 +117,25 @@ bool CUIObject::IsPtOnObject(int px, int py)
 {
     // In 64 bits: x + w and y + h may lie past INT_MAX.
     return px > x && (long long)px < (long long)x + w && py > y && (long long)py < (long long)y + h;
+}
+
+void CUIObject::SetOutsideArea(long long x_, long long y_, long long w_, long long h_)
+{
+    outsideArea = qel_ui::CutRect(x_, y_, w_, h_);
+}
+
+void CUIObject::DrewOnly(long long x_, long long y_, long long w_, long long h_)
+{
+    drawnArea = qel_ui::CutRect(x_, y_, w_, h_);
+    drawnAreaKnown = true;
+}
+
+void CUIObject::DrewNothing()
+{
+    DrewOnly(0, 0, 0, 0);
+}
+
+void CUIObject::DrewUnknown()
+{
+    drawnAreaKnown = false;
 }

@@ -2,7 +2,7 @@
 // private parts, and the one header of this directory they include.
 //
 //   qel_ui::SatInt, Hold, CutRect,
-//   SetOutsideArea, ScopedClip ......... drawing held to a rectangle, in 64 bits
+//   ScopedClip ......................... drawing held to a rectangle, in 64 bits
 //   qel_ui::NodeAt ..................... a List's node reached from its nearer end
 //   qel_ui::KeyPress, EventKeyPress,
 //   IsCancelEvent, FocusTowards ........ the key an SDL event makes on a screen,

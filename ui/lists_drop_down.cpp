@@ -92,7 +92,7 @@ void CUIDropDownList::DropList(SDL_Surface* target)
     pressInList = false;
     if (target)
         underList.RestaurRegion(target);
-    outsideArea = SDL_Rect();
+    SetOutsideArea(0, 0, 0, 0);
 }
 
 void CUIDropDownList::Close(SDL_Surface* target)
@@ -145,7 +145,7 @@ bool CUIDropDownList::Open(SDL_Surface* target)
     // it is short): partial display updates must cover it.
     long long x0 = x, y0 = top, x1 = x, y1 = top;
     qel_ui::Hold(popup, &x0, &y0, &x1, &y1);
-    qel_ui::SetOutsideArea(this, x0, y0, x1 - x0, y1 - y0);
+    SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
     grabsPointer = true;
     return true;
 }

@@ -187,14 +187,7 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
         drawnSel = sel;
         // Everything above stays inside the rows area's columns and the
         // changed rows: glyphs and highlights are cut to them.
-        rowsDrawn = SDL_Rect();
-        if (drawnBottom > drawnTop && width > 0) {
-            rowsDrawn.x = (Sint16)left;
-            rowsDrawn.y = (Sint16)drawnTop;
-            rowsDrawn.w = (Uint16)width;
-            rowsDrawn.h = (Uint16)(drawnBottom - drawnTop);
-        }
-        rowsDrawnOnly = true;
+        DrewOnly(left, drawnTop, width, drawnBottom - drawnTop);
         return;
     }
 
@@ -216,6 +209,19 @@ void CUIGenericList::UpdateRows(SDL_Surface* s, int plan)
 
 bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
+    // Only the library's text lists pass on the account of what the rows
+    // drew: a subclass may draw more after this, so its own account (if it
+    // gave one) is left as it was.
+    const bool known = drawnAreaKnown;
+    const SDL_Rect area = drawnArea;
+    const bool used = ListMessage(msg, p1, p2, s);
+    drawnAreaKnown = known;
+    drawnArea = area;
+    return used;
+}
+
+bool CUIGenericList::ListMessage(int msg, int p1, int p2, SDL_Surface* s)
+{
     // What the list draws past its rectangle, for partial display updates,
     // as it is before and after the message: its scroll bar with the arrows
     // (which keep their size whatever the list's), the left edges of the
@@ -232,11 +238,11 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
             qel_ui::Hold(l->scrollBar, &x0, &y0, &x1, &y1);
             qel_ui::Hold(l->x + 1LL + l->scrollBarWidth, l->y, l->w - 3LL - l->scrollBarWidth,
                          l->h, &x0, &y0, &x1, &y1);
-            qel_ui::SetOutsideArea(l, x0, y0, x1 - x0, y1 - y0);
+            l->SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
         }
     } reach(this);
     // Only the rows' own draw after a key or a click on a row says otherwise.
-    rowsDrawnOnly = false;
+    DrewUnknown();
     switch (msg) {
     case MSG_MOUSE_DOWN: {
         const int px = QEL_PointX(p1), py = QEL_PointY(p1);
@@ -246,7 +252,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
             if (scrollBar->GetInterval() >= nbVisibleEl)
                 scrollBar->SendMessage(msg, p1, p2, s);
             UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
-            rowsDrawnOnly = false;  // the scroll bar may have drawn too
+            DrewUnknown();  // the scroll bar may have drawn too
             return true;
         }
         // Selects by row without scrolling; SetVal refuses an index past the
@@ -272,8 +278,10 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         const int base = scrollBar->GetBaseVal();
         // Handed to the screen, so that directional focus leaves the list.
         if (handOverEnds &&
-            ((p1 == SDLK_UP && sel <= 0) || (p1 == SDLK_DOWN && sel >= GetNbEl() - 1)))
-            return DrewNothing();
+            ((p1 == SDLK_UP && sel <= 0) || (p1 == SDLK_DOWN && sel >= GetNbEl() - 1))) {
+            DrewNothing();
+            return false;
+        }
         if (p1 == SDLK_UP) {
             scrollBar->SetVal(sel - 1);
             if (GetSelectedElement() < scrollBar->GetBaseVal()) {
@@ -287,7 +295,8 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
                 scrollBar->SendChildMessage(MSG_UPDATE, 0, 0, s);
             }
         } else {
-            return DrewNothing();  // Tab and Return stay the screen's
+            DrewNothing();
+            return false;  // Tab and Return stay the screen's
         }
         if (scrollBar->GetBaseVal() == base) {
             UpdateRows(s, ROWS_CHANGED);
@@ -303,8 +312,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
                 qel_ui::Hold(a.x, a.y, a.w, a.h, &x0, &y0, &x1, &y1);
             qel_ui::Hold(x + 1LL + scrollBarWidth, y + 1LL, w - 2LL - scrollBarWidth, h - 2LL, &x0,
                          &y0, &x1, &y1);
-            rowsDrawn = qel_ui::CutRect(x0, y0, x1 - x0, y1 - y0);
-            rowsDrawnOnly = true;
+            DrewOnly(x0, y0, x1 - x0, y1 - y0);
         }
         return true;
     }
@@ -351,25 +359,14 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
     }
 }
 
-bool CUIGenericList::DrewNothing()
-{
-    rowsDrawn = SDL_Rect();
-    rowsDrawnOnly = true;
-    return false;
-}
-
 bool CUIGenericList::SendTextRowsMessage(int msg, int p1, int p2, SDL_Surface* s,
                                          const TextRows& rows)
 {
-    bool used = true;
-    if (msg != MSG_UPDATE || !qel_blit::kFastPaths) {
-        used = CUIGenericList::SendMessage(msg, p1, p2, s);
-    } else {
-        rowsDrawnOnly = false;
-        DrawRows(s, &rows);
-    }
-    // Nothing of the text lists draws after their base: what it drew is all.
-    drawnAreaKnown = rowsDrawnOnly;
-    drawnArea = rowsDrawn;
-    return used;
+    // Nothing of the text lists draws after their base: what it drew, as it
+    // tells it, is all.
+    if (msg != MSG_UPDATE || !qel_blit::kFastPaths)
+        return ListMessage(msg, p1, p2, s);
+    DrewUnknown();
+    DrawRows(s, &rows);
+    return true;
 }

@@ -53,7 +53,7 @@ void NoteReach(CUITabPages* t)
             qel_ui::Hold(o->x - 1LL, o->y - 1LL, o->w + 2LL, o->h + 2LL, &x0, &y0, &x1, &y1);
             qel_ui::Hold(o, &x0, &y0, &x1, &y1);
         });
-    qel_ui::SetOutsideArea(t, x0, y0, x1 - x0, y1 - y0);
+    t->SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
 }
 
 } // namespace

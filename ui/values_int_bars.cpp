@@ -90,7 +90,7 @@ bool CUIGenericIntBar::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         Hold(x, y + (long long)buttonSize, w, h - 2LL * buttonSize, &x0, &y0, &x1, &y1);
     else
         Hold(x + (long long)buttonSize, y, w - 2LL * buttonSize, h, &x0, &y0, &x1, &y1);
-    qel_ui::SetOutsideArea(this, x0, y0, x1 - x0, y1 - y0);
+    SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
     const int px = QEL_PointX(p1), py = QEL_PointY(p1);
     const bool onDec = On(decButton, px, py);
     const bool onInc = !onDec && On(incButton, px, py);

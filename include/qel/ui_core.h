@@ -263,6 +263,19 @@ public:
     /// row are not on the widget, the right and bottom ones are.
     bool IsPtOnObject(int px, int py);
 
+    /// What the widget tells a screen updating the display by parts, from
+    /// its own SendMessage; rectangles are cut to what an SDL_Rect holds. @{
+    /// Sets outsideArea to (x, y, w, h); w or h 0 or less: none.
+    void SetOutsideArea(long long x, long long y, long long w, long long h);
+    /// The message being handled drew only inside (x, y, w, h); w or h 0 or
+    /// less: nothing. Sets drawnArea and drawnAreaKnown.
+    void DrewOnly(long long x, long long y, long long w, long long h);
+    /// The message being handled drew nothing at all.
+    void DrewNothing();
+    /// Withdraws the account: what the message drew is not known.
+    void DrewUnknown();
+    /// @}
+
 protected:
     /// DefaultSendMessage for a widget that has no focus frame while it has
     /// no area: with w or h 0 or less, MSG_FOCUS and MSG_UNFOCUS are only

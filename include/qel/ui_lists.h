@@ -127,23 +127,18 @@ protected:
     int drawnBase = -1;
     int drawnSel = -1;
     /// @}
-    /// True when all the latest message drew lies in rowsDrawn (the rows that
-    /// lost and gained the highlight, the scroll bar and rows after a scroll
-    /// by a key; w or h 0 for nothing); the library's lists pass it on as
-    /// their drawnArea. @{
-    bool rowsDrawnOnly = false;
-    SDL_Rect rowsDrawn = SDL_Rect();
-    /// @}
 
 private:
+    /// SendMessage's handling, with the account of what it drew (DrewOnly:
+    /// the rows that lost and gained the highlight, the scroll bar and rows
+    /// after a scroll by a key; DrewNothing) that the text lists pass on.
+    bool ListMessage(int msg, int p1, int p2, SDL_Surface* s);
     /// Sends itself MSG_UPDATE (through the virtual SendMessage, so that
     /// subclasses still see it) with DrawRows allowed to do only `plan`.
     void UpdateRows(SDL_Surface* s, int plan);
     /// Draws, inside rows-area rows [y0, y1) of the surface, the rows in view
     /// and the highlight, over whatever is there.
     void PaintRows(SDL_Surface* s, const TextRows* text, int y0, int y1);
-    /// Notes that the message drew nothing; false, for a message not used.
-    bool DrewNothing();
 };
 
 // ---------------------------------------------------------------------------
