@@ -210,10 +210,6 @@ public:
     /// As CUIGenericList; the rows in view are drawn without a search from the
     /// head of the names per row (the same pixels as DisplayListElement gives).
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* s) override;
-
-private:
-    /// Frees the names and deletes the nodes.
-    void FreeNames();
 };
 
 // ---------------------------------------------------------------------------
@@ -264,8 +260,6 @@ public:
     bool SendChildMessage(int msg, int p1, int p2, SDL_Surface* s) override;
 
 private:
-    /// Frees the names and deletes the nodes.
-    void FreeNames();
     /// Sends the current name (or an empty text) to the name field.
     void ShowName(SDL_Surface* s);
 };
