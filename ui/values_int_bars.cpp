@@ -60,20 +60,29 @@ void CUIGenericIntBar::ResetInterval(int min, int max)
     SetVal(min);
 }
 
+void CUIGenericIntBar::Step(int* v, int by, long long lo, long long hi, bool wrapAround)
+{
+    if (by > 0) {
+        if (*v < hi)
+            ++*v;
+        else if (wrapAround)
+            *v = (int)lo;
+    } else {
+        if (*v > lo)
+            --*v;
+        else if (wrapAround)
+            *v = (int)hi;
+    }
+}
+
 void CUIGenericIntBar::Inc()
 {
-    if (val < maxVal)
-        ++val;
-    else if (wrap)
-        val = minVal;
+    Step(&val, 1, minVal, maxVal, wrap);
 }
 
 void CUIGenericIntBar::Dec()
 {
-    if (val > minVal)
-        --val;
-    else if (wrap)
-        val = maxVal;
+    Step(&val, -1, minVal, maxVal, wrap);
 }
 
 bool CUIGenericIntBar::SendMessage(int msg, int p1, int p2, SDL_Surface* target)

@@ -41,14 +41,12 @@ void CUIVertScrollBar::SetBaseVal(int v)
 
 void CUIVertScrollBar::Inc()
 {
-    if (baseVal < LastBase(this))
-        ++baseVal;
+    Step(&baseVal, 1, minVal, LastBase(this), false);
 }
 
 void CUIVertScrollBar::Dec()
 {
-    if (baseVal > minVal)
-        --baseVal;
+    Step(&baseVal, -1, minVal, LastBase(this), false);
 }
 
 bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* target)

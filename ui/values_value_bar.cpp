@@ -31,14 +31,12 @@ CUIHorzValueBar::CUIHorzValueBar(int x_, int y_, int w_, int h_, CUITheme* theme
 
 void CUIHorzValueBar::Inc()
 {
-    if (val < maxVal)
-        ++val;
+    Step(&val, 1, minVal, maxVal, false);
 }
 
 void CUIHorzValueBar::Dec()
 {
-    if (val > minVal)
-        --val;
+    Step(&val, -1, minVal, maxVal, false);
 }
 
 bool CUIHorzValueBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* target)

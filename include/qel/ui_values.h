@@ -69,6 +69,10 @@ protected:
     /// refused) and creates both arrow buttons along the axis.
     CUIGenericIntBar(bool vertical, int x, int y, int w, int h, CUITheme* theme, int min,
                      int max, int val, int buttonSize);
+    /// The one step of every bar's Inc (by 1) and Dec (by -1): v moves by
+    /// one within lo .. hi; at that end it goes to the other end when
+    /// wrapAround is true, and otherwise stays.
+    static void Step(int* v, int by, long long lo, long long hi, bool wrapAround);
 
 private:
     CUIGenericIntBar(const CUIGenericIntBar&);
