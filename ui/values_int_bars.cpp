@@ -75,6 +75,13 @@ void CUIGenericIntBar::Step(int* v, int by, long long lo, long long hi, bool wra
     }
 }
 
+bool CUIGenericIntBar::HoverMessage(bool* hover, int msg, SDL_Surface* target)
+{
+    *hover = msg == MSG_MOUSE_ENTER;
+    SendChildMessage(MSG_UPDATE, 0, 0, target);
+    return true;
+}
+
 void CUIGenericIntBar::Inc()
 {
     Step(&val, 1, minVal, maxVal, wrap);

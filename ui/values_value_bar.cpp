@@ -113,9 +113,7 @@ bool CUIHorzValueBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* tar
 
     case MSG_MOUSE_ENTER:
     case MSG_MOUSE_LEAVE:
-        hover = msg == MSG_MOUSE_ENTER;
-        SendChildMessage(MSG_UPDATE, 0, 0, target);
-        return true;
+        return HoverMessage(&hover, msg, target);
 
     default:
         return false;

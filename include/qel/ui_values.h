@@ -73,6 +73,10 @@ protected:
     /// one within lo .. hi; at that end it goes to the other end when
     /// wrapAround is true, and otherwise stays.
     static void Step(int* v, int by, long long lo, long long hi, bool wrapAround);
+    /// A derived bar's MSG_MOUSE_ENTER or MSG_MOUSE_LEAVE: notes in *hover
+    /// whether the pointer is over the bar, then redraws the area between
+    /// the arrows (SendChildMessage MSG_UPDATE); true.
+    bool HoverMessage(bool* hover, int msg, SDL_Surface* target);
 
 private:
     CUIGenericIntBar(const CUIGenericIntBar&);
