@@ -1,6 +1,7 @@
 #include "core_text_lines.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 namespace qel_ui {
 
@@ -64,6 +65,18 @@ int AlignOffset(int align, int boxW, int lineW)
     case 2: return boxW - lineW;
     default: return 0;
     }
+}
+
+char TypedChar(int p1)
+{
+    const signed char c = (signed char)(p1 & 0xFF);
+    return c < 32 || c == 127 ? 0 : (char)c;
+}
+
+void InsertChar(char* text, int length, int at, char c)
+{
+    memmove(text + at + 1, text + at, (size_t)(length - at + 1));
+    text[at] = c;
 }
 
 } // namespace qel_ui

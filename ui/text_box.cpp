@@ -16,9 +16,6 @@ namespace {
 const int kTextLeft = 2;
 // Lines one turn of the wheel scrolls.
 const int kWheelLines = 3;
-// Character codes below this, and DEL, are never typed in.
-const int kFirstPrintable = 32;
-const int kDeleteChar = 127;
 
 // The arrows of the scroll bar, as in the lists, but no taller than half
 // the box, so that a flat box keeps them inside.
@@ -325,9 +322,7 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
             break;
         case SDLK_RETURN:
             if (length < TEXT_BOX_MAX) {
-                memmove(text + cursor + 1, text + cursor, (size_t)(length - cursor + 1));
-                text[cursor++] = '\n';
-                ++length;
+                qel_ui::InsertChar(text, length++, cursor++, '\n');
                 changed = true;
             }
             break;
@@ -344,12 +339,10 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_CHAR: {
         if (readOnly)
             return false;
-        const signed char c = (signed char)(p1 & 0xFF);
-        if (c < kFirstPrintable || c == kDeleteChar || length >= TEXT_BOX_MAX)
+        const char c = qel_ui::TypedChar(p1);
+        if (!c || length >= TEXT_BOX_MAX)
             return true;
-        memmove(text + cursor + 1, text + cursor, (size_t)(length - cursor + 1));
-        text[cursor++] = (char)c;
-        ++length;
+        qel_ui::InsertChar(text, length++, cursor++, c);
         Rewrap(target);
         FollowCursor();
         Redraw(target);

@@ -2,16 +2,11 @@
 #include <qel/ui_text.h>
 
 #include "core_clip.h"
+#include "core_text_lines.h"
 
 #include <string.h>
 
 namespace {
-
-// Character codes below this are control characters and never inserted.
-const int kFirstPrintable = 32;
-// The character SDL reports for the Delete key: dropped like a control
-// character, or every Delete would insert one right after removing one.
-const int kDeleteChar = 127;
 
 // Width of one character in the font (0 without a glyph).
 int CharWidth(QEL_Sprite* font, char c)
@@ -183,16 +178,14 @@ bool CUITextEdit::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_CHAR: {
         if (readOnly)
             return false;
-        const signed char c = (signed char)(p1 & 0xFF);
-        // Bytes 128 to 255 are negative here and dropped with the controls;
-        // so is any character once the field is full.
-        if (c < kFirstPrintable || c == kDeleteChar || length >= TEXT_EDIT_MAX)
+        // A full field takes nothing more.
+        const char c = qel_ui::TypedChar(p1);
+        if (!c || length >= TEXT_EDIT_MAX)
             return true;
-        memmove(text + cursor + 1, text + cursor, length - cursor);
-        text[cursor] = (char)c;
+        text[length] = 0;  // the NUL that InsertChar moves on
+        qel_ui::InsertChar(text, length, cursor, c);
         ++cursor;
         ++length;
-        text[length] = 0;
         SendMessage(MSG_UPDATE, 0, 0, target);
         return true;
     }
