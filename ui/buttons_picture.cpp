@@ -1,6 +1,7 @@
 // CUIGfxButton and CUIMultiGfxButton: buttons that show a sprite frame.
 #include <qel/ui_buttons.h>
 
+#include "buttons_looks.h"
 #include "core_clip.h"
 
 namespace {
@@ -46,15 +47,11 @@ CUIGfxButton::CUIGfxButton(int x_, int y_, int w_, int h_, CUITheme* theme_,
 bool CUIGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     if (msg == MSG_DRAW) {
-        DefaultSendMessage(MSG_DRAW, 0, 0, target);
-        QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
-        QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
+        qel_ui::DrawFace(this, target);
         DrawPicture(this, target, sprite, frame, doubleSize, x, y, w, h);
         return true;
     }
-    if (QEL_ButtonLookMessage(this, msg, p1, p2, target))
-        return true;
-    return DefaultSendMessage(msg, p1, p2, target);
+    return qel_ui::PushMessage(this, msg, p1, p2, target);
 }
 
 CUIMultiGfxButton::CUIMultiGfxButton(int x_, int y_, int w_, int h_, CUITheme* theme_,
@@ -104,8 +101,6 @@ bool CUIMultiGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target
         }
         return DefaultSendMessage(msg, p1, p2, target);
     default:
-        if (QEL_ButtonLookMessage(this, msg, p1, p2, target))
-            return true;
-        return DefaultSendMessage(msg, p1, p2, target);
+        return qel_ui::PushMessage(this, msg, p1, p2, target);
     }
 }

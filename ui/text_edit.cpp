@@ -1,6 +1,7 @@
 // CUITextEdit: the one-line text entry field.
 #include <qel/ui_text.h>
 
+#include "buttons_looks.h"
 #include "core_clip.h"
 #include "core_text_lines.h"
 
@@ -191,9 +192,7 @@ bool CUITextEdit::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     }
 
     case MSG_DRAW:
-        DefaultSendMessage(MSG_DRAW, 0, 0, target);
-        QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
-        QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
+        qel_ui::DrawFace(this, target);
         textSaver.SaveRegion(target, qel_ui::SatInt(x + 1LL), qel_ui::SatInt(y + 1LL),
                              qel_ui::SatInt(w - 2LL), qel_ui::SatInt(h - 2LL));
         SendMessage(MSG_UPDATE, 0, 0, target);
