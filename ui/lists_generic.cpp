@@ -14,6 +14,18 @@ int ArrowSize(int scrollBarWidth)
     return scrollBarWidth * 4 / 5;
 }
 
+// The rows area: inside the frame, right of the scroll bar strip.
+struct RowsArea {
+    int left, top, width, height;
+    explicit RowsArea(const CUIGenericList* l)
+        : left(qel_ui::SatInt((long long)l->x + l->scrollBarWidth + 1)),
+          top(qel_ui::SatInt((long long)l->y + 1)),
+          width(qel_ui::SatInt((long long)l->w - l->scrollBarWidth - 2)),
+          height(qel_ui::SatInt((long long)l->h - 2))
+    {
+    }
+};
+
 } // namespace
 
 CUIGenericList::CUIGenericList(int x_, int y_, int w_, int h_, CUITheme* theme_, int nbEl,
@@ -88,10 +100,8 @@ void RestoreOutline(QEL_RegionSaver& saver, SDL_Surface* s, int left, int top, i
 
 void CUIGenericList::PaintRows(SDL_Surface* s, const TextRows* text, int y0, int y1)
 {
-    const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
-    const int top = qel_ui::SatInt((long long)y + 1);
-    const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
-    const int height = qel_ui::SatInt((long long)h - 2);
+    const RowsArea area(this);
+    const int left = area.left, top = area.top, width = area.width, height = area.height;
     const int n = GetNbEl();
     const int base = scrollBar->GetBaseVal();
     const int sel = GetSelectedElement();
@@ -138,10 +148,8 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
     // The plain build (QEL_PLAIN_FORMS) draws every row every time.
     const int plan = qel_blit::kFastPaths ? rowsPlan : ROWS_ALL;
     rowsPlan = ROWS_ALL;
-    const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
-    const int top = qel_ui::SatInt((long long)y + 1);
-    const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
-    const int height = qel_ui::SatInt((long long)h - 2);
+    const RowsArea area(this);
+    const int left = area.left, top = area.top, width = area.width, height = area.height;
     const int base = scrollBar->GetBaseVal();
     const int sel = GetSelectedElement();
     const SDL_Rect& saved = contentSaver.savedRect;
@@ -320,12 +328,10 @@ bool CUIGenericList::ListMessage(int msg, int p1, int p2, SDL_Surface* s)
     case MSG_DRAW: {
         DefaultSendMessage(MSG_DRAW, 0, 0, s);
         scrollBar->SendMessage(MSG_DRAW, 0, 0, s);
-        const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
-        const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
-        const int top = qel_ui::SatInt((long long)y + 1), height = qel_ui::SatInt((long long)h - 2);
+        const RowsArea area(this);
         // What was just saved is still there: the rows need no restore first.
-        UpdateRows(s, qel_fill::FillRectAlphaSaved(s, left, top, width, height, theme->faceColor,
-                                                   &contentSaver)
+        UpdateRows(s, qel_fill::FillRectAlphaSaved(s, area.left, area.top, area.width,
+                                                   area.height, theme->faceColor, &contentSaver)
                           ? ROWS_BARE
                           : ROWS_ALL);
         return true;
