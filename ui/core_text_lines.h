@@ -41,15 +41,16 @@ private:
 // align 0 (left), centred for 1, flush right for 2 (negative when it is wider).
 int AlignOffset(int align, int boxW, int lineW);
 
-// The character that a MSG_CHAR with p1 types into a text, or 0 for none:
-// control characters, DEL (which SDL reports for the Delete key, so that it
-// would come back right after every Delete) and bytes 128 to 255 (negative
-// as a signed char) are never typed in.
-char TypedChar(int p1);
-
 // Inserts c at offset `at` of text, which holds length characters and a NUL
 // after them: the rest and the NUL move on by one.
 void InsertChar(char* text, int length, int at, char c);
+
+// The character of a MSG_CHAR (p1) inserted at `at` as above, unless the text
+// holds max characters already; control characters, DEL (which SDL reports
+// for the Delete key, so that it would come back after every Delete) and
+// bytes 128 to 255 (negative as a signed char) are never typed in. True when
+// a character was inserted.
+bool TypeChar(char* text, int length, int max, int at, int p1);
 
 } // namespace qel_ui
 

@@ -339,10 +339,10 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_CHAR: {
         if (readOnly)
             return false;
-        const char c = qel_ui::TypedChar(p1);
-        if (!c || length >= TEXT_BOX_MAX)
+        if (!qel_ui::TypeChar(text, length, TEXT_BOX_MAX, cursor, p1))
             return true;
-        qel_ui::InsertChar(text, length++, cursor++, c);
+        ++length;
+        ++cursor;
         Rewrap(target);
         FollowCursor();
         Redraw(target);

@@ -179,12 +179,9 @@ bool CUITextEdit::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_CHAR: {
         if (readOnly)
             return false;
-        // A full field takes nothing more.
-        const char c = qel_ui::TypedChar(p1);
-        if (!c || length >= TEXT_EDIT_MAX)
+        text[length] = 0;  // the NUL that TypeChar moves on
+        if (!qel_ui::TypeChar(text, length, TEXT_EDIT_MAX, cursor, p1))
             return true;
-        text[length] = 0;  // the NUL that InsertChar moves on
-        qel_ui::InsertChar(text, length, cursor, c);
         ++cursor;
         ++length;
         SendMessage(MSG_UPDATE, 0, 0, target);
