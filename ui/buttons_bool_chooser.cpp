@@ -14,20 +14,15 @@ const int kCaptionTop = 2;
 
 CUIBoolChooser::CUIBoolChooser(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                QEL_Sprite* font_, const char* caption_, bool value_)
-    : value(value_), font(font_), caption(caption_)
+    : CUIObject(x_, y_, w_, h_, theme_), value(value_), font(font_), caption(caption_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 bool CUIBoolChooser::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     // The box keeps its size whatever the rectangle's: partial display
     // updates must cover it where it reaches past the rectangle.
-    qel_ui::SetOutsideArea(this, x, y, kBoxSize, kBoxSize);
+    SetOutsideArea(x, y, kBoxSize, kBoxSize);
     switch (msg) {
     case MSG_DRAW:
         DefaultSendMessage(MSG_DRAW, 0, 0, target);

@@ -1,6 +1,8 @@
 // CUINormalButton: caption on a translucent face inside a bevel frame.
 #include <qel/ui_buttons.h>
 
+#include "buttons_looks.h"
+
 #include <limits.h>
 
 namespace {
@@ -14,13 +16,9 @@ const int kCaptionTop = 2;
 
 CUINormalButton::CUINormalButton(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                  QEL_Sprite* font_, const char* caption_, bool centered_)
-    : font(font_), caption(0), textX(kCaptionMargin), centered(centered_)
+    : CUIObject(x_, y_, w_, h_, theme_), font(font_), caption(0), textX(kCaptionMargin),
+      centered(centered_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     SetCaption(caption_);
 }
 
@@ -40,16 +38,12 @@ void CUINormalButton::SetCaption(const char* caption_)
 bool CUINormalButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     if (msg == MSG_DRAW) {
-        DefaultSendMessage(MSG_DRAW, 0, 0, target);
-        QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
-        QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
+        qel_ui::DrawFace(this, target);
         // A caption whose pen lies past the int range is far off every surface.
         const long long tx = (long long)x + textX, ty = (long long)y + kCaptionTop;
         if (font && caption && tx >= INT_MIN && tx <= INT_MAX && ty <= INT_MAX)
             QEL_DisplayText(target, font, (int)tx, (int)ty, caption);
         return true;
     }
-    if (QEL_ButtonLookMessage(this, msg, p1, p2, target))
-        return true;
-    return DefaultSendMessage(msg, p1, p2, target);
+    return qel_ui::PushMessage(this, msg, p1, p2, target);
 }

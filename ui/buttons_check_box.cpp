@@ -2,7 +2,6 @@
 #include <qel/ui_buttons.h>
 
 #include "core_clip.h"
-#include "core_no_area.h"
 #include "core_text_lines.h"
 
 namespace {
@@ -40,13 +39,8 @@ void DrawTick(CUICheckBox* c, SDL_Surface* target, int side)
 
 CUICheckBox::CUICheckBox(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                          const char* caption_, bool checked_)
-    : checked(checked_), font(font_), caption(caption_)
+    : CUIObject(x_, y_, w_, h_, theme_), checked(checked_), font(font_), caption(caption_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 bool CUICheckBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
@@ -56,7 +50,7 @@ bool CUICheckBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         return msg == MSG_DRAW || msg == MSG_UPDATE;  // nothing to show
     switch (msg) {
     case MSG_DRAW: {
-        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         SendMessage(MSG_UPDATE, 0, 0, target);
         if (font && caption && target) {
             const int left = x + side + kCaptionGap;
@@ -90,6 +84,6 @@ bool CUICheckBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
                           msg == MSG_MOUSE_ENTER ? LOOK_HOVERED : LOOK_SUNKEN);
         return true;
     default:
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
     }
 }

@@ -2,6 +2,8 @@
 // switches between them.
 #include <qel/ui_buttons.h>
 
+#include "buttons_looks.h"
+
 void QEL_DrawFrameLook(SDL_Surface* target, CUITheme* theme, int x, int y, int w, int h,
                        int look)
 {
@@ -51,4 +53,18 @@ bool QEL_ButtonLookMessage(CUIObject* b, int msg, int p1, int p2, SDL_Surface* t
     }
     QEL_DrawFrameLook(target, b->theme, b->x, b->y, b->w, b->h, look);
     return true;
+}
+
+void qel_ui::DrawFace(CUIObject* o, SDL_Surface* target)
+{
+    o->DefaultSendMessage(MSG_DRAW, 0, 0, target);
+    QEL_FillRectAlpha(target, o->x, o->y, o->w, o->h, o->theme->faceColor);
+    QEL_DrawFrameLook(target, o->theme, o->x, o->y, o->w, o->h, LOOK_RESTING);
+}
+
+bool qel_ui::PushMessage(CUIObject* b, int msg, int p1, int p2, SDL_Surface* target)
+{
+    if (QEL_ButtonLookMessage(b, msg, p1, p2, target))
+        return true;
+    return b->DefaultSendMessage(msg, p1, p2, target);
 }

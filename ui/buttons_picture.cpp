@@ -1,6 +1,7 @@
 // CUIGfxButton and CUIMultiGfxButton: buttons that show a sprite frame.
 #include <qel/ui_buttons.h>
 
+#include "buttons_looks.h"
 #include "core_clip.h"
 
 namespace {
@@ -18,9 +19,9 @@ void DrawPicture(CUIObject* o, SDL_Surface* target, QEL_Sprite* sprite, int f, b
     const QEL_SpriteFrame& fr = sprite->frames[f];
     const long long fw = fr.surface ? fr.surface->w : 0, fh = fr.surface ? fr.surface->h : 0;
     if (doubleSize)
-        qel_ui::SetOutsideArea(o, x + 1LL, y + 1LL, 2 * fw, 2 * fh);
+        o->SetOutsideArea(x + 1LL, y + 1LL, 2 * fw, 2 * fh);
     else
-        qel_ui::SetOutsideArea(o, x + 1LL - fr.hotX, y + 1LL - fr.hotY, w - 2LL, h - 2LL);
+        o->SetOutsideArea(x + 1LL - fr.hotX, y + 1LL - fr.hotY, w - 2LL, h - 2LL);
     // The interior's corner must be a 16-bit position, or narrowing it
     // would put the picture somewhere else.
     const long long left = x + 1LL, top = y + 1LL;
@@ -39,38 +40,24 @@ void DrawPicture(CUIObject* o, SDL_Surface* target, QEL_Sprite* sprite, int f, b
 
 CUIGfxButton::CUIGfxButton(int x_, int y_, int w_, int h_, CUITheme* theme_,
                            QEL_Sprite* sprite_, int frame_, bool doubleSize_)
-    : sprite(sprite_), frame(frame_), doubleSize(doubleSize_)
+    : CUIObject(x_, y_, w_, h_, theme_), sprite(sprite_), frame(frame_), doubleSize(doubleSize_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 bool CUIGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     if (msg == MSG_DRAW) {
-        DefaultSendMessage(MSG_DRAW, 0, 0, target);
-        QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
-        QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
+        qel_ui::DrawFace(this, target);
         DrawPicture(this, target, sprite, frame, doubleSize, x, y, w, h);
         return true;
     }
-    if (QEL_ButtonLookMessage(this, msg, p1, p2, target))
-        return true;
-    return DefaultSendMessage(msg, p1, p2, target);
+    return qel_ui::PushMessage(this, msg, p1, p2, target);
 }
 
 CUIMultiGfxButton::CUIMultiGfxButton(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                      QEL_Sprite* sprite_, bool doubleSize_)
-    : sprite(sprite_), frame(0), doubleSize(doubleSize_)
+    : CUIObject(x_, y_, w_, h_, theme_), sprite(sprite_), frame(0), doubleSize(doubleSize_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 namespace {
@@ -114,8 +101,6 @@ bool CUIMultiGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target
         }
         return DefaultSendMessage(msg, p1, p2, target);
     default:
-        if (QEL_ButtonLookMessage(this, msg, p1, p2, target))
-            return true;
-        return DefaultSendMessage(msg, p1, p2, target);
+        return qel_ui::PushMessage(this, msg, p1, p2, target);
     }
 }

@@ -2,7 +2,6 @@
 #include <qel/ui_buttons.h>
 
 #include "core_clip.h"
-#include "core_no_area.h"
 #include "core_text_lines.h"
 
 namespace {
@@ -117,14 +116,9 @@ bool Step(CUIRadioGroup* g, int step, SDL_Surface* s)
 
 CUIRadioGroup::CUIRadioGroup(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                              const char* const* captions_, int count_, bool column_)
-    : font(font_), captions(captions_), count(count_ > 0 ? count_ : 0), selected(0),
-      column(column_)
+    : CUIObject(x_, y_, w_, h_, theme_), font(font_), captions(captions_),
+      count(count_ > 0 ? count_ : 0), selected(0), column(column_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 int CUIRadioGroup::GetSelected()
@@ -143,7 +137,7 @@ bool CUIRadioGroup::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     const bool drawable = target && theme && w > 0 && h > 0;
     switch (msg) {
     case MSG_DRAW:
-        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         if (drawable) {
             for (int i = 0; i < count; ++i)
                 DrawCaption(this, i, target);
@@ -174,6 +168,6 @@ bool CUIRadioGroup::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         return true;
     }
     default:
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
     }
 }

@@ -68,9 +68,4 @@ SDL_Rect CutRect(long long x, long long y, long long w, long long h)
     return r;
 }
 
-void SetOutsideArea(CUIObject* o, long long x, long long y, long long w, long long h)
-{
-    o->outsideArea = CutRect(x, y, w, h);
-}
-
 } // namespace qel_ui

@@ -44,10 +44,6 @@ void Hold(const CUIObject* o, long long* x0, long long* y0, long long* x1, long 
 // (x, y, w, h) cut to what an SDL_Rect holds; empty (all 0) when it is.
 SDL_Rect CutRect(long long x, long long y, long long w, long long h);
 
-// Sets o's outsideArea to (x, y, w, h) cut to what an SDL_Rect holds; an
-// empty rectangle clears it.
-void SetOutsideArea(CUIObject* o, long long x, long long y, long long w, long long h);
-
 } // namespace qel_ui
 
 #endif

@@ -1,9 +1,11 @@
-// CUIObject: the focus frame and the hit test shared by every widget.
+// CUIObject: the focus frame, the hit test and the account of what a message
+// drew, shared by every widget.
 #include <qel/ui_core.h>
 
 #include <limits.h>
 
 #include "../gfx/internal.h"
+#include "core_clip.h"
 
 namespace {
 
@@ -55,37 +57,85 @@ void DrawFocusFrame(SDL_Surface* target, CUITheme* theme, long long x, long long
 
 CUIObject::CUIObject() : focused(false), theme(0) {}
 
-bool CUIObject::DefaultSendMessage(int msg, int, int, SDL_Surface* target)
+CUIObject::CUIObject(int x_, int y_, int w_, int h_, CUITheme* theme_)
+    : focused(false), x(x_), y(y_), w(w_), h(h_), theme(theme_)
 {
-    const long long lx = x, ly = y, lw = w, lh = h;
+}
+
+namespace {
+
+// The one base handling of the focus frame. frameEmpty: a widget of no area
+// (w or h 0 or less) still saves its strips and draws its frame, a bevel
+// around the empty rectangle; otherwise it only notes the focus.
+bool BaseMessage(CUIObject* o, int msg, SDL_Surface* target, bool frameEmpty)
+{
+    const long long lx = o->x, ly = o->y, lw = o->w, lh = o->h;
+    const bool frame = frameEmpty || (lw > 0 && lh > 0);
     switch (msg) {
     case MSG_DRAW:
         // The four 1-pixel strips that the focus frame will cover.
-        SaveStrip(&topStrip, target, lx - 1, ly - 1, lw + 2, 1);
-        SaveStrip(&bottomStrip, target, lx - 1, ly + lh, lw + 2, 1);
-        SaveStrip(&leftStrip, target, lx - 1, ly, 1, lh);
-        SaveStrip(&rightStrip, target, lx + lw, ly, 1, lh);
+        if (frame) {
+            SaveStrip(&o->topStrip, target, lx - 1, ly - 1, lw + 2, 1);
+            SaveStrip(&o->bottomStrip, target, lx - 1, ly + lh, lw + 2, 1);
+            SaveStrip(&o->leftStrip, target, lx - 1, ly, 1, lh);
+            SaveStrip(&o->rightStrip, target, lx + lw, ly, 1, lh);
+        }
         return true;
     case MSG_FOCUS:
         // Nothing is saved here: the strips of the last MSG_DRAW erase the frame.
-        if (theme && target)
-            DrawFocusFrame(target, theme, lx - 1, ly - 1, lw + 2, lh + 2);
-        focused = true;
+        if (frame && o->theme && target)
+            DrawFocusFrame(target, o->theme, lx - 1, ly - 1, lw + 2, lh + 2);
+        o->focused = true;
         return true;
     case MSG_UNFOCUS:
-        topStrip.RestaurRegion(target);
-        bottomStrip.RestaurRegion(target);
-        leftStrip.RestaurRegion(target);
-        rightStrip.RestaurRegion(target);
-        focused = false;
+        if (frame) {
+            o->topStrip.RestaurRegion(target);
+            o->bottomStrip.RestaurRegion(target);
+            o->leftStrip.RestaurRegion(target);
+            o->rightStrip.RestaurRegion(target);
+        }
+        o->focused = false;
         return true;
     default:
         return false;
     }
 }
 
+} // namespace
+
+bool CUIObject::DefaultSendMessage(int msg, int, int, SDL_Surface* target)
+{
+    return BaseMessage(this, msg, target, true);
+}
+
+bool CUIObject::DefaultAreaMessage(int msg, int, int, SDL_Surface* target)
+{
+    return BaseMessage(this, msg, target, false);
+}
+
 bool CUIObject::IsPtOnObject(int px, int py)
 {
     // In 64 bits: x + w and y + h may lie past INT_MAX.
     return px > x && (long long)px < (long long)x + w && py > y && (long long)py < (long long)y + h;
+}
+
+void CUIObject::SetOutsideArea(long long x_, long long y_, long long w_, long long h_)
+{
+    outsideArea = qel_ui::CutRect(x_, y_, w_, h_);
+}
+
+void CUIObject::DrewOnly(long long x_, long long y_, long long w_, long long h_)
+{
+    drawnArea = qel_ui::CutRect(x_, y_, w_, h_);
+    drawnAreaKnown = true;
+}
+
+void CUIObject::DrewNothing()
+{
+    DrewOnly(0, 0, 0, 0);
+}
+
+void CUIObject::DrewUnknown()
+{
+    drawnAreaKnown = false;
 }

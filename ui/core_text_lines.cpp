@@ -1,6 +1,7 @@
 #include "core_text_lines.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 namespace qel_ui {
 
@@ -64,6 +65,21 @@ int AlignOffset(int align, int boxW, int lineW)
     case 2: return boxW - lineW;
     default: return 0;
     }
+}
+
+void InsertChar(char* text, int length, int at, char c)
+{
+    memmove(text + at + 1, text + at, (size_t)(length - at + 1));
+    text[at] = c;
+}
+
+bool TypeChar(char* text, int length, int max, int at, int p1)
+{
+    const signed char c = (signed char)(p1 & 0xFF);
+    if (c < 32 || c == 127 || length >= max)
+        return false;
+    InsertChar(text, length, at, (char)c);
+    return true;
 }
 
 } // namespace qel_ui

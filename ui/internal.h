@@ -2,8 +2,10 @@
 // private parts, and the one header of this directory they include.
 //
 //   qel_ui::SatInt, Hold, CutRect,
-//   SetOutsideArea, ScopedClip ......... drawing held to a rectangle, in 64 bits
+//   ScopedClip ......................... drawing held to a rectangle, in 64 bits
 //   qel_ui::NodeAt ..................... a List's node reached from its nearer end
+//   qel_dirnames::Rescan, FreeNames .... a folder's names as malloc'ed copies in a
+//                                        List, and their freeing
 //   qel_ui::KeyPress, EventKeyPress,
 //   IsCancelEvent, FocusTowards ........ the key an SDL event makes on a screen,
 //                                        and where an arrow moves the focus
@@ -12,6 +14,7 @@
 
 #include "core_clip.h"
 #include "core_screen_input.h"
+#include "lists_dir_names.h"
 #include "lists_rows.h"
 
 #endif

@@ -43,12 +43,7 @@ void ReadNames(List* names, const char* suffix, const char* folder)
 
 } // namespace
 
-void Rescan(List* names, char* field, size_t size, const char* suffix)
-{
-    Rescan(names, field, size, suffix, 0);
-}
-
-void Rescan(List* names, char* field, size_t size, const char* suffix, const char* folder)
+int Rescan(List* names, char* field, size_t size, const char* suffix, const char* folder)
 {
     // Copied first: the caller may pass the field or one of the names freed below.
     const size_t len = suffix ? strlen(suffix) : 0;
@@ -64,6 +59,7 @@ void Rescan(List* names, char* field, size_t size, const char* suffix, const cha
     if (own)
         ReadNames(names, own, folder);
     free(own);
+    return names->GetNbElement();
 }
 
 void FreeNames(List* names)

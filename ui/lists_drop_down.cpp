@@ -3,7 +3,6 @@
 #include <qel/ui_lists.h>
 
 #include "core_clip.h"
-#include "core_no_area.h"
 #include "lists_rows.h"
 #include "core_text_lines.h"
 
@@ -47,15 +46,10 @@ int Count(const List* l)
 CUIDropDownList::CUIDropDownList(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                  QEL_Sprite* font_, List* items_, int maxRows_,
                                  int scrollBarWidth_)
-    : items(items_), font(font_), selected(0), maxRows(maxRows_ > 0 ? maxRows_ : 1),
-      rowHeight(h_ - 2 > 0 ? h_ - 2 : 1), scrollBarWidth(scrollBarWidth_ > 0 ? scrollBarWidth_ : 0),
-      popup(0), pressInList(false)
+    : CUIObject(x_, y_, w_, h_, theme_), items(items_), font(font_), selected(0),
+      maxRows(maxRows_ > 0 ? maxRows_ : 1), rowHeight(h_ - 2 > 0 ? h_ - 2 : 1),
+      scrollBarWidth(scrollBarWidth_ > 0 ? scrollBarWidth_ : 0), popup(0), pressInList(false)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
 }
 
 CUIDropDownList::~CUIDropDownList()
@@ -98,7 +92,7 @@ void CUIDropDownList::DropList(SDL_Surface* target)
     pressInList = false;
     if (target)
         underList.RestaurRegion(target);
-    outsideArea = SDL_Rect();
+    SetOutsideArea(0, 0, 0, 0);
 }
 
 void CUIDropDownList::Close(SDL_Surface* target)
@@ -151,7 +145,7 @@ bool CUIDropDownList::Open(SDL_Surface* target)
     // it is short): partial display updates must cover it.
     long long x0 = x, y0 = top, x1 = x, y1 = top;
     qel_ui::Hold(popup, &x0, &y0, &x1, &y1);
-    qel_ui::SetOutsideArea(this, x0, y0, x1 - x0, y1 - y0);
+    SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
     grabsPointer = true;
     return true;
 }
@@ -176,7 +170,7 @@ bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     switch (msg) {
     case MSG_DRAW:
         DropList(target);
-        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         if (!target || !theme || w <= 0 || h <= 0)
             return true;
         QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
@@ -263,9 +257,9 @@ bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 
     case MSG_UNFOCUS:
         Close(target);
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
 
     default:
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
     }
 }

@@ -43,13 +43,8 @@ CUIFileChooser::CUIFileChooser(int x_, int y_, int w_, int h_, CUITheme* theme_,
 
 CUIFileChooser::~CUIFileChooser()
 {
-    FreeNames();
-    delete nameWidget;
-}
-
-void CUIFileChooser::FreeNames()
-{
     qel_dirnames::FreeNames(&names);
+    delete nameWidget;
 }
 
 void CUIFileChooser::Scan(const char* ext)
@@ -59,18 +54,12 @@ void CUIFileChooser::Scan(const char* ext)
 
 void CUIFileChooser::Scan(const char* ext, const char* folder)
 {
-    // An extension longer than the field is recorded cut to its first
-    // FILE_CHOOSER_EXT_MAX characters, but the directory is matched against
-    // the whole one: a cut suffix would list names that do not end with it.
-    qel_dirnames::Rescan(&names, extension, sizeof extension, ext, folder);
-    ResetInterval(0, names.GetNbElement() - 1);
+    ResetInterval(0, qel_dirnames::Rescan(&names, extension, sizeof extension, ext, folder) - 1);
 }
 
 void CUIFileChooser::DeleteListContent()
 {
-    // Clearing the nodes too leaves no pointer to freed memory behind, and the
-    // bounds follow, so drawing or scanning afterwards stays safe.
-    FreeNames();
+    qel_dirnames::FreeNames(&names);
     ResetInterval(0, -1);
 }
 

@@ -17,11 +17,6 @@ CUIFileLister::CUIFileLister(int x_, int y_, int w_, int h_, CUITheme* theme_, i
 
 CUIFileLister::~CUIFileLister()
 {
-    FreeNames();
-}
-
-void CUIFileLister::FreeNames()
-{
     qel_dirnames::FreeNames(&names);
 }
 
@@ -32,18 +27,12 @@ void CUIFileLister::Scan(const char* ext)
 
 void CUIFileLister::Scan(const char* ext, const char* folder)
 {
-    // An extension longer than the field is recorded cut to its first
-    // FILE_LISTER_EXT_MAX characters, but the directory is matched against
-    // the whole one: a cut suffix would list names that do not end with it.
-    qel_dirnames::Rescan(&names, extension, sizeof extension, ext, folder);
-    ResetNbEl(names.GetNbElement());
+    ResetNbEl(qel_dirnames::Rescan(&names, extension, sizeof extension, ext, folder));
 }
 
 void CUIFileLister::DeleteListContent()
 {
-    // Clearing the nodes too leaves no pointer to freed memory behind, and the
-    // count follows, so drawing or scanning afterwards stays safe.
-    FreeNames();
+    qel_dirnames::FreeNames(&names);
     ResetNbEl(0);
 }
 

@@ -14,18 +14,25 @@ int ArrowSize(int scrollBarWidth)
     return scrollBarWidth * 4 / 5;
 }
 
+// The rows area: inside the frame, right of the scroll bar strip.
+struct RowsArea {
+    int left, top, width, height;
+    explicit RowsArea(const CUIGenericList* l)
+        : left(qel_ui::SatInt((long long)l->x + l->scrollBarWidth + 1)),
+          top(qel_ui::SatInt((long long)l->y + 1)),
+          width(qel_ui::SatInt((long long)l->w - l->scrollBarWidth - 2)),
+          height(qel_ui::SatInt((long long)l->h - 2))
+    {
+    }
+};
+
 } // namespace
 
 CUIGenericList::CUIGenericList(int x_, int y_, int w_, int h_, CUITheme* theme_, int nbEl,
                                int elHeight_, int scrollBarWidth_)
-    : scrollBar(0), elHeight(elHeight_ < 1 ? 1 : elHeight_), nbVisibleEl(0),
-      scrollBarWidth(scrollBarWidth_)
+    : CUIObject(x_, y_, w_, h_, theme_), scrollBar(0), elHeight(elHeight_ < 1 ? 1 : elHeight_),
+      nbVisibleEl(0), scrollBarWidth(scrollBarWidth_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     nbVisibleEl = h / elHeight;
     ResetNbEl(nbEl);
 }
@@ -93,10 +100,8 @@ void RestoreOutline(QEL_RegionSaver& saver, SDL_Surface* s, int left, int top, i
 
 void CUIGenericList::PaintRows(SDL_Surface* s, const TextRows* text, int y0, int y1)
 {
-    const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
-    const int top = qel_ui::SatInt((long long)y + 1);
-    const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
-    const int height = qel_ui::SatInt((long long)h - 2);
+    const RowsArea area(this);
+    const int left = area.left, top = area.top, width = area.width, height = area.height;
     const int n = GetNbEl();
     const int base = scrollBar->GetBaseVal();
     const int sel = GetSelectedElement();
@@ -143,10 +148,8 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
     // The plain build (QEL_PLAIN_FORMS) draws every row every time.
     const int plan = qel_blit::kFastPaths ? rowsPlan : ROWS_ALL;
     rowsPlan = ROWS_ALL;
-    const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
-    const int top = qel_ui::SatInt((long long)y + 1);
-    const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
-    const int height = qel_ui::SatInt((long long)h - 2);
+    const RowsArea area(this);
+    const int left = area.left, top = area.top, width = area.width, height = area.height;
     const int base = scrollBar->GetBaseVal();
     const int sel = GetSelectedElement();
     const SDL_Rect& saved = contentSaver.savedRect;
@@ -192,14 +195,7 @@ void CUIGenericList::DrawRows(SDL_Surface* s, const TextRows* text)
         drawnSel = sel;
         // Everything above stays inside the rows area's columns and the
         // changed rows: glyphs and highlights are cut to them.
-        rowsDrawn = SDL_Rect();
-        if (drawnBottom > drawnTop && width > 0) {
-            rowsDrawn.x = (Sint16)left;
-            rowsDrawn.y = (Sint16)drawnTop;
-            rowsDrawn.w = (Uint16)width;
-            rowsDrawn.h = (Uint16)(drawnBottom - drawnTop);
-        }
-        rowsDrawnOnly = true;
+        DrewOnly(left, drawnTop, width, drawnBottom - drawnTop);
         return;
     }
 
@@ -221,6 +217,19 @@ void CUIGenericList::UpdateRows(SDL_Surface* s, int plan)
 
 bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
+    // Only the library's text lists pass on the account of what the rows
+    // drew: a subclass may draw more after this, so its own account (if it
+    // gave one) is left as it was.
+    const bool known = drawnAreaKnown;
+    const SDL_Rect area = drawnArea;
+    const bool used = ListMessage(msg, p1, p2, s);
+    drawnAreaKnown = known;
+    drawnArea = area;
+    return used;
+}
+
+bool CUIGenericList::ListMessage(int msg, int p1, int p2, SDL_Surface* s)
+{
     // What the list draws past its rectangle, for partial display updates,
     // as it is before and after the message: its scroll bar with the arrows
     // (which keep their size whatever the list's), the left edges of the
@@ -237,11 +246,11 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
             qel_ui::Hold(l->scrollBar, &x0, &y0, &x1, &y1);
             qel_ui::Hold(l->x + 1LL + l->scrollBarWidth, l->y, l->w - 3LL - l->scrollBarWidth,
                          l->h, &x0, &y0, &x1, &y1);
-            qel_ui::SetOutsideArea(l, x0, y0, x1 - x0, y1 - y0);
+            l->SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
         }
     } reach(this);
     // Only the rows' own draw after a key or a click on a row says otherwise.
-    rowsDrawnOnly = false;
+    DrewUnknown();
     switch (msg) {
     case MSG_MOUSE_DOWN: {
         const int px = QEL_PointX(p1), py = QEL_PointY(p1);
@@ -251,7 +260,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
             if (scrollBar->GetInterval() >= nbVisibleEl)
                 scrollBar->SendMessage(msg, p1, p2, s);
             UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
-            rowsDrawnOnly = false;  // the scroll bar may have drawn too
+            DrewUnknown();  // the scroll bar may have drawn too
             return true;
         }
         // Selects by row without scrolling; SetVal refuses an index past the
@@ -277,8 +286,10 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
         const int base = scrollBar->GetBaseVal();
         // Handed to the screen, so that directional focus leaves the list.
         if (handOverEnds &&
-            ((p1 == SDLK_UP && sel <= 0) || (p1 == SDLK_DOWN && sel >= GetNbEl() - 1)))
-            return DrewNothing();
+            ((p1 == SDLK_UP && sel <= 0) || (p1 == SDLK_DOWN && sel >= GetNbEl() - 1))) {
+            DrewNothing();
+            return false;
+        }
         if (p1 == SDLK_UP) {
             scrollBar->SetVal(sel - 1);
             if (GetSelectedElement() < scrollBar->GetBaseVal()) {
@@ -292,7 +303,8 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
                 scrollBar->SendChildMessage(MSG_UPDATE, 0, 0, s);
             }
         } else {
-            return DrewNothing();  // Tab and Return stay the screen's
+            DrewNothing();
+            return false;  // Tab and Return stay the screen's
         }
         if (scrollBar->GetBaseVal() == base) {
             UpdateRows(s, ROWS_CHANGED);
@@ -308,8 +320,7 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
                 qel_ui::Hold(a.x, a.y, a.w, a.h, &x0, &y0, &x1, &y1);
             qel_ui::Hold(x + 1LL + scrollBarWidth, y + 1LL, w - 2LL - scrollBarWidth, h - 2LL, &x0,
                          &y0, &x1, &y1);
-            rowsDrawn = qel_ui::CutRect(x0, y0, x1 - x0, y1 - y0);
-            rowsDrawnOnly = true;
+            DrewOnly(x0, y0, x1 - x0, y1 - y0);
         }
         return true;
     }
@@ -317,12 +328,10 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
     case MSG_DRAW: {
         DefaultSendMessage(MSG_DRAW, 0, 0, s);
         scrollBar->SendMessage(MSG_DRAW, 0, 0, s);
-        const int left = qel_ui::SatInt((long long)x + scrollBarWidth + 1);
-        const int width = qel_ui::SatInt((long long)w - scrollBarWidth - 2);
-        const int top = qel_ui::SatInt((long long)y + 1), height = qel_ui::SatInt((long long)h - 2);
+        const RowsArea area(this);
         // What was just saved is still there: the rows need no restore first.
-        UpdateRows(s, qel_fill::FillRectAlphaSaved(s, left, top, width, height, theme->faceColor,
-                                                   &contentSaver)
+        UpdateRows(s, qel_fill::FillRectAlphaSaved(s, area.left, area.top, area.width,
+                                                   area.height, theme->faceColor, &contentSaver)
                           ? ROWS_BARE
                           : ROWS_ALL);
         return true;
@@ -356,25 +365,14 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
     }
 }
 
-bool CUIGenericList::DrewNothing()
-{
-    rowsDrawn = SDL_Rect();
-    rowsDrawnOnly = true;
-    return false;
-}
-
 bool CUIGenericList::SendTextRowsMessage(int msg, int p1, int p2, SDL_Surface* s,
                                          const TextRows& rows)
 {
-    bool used = true;
-    if (msg != MSG_UPDATE || !qel_blit::kFastPaths) {
-        used = CUIGenericList::SendMessage(msg, p1, p2, s);
-    } else {
-        rowsDrawnOnly = false;
-        DrawRows(s, &rows);
-    }
-    // Nothing of the text lists draws after their base: what it drew is all.
-    drawnAreaKnown = rowsDrawnOnly;
-    drawnArea = rowsDrawn;
-    return used;
+    // Nothing of the text lists draws after their base: what it drew, as it
+    // tells it, is all.
+    if (msg != MSG_UPDATE || !qel_blit::kFastPaths)
+        return ListMessage(msg, p1, p2, s);
+    DrewUnknown();
+    DrawRows(s, &rows);
+    return true;
 }

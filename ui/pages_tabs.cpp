@@ -2,7 +2,6 @@
 #include <qel/ui_pages.h>
 
 #include "core_clip.h"
-#include "core_no_area.h"
 #include "core_text_lines.h"
 
 namespace {
@@ -54,21 +53,16 @@ void NoteReach(CUITabPages* t)
             qel_ui::Hold(o->x - 1LL, o->y - 1LL, o->w + 2LL, o->h + 2LL, &x0, &y0, &x1, &y1);
             qel_ui::Hold(o, &x0, &y0, &x1, &y1);
         });
-    qel_ui::SetOutsideArea(t, x0, y0, x1 - x0, y1 - y0);
+    t->SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
 }
 
 } // namespace
 
 CUITabPages::CUITabPages(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                          CUIScreen* screen_, int pageX_, int pageY_, int pageW_, int pageH_)
-    : font(font_), screen(screen_), nbPages(0), current(0), pageX(pageX_), pageY(pageY_),
-      pageW(pageW_), pageH(pageH_)
+    : CUIObject(x_, y_, w_, h_, theme_), font(font_), screen(screen_), nbPages(0), current(0),
+      pageX(pageX_), pageY(pageY_), pageW(pageW_), pageH(pageH_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     for (int i = 0; i < TAB_PAGES_MAX; ++i) {
         pages[i].caption = 0;
         pages[i].firstSlot = 0;
@@ -180,7 +174,7 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_DRAW:
         ApplyVisibility();
         NoteReach(this);
-        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         rowSaver.SaveRegion(target, x, y, w, h);
         DrawTabs(target);
         if (target && theme && pageW > 0 && pageH > 0) {
@@ -213,6 +207,6 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     }
 
     default:
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
     }
 }

@@ -2,7 +2,6 @@
 #include <qel/ui_text.h>
 
 #include "core_clip.h"
-#include "core_no_area.h"
 #include "core_text_lines.h"
 
 #include <string.h>
@@ -17,9 +16,6 @@ namespace {
 const int kTextLeft = 2;
 // Lines one turn of the wheel scrolls.
 const int kWheelLines = 3;
-// Character codes below this, and DEL, are never typed in.
-const int kFirstPrintable = 32;
-const int kDeleteChar = 127;
 
 // The arrows of the scroll bar, as in the lists, but no taller than half
 // the box, so that a flat box keeps them inside.
@@ -39,15 +35,10 @@ int TextAreaW(const CUITextBox* b)
 
 CUITextBox::CUITextBox(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                        const char* text_, bool readOnly_, int scrollBarWidth_)
-    : length(0), cursor(0), topLine(0), readOnly(readOnly_), handOverEnds(false), font(font_),
-      lineHeight(qel_ui::LineHeight(font_)), scrollBarWidth(0), scrollBar(0),
-      lines_(new Lines)
+    : CUIObject(x_, y_, w_, h_, theme_), length(0), cursor(0), topLine(0), readOnly(readOnly_),
+      handOverEnds(false), font(font_), lineHeight(qel_ui::LineHeight(font_)), scrollBarWidth(0),
+      scrollBar(0), lines_(new Lines)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     scrollBarWidth = scrollBarWidth_ < 0 ? 0 : scrollBarWidth_ > w_ ? (w_ > 0 ? w_ : 0)
                                                                      : scrollBarWidth_;
     text[0] = 0;
@@ -331,9 +322,7 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
             break;
         case SDLK_RETURN:
             if (length < TEXT_BOX_MAX) {
-                memmove(text + cursor + 1, text + cursor, (size_t)(length - cursor + 1));
-                text[cursor++] = '\n';
-                ++length;
+                qel_ui::InsertChar(text, length++, cursor++, '\n');
                 changed = true;
             }
             break;
@@ -350,12 +339,10 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_CHAR: {
         if (readOnly)
             return false;
-        const signed char c = (signed char)(p1 & 0xFF);
-        if (c < kFirstPrintable || c == kDeleteChar || length >= TEXT_BOX_MAX)
+        if (!qel_ui::TypeChar(text, length, TEXT_BOX_MAX, cursor, p1))
             return true;
-        memmove(text + cursor + 1, text + cursor, (size_t)(length - cursor + 1));
-        text[cursor++] = (char)c;
         ++length;
+        ++cursor;
         Rewrap(target);
         FollowCursor();
         Redraw(target);
@@ -397,12 +384,12 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_UNFOCUS:
         if (msg == MSG_UNFOCUS)
             scrollBar->SendChildMessage(MSG_UNFOCUS, 0, 0, target);
-        qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        DefaultAreaMessage(msg, p1, p2, target);
         Redraw(target);  // shows or hides the insertion bar
         return true;
 
     case MSG_DRAW:
-        qel_ui::DefaultMessage(this, MSG_DRAW, 0, 0, target);
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         if (!target || !theme || w <= 0 || h <= 0)
             return true;
         if (TextAreaW(this) > 0) {
@@ -424,6 +411,6 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         return true;
 
     default:
-        return qel_ui::DefaultMessage(this, msg, p1, p2, target);
+        return DefaultAreaMessage(msg, p1, p2, target);
     }
 }

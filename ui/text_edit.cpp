@@ -1,17 +1,13 @@
 // CUITextEdit: the one-line text entry field.
 #include <qel/ui_text.h>
 
+#include "buttons_looks.h"
 #include "core_clip.h"
+#include "core_text_lines.h"
 
 #include <string.h>
 
 namespace {
-
-// Character codes below this are control characters and never inserted.
-const int kFirstPrintable = 32;
-// The character SDL reports for the Delete key: dropped like a control
-// character, or every Delete would insert one right after removing one.
-const int kDeleteChar = 127;
 
 // Width of one character in the font (0 without a glyph).
 int CharWidth(QEL_Sprite* font, char c)
@@ -107,13 +103,9 @@ void PlaceCursor(CUITextEdit* e, int at, SDL_Surface* target)
 
 CUITextEdit::CUITextEdit(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                          const char* text_, bool readOnly_)
-    : readOnly(readOnly_), font(font_), cursor(0), length(0), homeEndClick(false)
+    : CUIObject(x_, y_, w_, h_, theme_), readOnly(readOnly_), font(font_), cursor(0), length(0),
+      homeEndClick(false)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     CopyText(this, text_);
 }
 
@@ -187,24 +179,17 @@ bool CUITextEdit::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_CHAR: {
         if (readOnly)
             return false;
-        const signed char c = (signed char)(p1 & 0xFF);
-        // Bytes 128 to 255 are negative here and dropped with the controls;
-        // so is any character once the field is full.
-        if (c < kFirstPrintable || c == kDeleteChar || length >= TEXT_EDIT_MAX)
+        text[length] = 0;  // the NUL that TypeChar moves on
+        if (!qel_ui::TypeChar(text, length, TEXT_EDIT_MAX, cursor, p1))
             return true;
-        memmove(text + cursor + 1, text + cursor, length - cursor);
-        text[cursor] = (char)c;
         ++cursor;
         ++length;
-        text[length] = 0;
         SendMessage(MSG_UPDATE, 0, 0, target);
         return true;
     }
 
     case MSG_DRAW:
-        DefaultSendMessage(MSG_DRAW, 0, 0, target);
-        QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
-        QEL_DrawFrameLook(target, theme, x, y, w, h, LOOK_RESTING);
+        qel_ui::DrawFace(this, target);
         textSaver.SaveRegion(target, qel_ui::SatInt(x + 1LL), qel_ui::SatInt(y + 1LL),
                              qel_ui::SatInt(w - 2LL), qel_ui::SatInt(h - 2LL));
         SendMessage(MSG_UPDATE, 0, 0, target);

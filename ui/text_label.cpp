@@ -32,13 +32,9 @@ void DrawLines(CUILabel* l, SDL_Surface* target)
 
 CUILabel::CUILabel(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                    const char* text_, int align_)
-    : font(font_), text(text_), align(align_), wrap(false), lineHeight(0)
+    : CUIObject(x_, y_, w_, h_, theme_), font(font_), text(text_), align(align_), wrap(false),
+      lineHeight(0)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     takesFocus = false;
 }
 

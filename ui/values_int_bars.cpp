@@ -25,14 +25,9 @@ bool On(CUISignButton* b, int px, int py)
 
 CUIGenericIntBar::CUIGenericIntBar(bool vertical_, int x_, int y_, int w_, int h_,
                                    CUITheme* theme_, int min, int max, int val_, int buttonSize_)
-    : minVal(min), maxVal(max), val(min), buttonSize(buttonSize_), wrap(false), decButton(0),
-      incButton(0), vertical(vertical_)
+    : CUIObject(x_, y_, w_, h_, theme_), minVal(min), maxVal(max), val(min),
+      buttonSize(buttonSize_), wrap(false), decButton(0), incButton(0), vertical(vertical_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     // val already holds min, so a refused initial value still leaves a defined one.
     SetVal(val_);
     if (vertical) {
@@ -65,20 +60,36 @@ void CUIGenericIntBar::ResetInterval(int min, int max)
     SetVal(min);
 }
 
+void CUIGenericIntBar::Step(int* v, int by, long long lo, long long hi, bool wrapAround)
+{
+    if (by > 0) {
+        if (*v < hi)
+            ++*v;
+        else if (wrapAround)
+            *v = (int)lo;
+    } else {
+        if (*v > lo)
+            --*v;
+        else if (wrapAround)
+            *v = (int)hi;
+    }
+}
+
+bool CUIGenericIntBar::HoverMessage(bool* hover, int msg, SDL_Surface* target)
+{
+    *hover = msg == MSG_MOUSE_ENTER;
+    SendChildMessage(MSG_UPDATE, 0, 0, target);
+    return true;
+}
+
 void CUIGenericIntBar::Inc()
 {
-    if (val < maxVal)
-        ++val;
-    else if (wrap)
-        val = minVal;
+    Step(&val, 1, minVal, maxVal, wrap);
 }
 
 void CUIGenericIntBar::Dec()
 {
-    if (val > minVal)
-        --val;
-    else if (wrap)
-        val = maxVal;
+    Step(&val, -1, minVal, maxVal, wrap);
 }
 
 bool CUIGenericIntBar::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
@@ -95,7 +106,7 @@ bool CUIGenericIntBar::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         Hold(x, y + (long long)buttonSize, w, h - 2LL * buttonSize, &x0, &y0, &x1, &y1);
     else
         Hold(x + (long long)buttonSize, y, w - 2LL * buttonSize, h, &x0, &y0, &x1, &y1);
-    qel_ui::SetOutsideArea(this, x0, y0, x1 - x0, y1 - y0);
+    SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
     const int px = QEL_PointX(p1), py = QEL_PointY(p1);
     const bool onDec = On(decButton, px, py);
     const bool onInc = !onDec && On(incButton, px, py);

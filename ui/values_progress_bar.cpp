@@ -32,13 +32,8 @@ void FillPart(CUIProgressBar* b, SDL_Surface* target, const Track& t, int from, 
 
 CUIProgressBar::CUIProgressBar(int x_, int y_, int w_, int h_, CUITheme* theme_, int maxValue_,
                                bool vertical_)
-    : value(0), maxValue(maxValue_), vertical(vertical_)
+    : CUIObject(x_, y_, w_, h_, theme_), value(0), maxValue(maxValue_), vertical(vertical_)
 {
-    x = x_;
-    y = y_;
-    w = w_;
-    h = h_;
-    theme = theme_;
     takesFocus = false;
 }
 

@@ -41,14 +41,12 @@ void CUIVertScrollBar::SetBaseVal(int v)
 
 void CUIVertScrollBar::Inc()
 {
-    if (baseVal < LastBase(this))
-        ++baseVal;
+    Step(&baseVal, 1, minVal, LastBase(this), false);
 }
 
 void CUIVertScrollBar::Dec()
 {
-    if (baseVal > minVal)
-        --baseVal;
+    Step(&baseVal, -1, minVal, LastBase(this), false);
 }
 
 bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* target)
@@ -156,9 +154,7 @@ bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* ta
 
     case MSG_MOUSE_ENTER:
     case MSG_MOUSE_LEAVE:
-        hover = msg == MSG_MOUSE_ENTER;
-        SendChildMessage(MSG_UPDATE, 0, 0, target);
-        return true;
+        return HoverMessage(&hover, msg, target);
 
     default:
         return false;

@@ -31,14 +31,12 @@ CUIHorzValueBar::CUIHorzValueBar(int x_, int y_, int w_, int h_, CUITheme* theme
 
 void CUIHorzValueBar::Inc()
 {
-    if (val < maxVal)
-        ++val;
+    Step(&val, 1, minVal, maxVal, false);
 }
 
 void CUIHorzValueBar::Dec()
 {
-    if (val > minVal)
-        --val;
+    Step(&val, -1, minVal, maxVal, false);
 }
 
 bool CUIHorzValueBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* target)
@@ -115,9 +113,7 @@ bool CUIHorzValueBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* tar
 
     case MSG_MOUSE_ENTER:
     case MSG_MOUSE_LEAVE:
-        hover = msg == MSG_MOUSE_ENTER;
-        SendChildMessage(MSG_UPDATE, 0, 0, target);
-        return true;
+        return HoverMessage(&hover, msg, target);
 
     default:
         return false;

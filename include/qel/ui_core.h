@@ -220,7 +220,7 @@ public:
     QEL_RegionSaver leftStrip;    ///< column left, y .. y + h - 1
     QEL_RegionSaver rightStrip;   ///< column right, y .. y + h - 1
     bool focused;                 ///< true while the focus frame is drawn
-    /// Rectangle on the target, set by the subclass. @{
+    /// Rectangle on the target, given to the constructor or set by the subclass. @{
     int x, y, w, h;
     /// @}
     CUITheme* theme;              ///< colours; not owned
@@ -248,6 +248,9 @@ public:
 
     /// Empty strips, no theme, not focused; the subclass sets the rectangle.
     CUIObject();
+    /// Empty strips, not focused, over the rectangle (x, y, w, h) with theme
+    /// (not owned): what every widget's constructor starts from.
+    CUIObject(int x, int y, int w, int h, CUITheme* theme);
     /// Releases the strips. Not virtual: destroy widgets through their own class.
     ~CUIObject() {}
 
@@ -259,6 +262,25 @@ public:
     /// True when x < px < x + w and y < py < y + h: the left column and top
     /// row are not on the widget, the right and bottom ones are.
     bool IsPtOnObject(int px, int py);
+
+    /// What the widget tells a screen updating the display by parts, from
+    /// its own SendMessage; rectangles are cut to what an SDL_Rect holds. @{
+    /// Sets outsideArea to (x, y, w, h); w or h 0 or less: none.
+    void SetOutsideArea(long long x, long long y, long long w, long long h);
+    /// The message being handled drew only inside (x, y, w, h); w or h 0 or
+    /// less: nothing. Sets drawnArea and drawnAreaKnown.
+    void DrewOnly(long long x, long long y, long long w, long long h);
+    /// The message being handled drew nothing at all.
+    void DrewNothing();
+    /// Withdraws the account: what the message drew is not known.
+    void DrewUnknown();
+    /// @}
+
+protected:
+    /// DefaultSendMessage for a widget that has no focus frame while it has
+    /// no area: with w or h 0 or less, MSG_FOCUS and MSG_UNFOCUS are only
+    /// noted and MSG_DRAW saves no strips (all true; false for the rest).
+    bool DefaultAreaMessage(int msg, int p1, int p2, SDL_Surface* target);
 };
 
 // ---------------------------------------------------------------------------

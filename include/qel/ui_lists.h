@@ -139,23 +139,18 @@ protected:
     int drawnBase = -1;
     int drawnSel = -1;
     /// @}
-    /// True when all the latest message drew lies in rowsDrawn (the rows that
-    /// lost and gained the highlight, the scroll bar and rows after a scroll
-    /// by a key; w or h 0 for nothing); the library's lists pass it on as
-    /// their drawnArea. @{
-    bool rowsDrawnOnly = false;
-    SDL_Rect rowsDrawn = SDL_Rect();
-    /// @}
 
 private:
+    /// SendMessage's handling, with the account of what it drew (DrewOnly:
+    /// the rows that lost and gained the highlight, the scroll bar and rows
+    /// after a scroll by a key; DrewNothing) that the text lists pass on.
+    bool ListMessage(int msg, int p1, int p2, SDL_Surface* s);
     /// Sends itself MSG_UPDATE (through the virtual SendMessage, so that
     /// subclasses still see it) with DrawRows allowed to do only `plan`.
     void UpdateRows(SDL_Surface* s, int plan);
     /// Draws, inside rows-area rows [y0, y1) of the surface, the rows in view
     /// and the highlight, over whatever is there.
     void PaintRows(SDL_Surface* s, const TextRows* text, int y0, int y1);
-    /// Notes that the message drew nothing; false, for a message not used.
-    bool DrewNothing();
 };
 
 // ---------------------------------------------------------------------------
@@ -235,10 +230,6 @@ public:
     /// As CUIGenericList; the rows in view are drawn without a search from the
     /// head of the names per row (the same pixels as DisplayListElement gives).
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* s) override;
-
-private:
-    /// Frees the names and deletes the nodes.
-    void FreeNames();
 };
 
 // ---------------------------------------------------------------------------
@@ -301,8 +292,6 @@ public:
     bool SendChildMessage(int msg, int p1, int p2, SDL_Surface* s) override;
 
 private:
-    /// Frees the names and deletes the nodes.
-    void FreeNames();
     /// Sends the current name (or an empty text) to the name field.
     void ShowName(SDL_Surface* s);
 };

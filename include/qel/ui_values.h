@@ -83,6 +83,14 @@ protected:
     /// refused) and creates both arrow buttons along the axis.
     CUIGenericIntBar(bool vertical, int x, int y, int w, int h, CUITheme* theme, int min,
                      int max, int val, int buttonSize);
+    /// The one step of every bar's Inc (by 1) and Dec (by -1): v moves by
+    /// one within lo .. hi; at that end it goes to the other end when
+    /// wrapAround is true, and otherwise stays.
+    static void Step(int* v, int by, long long lo, long long hi, bool wrapAround);
+    /// A derived bar's MSG_MOUSE_ENTER or MSG_MOUSE_LEAVE: notes in *hover
+    /// whether the pointer is over the bar, then redraws the area between
+    /// the arrows (SendChildMessage MSG_UPDATE); true.
+    bool HoverMessage(bool* hover, int msg, SDL_Surface* target);
 
 private:
     CUIGenericIntBar(const CUIGenericIntBar&);
