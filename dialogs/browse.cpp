@@ -8,6 +8,7 @@
 #include "box_parts.h"
 
 #include "../ui/internal.h"
+#include "../util/internal.h"
 
 #include <dirent.h>
 #include <limits.h>
@@ -29,15 +30,6 @@ const char kParentRow[] = "../";
 
 // Room for a folder's path and its NUL.
 const size_t kPathSize = PATH_MAX;
-
-char* Copy(const char* s)
-{
-    size_t len = strlen(s);
-    char* copy = (char*)malloc(len + 1);
-    if (copy)
-        memcpy(copy, s, len + 1);
-    return copy;
-}
 
 // The absolute path that rel leads to from the absolute folder base (rel
 // starting with '/' stands alone), "." and ".." steps resolved by name and
@@ -172,14 +164,6 @@ bool IsFolderRow(const char* row)
     return n > 0 && row[n - 1] == '/';
 }
 
-// Frees every name and empties the list.
-void FreeNames(List* names)
-{
-    for (ListNode* n = names->GetHead(); n; n = n->next)
-        free(n->element);
-    names->Clear();
-}
-
 // Destroys the list widget of slot 0, if any, and empties the slot.
 void DeleteNameList(CUISDBTemplate* b)
 {
@@ -202,8 +186,8 @@ void FolderBrowser::Start(const QEL_FileDialogOptions& o)
         return;
     char* cwd = (char*)malloc(kPathSize);
     if (cwd && getcwd(cwd, kPathSize) && cwd[0] == '/') {
-        box_.start = Copy(cwd);
-        box_.folder = Copy(cwd);
+        box_.start = qel_util::CopyString(cwd);
+        box_.folder = qel_util::CopyString(cwd);
         if (!box_.start || !box_.folder)
             StopBrowsing();
     }
@@ -219,7 +203,7 @@ void FolderBrowser::Release()
 
 void FolderBrowser::DropRows()
 {
-    FreeNames(rows_);
+    qel_dirnames::FreeNames(rows_);
     DeleteNameList(&box_);
 }
 
@@ -245,7 +229,7 @@ bool FolderBrowser::ReadRows(const char* extension)
 {
     const char* ext = extension ? extension : "";
     if (ext != box_.scanExtension) {
-        char* copy = Copy(ext);
+        char* copy = qel_util::CopyString(ext);
         if (copy) {
             free(box_.scanExtension);
             box_.scanExtension = copy;
@@ -259,13 +243,13 @@ bool FolderBrowser::ReadRows(const char* extension)
         dirs.Sort();
         files.Sort();
     }
-    FreeNames(rows_);
+    qel_dirnames::FreeNames(rows_);
     // Added at the head, so last row first: the stream's order comes out
     // reversed, the sorted one ascending.
     files.MoveTo(rows_, box_.sortNames);
     dirs.MoveTo(rows_, box_.sortNames);
     if (folder && strcmp(folder, "/") != 0) {
-        char* parent = Copy(kParentRow);
+        char* parent = qel_util::CopyString(kParentRow);
         int before = rows_->GetNbElement();
         if (parent)
             rows_->AddElement(parent);

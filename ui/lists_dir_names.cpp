@@ -1,6 +1,8 @@
 // Directory name lists shared by the file lister and the file chooser.
 #include "lists_dir_names.h"
 
+#include "../util/internal.h"
+
 #include <stdlib.h>
 #include <string.h>
 
@@ -28,11 +30,9 @@ void ReadNames(List* names, const char* suffix, const char* folder)
     while (char* name = lister.GetNextName()) {
         if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
             continue;
-        const size_t len = strlen(name);
-        char* copy = (char*)malloc(len + 1);
+        char* copy = qel_util::CopyString(name);
         if (!copy)
             continue;
-        memcpy(copy, name, len + 1);
         const int before = names->GetNbElement();
         names->AddElement(copy);
         // The list drops an element it cannot link; the copy would be lost.
@@ -46,13 +46,7 @@ void ReadNames(List* names, const char* suffix, const char* folder)
 int Rescan(List* names, char* field, size_t size, const char* suffix, const char* folder)
 {
     // Copied first: the caller may pass the field or one of the names freed below.
-    const size_t len = suffix ? strlen(suffix) : 0;
-    char* own = (char*)malloc(len + 1);
-    if (own) {
-        if (len)
-            memcpy(own, suffix, len);
-        own[len] = 0;
-    }
+    char* own = qel_util::CopyString(suffix ? suffix : "");
     FreeNames(names);
     Record(field, size, own);
     // Without the copy there is no sound filter: nothing is listed.

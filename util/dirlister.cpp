@@ -6,21 +6,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
-namespace {
-
-// A malloc'ed copy of s, or null when s is null or memory runs out.
-char* Copy(const char* s)
-{
-    if (!s)
-        return 0;
-    size_t len = strlen(s);
-    char* copy = (char*)malloc(len + 1);
-    if (copy)
-        memcpy(copy, s, len + 1);
-    return copy;
-}
-
-} // namespace
+#include "copy_string.h"
 
 QEL_DirLister::QEL_DirLister(const char* suffix) : QEL_DirLister(suffix, 0)
 {
@@ -29,12 +15,12 @@ QEL_DirLister::QEL_DirLister(const char* suffix) : QEL_DirLister(suffix, 0)
 QEL_DirLister::QEL_DirLister(const char* suffix, const char* path)
     : suffix(0), dir(0), entry(0), folder(0)
 {
-    this->suffix = Copy(suffix ? suffix : "");
+    this->suffix = qel_util::CopyString(suffix ? suffix : "");
     // Without the filter there is nothing sound to match against: list nothing.
     if (!this->suffix)
         return;
     if (path && path[0]) {
-        folder = Copy(path);
+        folder = qel_util::CopyString(path);
         if (folder)
             dir = opendir(folder);
     } else {

@@ -5,10 +5,12 @@
 //   qel_stream::ReadUpTo, WriteAll, ReadAll ..... SDL streams, read errors told
 //                                                 apart from the end
 //   qel_file::OpenRegularFile, ReadRegularFile .. files opened only when regular
+//   qel_util::CopyString ........................ a malloc'ed copy of a string
 #ifndef QEL_UTIL_INTERNAL_H
 #define QEL_UTIL_INTERNAL_H
 
 #include "regular_file.h"
 #include "stream.h"
+#include "copy_string.h"
 
 #endif
