@@ -4,6 +4,7 @@
 #include <qel/dialogs.h>
 
 #include "qeltest_ui.h"
+#include "qeltest_updates.h"
 
 #include <string.h>
 
@@ -14,18 +15,9 @@ using namespace qeltest;
 
 namespace {
 
-std::vector<SDL_Rect> gPartialUpdates;  // updates of less than the whole surface
-
-} // namespace
-
-// Stands in for SDL's display update to see which areas the boxes refresh.
-extern "C" void SDL_UpdateRect(SDL_Surface*, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
-{
-    if (x || y || w || h)
-        gPartialUpdates.push_back(SDL_Rect{(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h});
-}
-
-namespace {
+// The updates of less than the whole surface, from the shared record of the
+// updates of the fixture's surface.
+std::vector<SDL_Rect>& gPartialUpdates = Updates().partial;
 
 const RGB kWhite = {255, 255, 255};
 
@@ -40,8 +32,9 @@ protected:
           theme(TestTheme())
     {
         FillRaw(s.get(), 20, 30, 40);
-        gPartialUpdates.clear();
+        RecordUpdates(s.get());
     }
+    ~DialogBoxes() { RecordUpdates(0); }
 
     // Clicks (press and release) at a point.
     template <class Box>

@@ -5,7 +5,7 @@
 // of the shape that lies on the surface.
 #include <qel/dialogs.h>
 
-#include "qeltest_nonregular_files.h"
+#include "qeltest_modal.h"
 #include "qeltest_ui.h"
 
 #include <limits.h>
@@ -360,8 +360,6 @@ protected:
         font.reset();
     }
 
-    static void Push(SDL_Event e) { ASSERT_EQ(0, SDL_PushEvent(&e)); }
-
     // Runs the modal dialog over the script pushed; every pixel must be as
     // it was afterwards.
     bool Run(bool save, const Rect& r, char* name, const QEL_FileDialogOptions* options = 0)
@@ -369,7 +367,7 @@ protected:
         SurfacePtr before = CopySurface(display);
         bool result;
         {
-            NoBlocking watchdog;  // a dialog still waiting after its script fails the run
+            Watchdog watchdog;  // a dialog still waiting after its script fails the run
             result = save ? QEL_SaveFileDialog(display, r.x, r.y, r.w, r.h, &theme, &font->sprite,
                                                "Save", "Ok", "No", name, "dat", options)
                           : QEL_OpenFileDialog(display, r.x, r.y, r.w, r.h, &theme, &font->sprite,
