@@ -84,6 +84,14 @@ inline int CountColour(SDL_Surface* s, int x, int y, int w, int h, RGB c)
     return n;
 }
 
+// Fills a rectangle of a model (a surface a test draws what it expects on)
+// with colour c, through SDL alone.
+inline void ModelFill(SDL_Surface* s, int x, int y, int w, int h, RGB c)
+{
+    SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+    SDL_FillRect(s, &r, SDL_MapRGB(s->format, c.r, c.g, c.b));
+}
+
 } // namespace qeltest
 
 #endif
