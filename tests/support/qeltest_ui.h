@@ -31,6 +31,12 @@ int Pt(int x, int y);
 // Pixels of the rectangle (x, y, w, h) whose raw values differ between a and b.
 int DiffsIn(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h);
 
+// Pixels whose raw values differ between a and b outside the two parts a
+// list at (x, y, w, h) with a scroll bar strip `strip` wide redraws: the
+// strip and the rows area inside the frame. What is counted is the rows
+// area's frame and everything around the list.
+int DiffsOutsideListParts(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h, int strip);
+
 // Which look the bevel on (x, y, w, .) shows, by its top-left and top-right
 // pixels (the first and middle colour of the shade): LOOK_RESTING,
 // LOOK_HOVERED, LOOK_PRESSED or LOOK_SUNKEN; -1 for none of them.
@@ -102,6 +108,12 @@ std::vector<std::string> Names(List* list);
 // The names a directory lister gives for the working directory, in the
 // order the stream delivers them, "." and ".." left out.
 std::vector<std::string> StreamOrder(const char* extension);
+
+// The names a scan of the working directory must give, read without the
+// library: the entries that end with suffix, less "." and "..", in the
+// reverse of the order the stream delivers them (the entry read last comes
+// first).
+std::vector<std::string> NewestFirst(const std::string& suffix);
 
 } // namespace qeltest
 
