@@ -19,7 +19,6 @@ namespace {
 // updates of the fixture's surface.
 std::vector<SDL_Rect>& gPartialUpdates = Updates().partial;
 
-const RGB kWhite = {255, 255, 255};
 
 // Texts are drawn with a font of solid white 4 x 8 glyphs (the space
 // transparent), so a text of n characters is 4n pixels wide.

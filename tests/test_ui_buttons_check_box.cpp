@@ -13,8 +13,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kWhite = {255, 255, 255};
-
 class CheckBox : public LayoutTest {};
 
 // A 16-pixel square at (10, 10): frame, interior 14 x 14 at (11, 11), the

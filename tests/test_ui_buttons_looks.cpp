@@ -15,9 +15,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kGreen = {0, 255, 0};
-const RGB kBackground = {30, 60, 90};
-
 // Captions are drawn with a font of solid white 4 x 8 glyphs (the space
 // transparent): a caption of n characters is 4n pixels wide.
 const int kGlyphW = 4, kGlyphH = 8;

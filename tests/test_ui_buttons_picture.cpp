@@ -14,11 +14,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kRed = {255, 0, 0};
-const RGB kGreen = {0, 255, 0};
-const RGB kBlue = {0, 0, 255};
-const RGB kBackground = {30, 60, 90};
-
 class PictureButtons : public ::testing::Test {
 protected:
     PictureButtons() : s(MakeSurface(Fmt::XRGB32, 60, 60)), pics(s.get()), theme(TestTheme())

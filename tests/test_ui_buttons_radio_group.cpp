@@ -14,8 +14,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kWhite = {255, 255, 255};
-
 const char* const kOptions[] = {"one", "two", "three"};
 
 struct Orientation {

@@ -13,8 +13,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kBackground = {30, 60, 90};
-
 // A line of the expected triangle, relative to the button: a row (y, x from,
 // x to) for up and down arrows, a column (x, y from, y to) for left and right.
 struct Span {

@@ -17,8 +17,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kBackground = {30, 60, 90};
-
 // Names are drawn with a font of 4 x 8 glyphs, each code in a colour of
 // its own (CodeGlyph), so ReadText gives the drawn text back.
 const int kGlyphW = 4, kGlyphH = 8;

@@ -14,7 +14,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kBackground = {30, 60, 90};
 // Rows are drawn with a font of glyphs 4 wide, each code in a colour of its
 // own (CodeGlyph).
 const int kGlyphW = 4;

@@ -14,7 +14,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kBackground = {30, 60, 90};
 // Rows are drawn with a font of 4 x 8 glyphs, each code in a colour of its
 // own (CodeGlyph), so ReadText gives a row's text back.
 const int kGlyphW = 4, kGlyphH = 8;

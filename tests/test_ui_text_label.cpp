@@ -13,8 +13,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kWhite = {255, 255, 255};
-
 class Label : public LayoutTest {};
 
 // The label's lines as solid 4 x 8 blocks of a white font: a plain model of

@@ -16,8 +16,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kBackground = {30, 60, 90};
-
 // The worked example: range 0 .. 99, 10 visible, 200 tall with 16-pixel
 // arrows, so a track of 168 rows (26 .. 193 here) and a thumb of 16.
 const int kX = 4, kY = 10, kW = 12, kH = 200, kTrackTop = kY + 16;

@@ -18,6 +18,15 @@ namespace qeltest {
 
 // ---- Theme and colours --------------------------------------------------------
 
+// Colours the widget suites draw with and look for: white, pure red, green
+// and blue (exact entries of the 8-bit palette too), and the background
+// their surfaces are filled with.
+const RGB kWhite = {255, 255, 255};
+const RGB kRed = {255, 0, 0};
+const RGB kGreen = {0, 255, 0};
+const RGB kBlue = {0, 0, 255};
+const RGB kBackground = {30, 60, 90};
+
 // A theme with a distinct colour for every shade (so a look can be told by
 // its pixels), middles derived, and the given face colour.
 CUITheme TestTheme(QEL_RGBA face = QEL_RGB(100, 40, 40, 0));

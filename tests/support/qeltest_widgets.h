@@ -14,7 +14,7 @@
 
 namespace qeltest {
 
-const RGB kWidgetBackground = {30, 60, 90};
+const RGB kWidgetBackground = kBackground;
 
 // A surface of one layout filled with a pattern, a theme whose face is
 // opaque, a font of solid white 4 x 8 glyphs and a font of 4 x 8 glyphs in a
