@@ -155,19 +155,8 @@ TEST(ExtremeGeometry, RegionSavesPastSixteenBitsNeverLandElsewhere)
 // Widgets: the hit test, and every message at extreme rectangles
 // ---------------------------------------------------------------------------
 
-struct Bare : CUIObject {
-    Bare(int x_, int y_, int w_, int h_)
-    {
-        x = x_;
-        y = y_;
-        w = w_;
-        h = h_;
-    }
-    bool SendMessage(int msg, int p1, int p2, SDL_Surface* t) override
-    {
-        return DefaultSendMessage(msg, p1, p2, t);
-    }
-};
+// A widget with only the base handling (the shared one, by a short name).
+typedef BareWidget Bare;
 
 TEST(ExtremeGeometry, HitTestHoldsAtTheEndsOfTheIntRange)
 {

@@ -51,6 +51,25 @@ int DiffsOutsideListParts(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, i
 // LOOK_HOVERED, LOOK_PRESSED or LOOK_SUNKEN; -1 for none of them.
 int LookOf(SDL_Surface* s, const CUITheme& t, int x, int y, int w);
 
+// ---- Widgets ------------------------------------------------------------------
+
+// A widget that draws nothing of its own: only CUIObject's base handling.
+class BareWidget : public CUIObject {
+public:
+    BareWidget(int x_, int y_, int w_, int h_, CUITheme* t = 0)
+    {
+        x = x_;
+        y = y_;
+        w = w_;
+        h = h_;
+        theme = t;
+    }
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override
+    {
+        return DefaultSendMessage(msg, p1, p2, target);
+    }
+};
+
 // ---- Sprites and fonts built in memory ----------------------------------------
 
 // A sprite whose frames are made here in the pixel format (and palette) of a
