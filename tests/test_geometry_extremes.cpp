@@ -337,15 +337,11 @@ protected:
         theme.background = tile.get();
         dir.File("a.dat");
         dir.File("b.dat");
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        TakeQueue();
     }
     void TearDown() override
     {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        TakeQueue();
         font.reset();
     }
 
