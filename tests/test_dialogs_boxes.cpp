@@ -4,6 +4,7 @@
 #include <qel/dialogs.h>
 
 #include "qeltest_ui.h"
+#include "qeltest_updates.h"
 
 #include <string.h>
 
@@ -14,20 +15,10 @@ using namespace qeltest;
 
 namespace {
 
-std::vector<SDL_Rect> gPartialUpdates;  // updates of less than the whole surface
+// The updates of less than the whole surface, from the shared record of the
+// updates of the fixture's surface.
+std::vector<SDL_Rect>& gPartialUpdates = Updates().partial;
 
-} // namespace
-
-// Stands in for SDL's display update to see which areas the boxes refresh.
-extern "C" void SDL_UpdateRect(SDL_Surface*, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
-{
-    if (x || y || w || h)
-        gPartialUpdates.push_back(SDL_Rect{(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h});
-}
-
-namespace {
-
-const RGB kWhite = {255, 255, 255};
 
 // Texts are drawn with a font of solid white 4 x 8 glyphs (the space
 // transparent), so a text of n characters is 4n pixels wide.
@@ -40,8 +31,9 @@ protected:
           theme(TestTheme())
     {
         FillRaw(s.get(), 20, 30, 40);
-        gPartialUpdates.clear();
+        RecordUpdates(s.get());
     }
+    ~DialogBoxes() { RecordUpdates(0); }
 
     // Clicks (press and release) at a point.
     template <class Box>

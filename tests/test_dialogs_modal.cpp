@@ -5,12 +5,10 @@
 // rectangle only, and every pixel is back as it was once the call returns.
 #include <qel/dialogs.h>
 
-#include "qeltest_ui.h"
+#include "qeltest_modal.h"
 
-#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -20,62 +18,8 @@ using namespace qeltest;
 
 namespace {
 
-// What the display updates showed while a dialog ran.
-struct Updates {
-    SDL_Surface* display = 0;  // updates of other surfaces are ignored
-    SurfacePtr before;         // the display as the application left it
-    SDL_Rect box = {0, 0, 0, 0};
-    int calls = 0;
-    int worstOutside = 0;      // most pixels outside the box changed at one update
-    SurfacePtr firstFrame;     // the display at the first update: the drawn box
-    std::vector<SDL_Rect> partial;  // updates of less than the whole surface
-} gUpdates;
-
-} // namespace
-
-// Stands in for SDL's display update (a no-op under the dummy driver) to see
-// the display at every moment the dialog shows it.
-extern "C" void SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
-{
-    Updates& u = gUpdates;
-    if (!u.display || screen != u.display)
-        return;
-    ++u.calls;
-    if (x || y || w || h) {
-        SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
-        u.partial.push_back(r);
-    }
-    if (!u.firstFrame)
-        u.firstFrame = CopySurface(screen);
-    if (u.before)
-        u.worstOutside = std::max(u.worstOutside, CountDiffs(u.before.get(), screen, u.box.x,
-                                                             u.box.y, u.box.w, u.box.h));
-}
-
-namespace {
-
-void OnWatchdog(int)
-{
-    static const char msg[] = "watchdog: the dialog did not end with its event script\n";
-    ssize_t ignored = write(2, msg, sizeof msg - 1);
-    (void)ignored;
-    _exit(3);
-}
-
-// Fails the whole test program when a dialog is still running after a few seconds.
-class Watchdog {
-public:
-    Watchdog()
-    {
-        signal(SIGALRM, OnWatchdog);
-        alarm(10);
-    }
-    ~Watchdog() { alarm(0); }
-};
-
-// Texts are drawn with a font of solid white 4 x 8 glyphs (the space
-// transparent), made in the display's format.
-const int kGlyphW = 4, kGlyphH = 8;
+// The shared record of the display updates, by the name the tests use.
+UpdateLog& gUpdates = Updates();
 
 // The dialog's rectangle in every test.
 const int kX = 100, kY = 50, kW = 300, kH = 200;
@@ -89,47 +33,6 @@ int RowY(int row)
 const int kButtonY = kY + kH - 32 + 14;
 const int kOkX = kX + 4 + 71, kCancelX = kX + 154 + 71;
 const int kEditX = kX + 50, kEditY = kY + kH - 70 + 14;
-
-void Push(SDL_Event e)
-{
-    ASSERT_EQ(0, SDL_PushEvent(&e)) << "event queue full: shorten the script";
-}
-
-void Button(bool down, int x, int y)
-{
-    Push(ButtonEvent(down, x, y));
-}
-
-void Click(int x, int y)
-{
-    Button(true, x, y);
-    Button(false, x, y);
-}
-
-void Move(int x, int y)
-{
-    Push(MotionEvent(x, y));
-}
-
-void Key(SDLKey sym, Uint16 unicode = 0)
-{
-    Push(KeyEvent(sym, unicode));
-}
-
-// One key press per character, with the character as its symbol and Unicode.
-void Type(const std::string& text)
-{
-    for (char c : text)
-        Key((SDLKey)c, (Uint16)(unsigned char)c);
-}
-
-void Quit()
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_QUIT;
-    Push(e);
-}
 
 // Events the dialog has no use for: they must be swallowed, not end it. The
 // release of Escape is not a cancel; only its press is.
@@ -156,16 +59,6 @@ void Noise()
     Push(e);
 }
 
-// Every event still queued, read as the application's own loop reads them.
-std::vector<SDL_Event> TakeQueue()
-{
-    std::vector<SDL_Event> left;
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-        left.push_back(e);
-    return left;
-}
-
 // The listed names in row order: the matching entries, "." and ".." left
 // out, the one the directory stream gives last on top.
 std::vector<std::string> Rows(const char* extension)
@@ -182,50 +75,18 @@ int RowOf(const std::vector<std::string>& rows, const std::string& name)
     return (int)(it - rows.begin());
 }
 
-// A 480 x 320 display showing the application's picture, a font, a theme
-// with a checked background tile, an empty event queue and a fresh working
-// directory. Depth() gives the display's depth.
+// A 480 x 320 display showing the application's picture, a font of solid
+// white 4 x 8 glyphs (the space transparent), a theme with a checked
+// background tile, an empty event queue and a fresh working directory.
+// Depth() gives the display's depth.
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        display = SDL_SetVideoMode(480, 320, Depth(), SDL_SWSURFACE);
-        ASSERT_TRUE(display != 0) << SDL_GetError();
-        if (display->format->palette) {
-            SDL_Color pal[256];
-            for (int i = 0; i < 256; ++i)
-                pal[i] = PaletteColor(i);
-            SDL_SetColors(display, pal, 0, 256);
-        }
-        FillPattern(display, 7);  // the application's picture
-        font.reset(new TestFont(display, kGlyphW, kGlyphH));
-
-        // A two-colour checked tile, 16 x 16.
-        SDL_PixelFormat* f = display->format;
-        tile.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, f->BitsPerPixel, f->Rmask,
-                                        f->Gmask, f->Bmask, f->Amask));
-        ASSERT_TRUE(tile != nullptr);
-        if (f->palette)
-            SDL_SetColors(tile.get(), f->palette->colors, 0, f->palette->ncolors);
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                RawSetPixel(tile.get(), x, y,
-                            ((x ^ y) & 4) ? SDL_MapRGB(f, 0, 64, 128) : SDL_MapRGB(f, 128, 64, 0));
-
-        theme = TestTheme(QEL_RGB(100, 40, 40, 64));
-        theme.background = tile.get();
-
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        stage.reset(new ModalFixture(Depth(), 480, 320, WhiteGlyph));
+        ASSERT_TRUE(stage->display != 0);
     }
-    void TearDown() override
-    {
-        gUpdates.display = 0;
-        gUpdates.before.reset();
-        gUpdates.firstFrame.reset();
-        font.reset();
-    }
+    void TearDown() override { stage.reset(); }
 
     virtual int Depth() { return 32; }
 
@@ -235,35 +96,34 @@ protected:
     // as it found it.
     bool Run(bool save, char* fileName, const char* extension)
     {
-        Updates& u = gUpdates;
-        u = Updates();
-        u.display = display;
-        u.before = CopySurface(display);
+        SDL_Surface* display = stage->display;
+        CUITheme* theme = &stage->theme;
+        QEL_Sprite* font = &stage->font->sprite;
+        UpdateLog& u = gUpdates;
+        u.before = stage->Begin();
         u.box = SDL_Rect{(Sint16)kX, (Sint16)kY, (Uint16)kW, (Uint16)kH};
         bool result;
         {
             Watchdog dog;
             if (options)
-                result = save ? QEL_SaveFileDialog(display, kX, kY, kW, kH, &theme,
-                                                   &font->sprite, "Save as", "Save",
-                                                   cancelCaption, fileName, extension, options)
-                              : QEL_OpenFileDialog(display, kX, kY, kW, kH, &theme,
-                                                   &font->sprite, "Open", "Open", cancelCaption,
-                                                   fileName, extension, options);
+                result = save ? QEL_SaveFileDialog(display, kX, kY, kW, kH, theme, font, "Save as",
+                                                   "Save", cancelCaption, fileName, extension,
+                                                   options)
+                              : QEL_OpenFileDialog(display, kX, kY, kW, kH, theme, font, "Open",
+                                                   "Open", cancelCaption, fileName, extension,
+                                                   options);
             else
-                result = save ? QEL_SaveFileDialog(display, kX, kY, kW, kH, &theme,
-                                                   &font->sprite, "Save as", "Save",
-                                                   cancelCaption, fileName, extension)
-                              : QEL_OpenFileDialog(display, kX, kY, kW, kH, &theme,
-                                                   &font->sprite, "Open", "Open", cancelCaption,
-                                                   fileName, extension);
+                result = save ? QEL_SaveFileDialog(display, kX, kY, kW, kH, theme, font, "Save as",
+                                                   "Save", cancelCaption, fileName, extension)
+                              : QEL_OpenFileDialog(display, kX, kY, kW, kH, theme, font, "Open",
+                                                   "Open", cancelCaption, fileName, extension);
         }
         left = TakeQueue();
         EXPECT_EQ(expectLeft, left.size()) << "the dialog did not end where the script ends";
         EXPECT_GE(u.calls, 2);
-        EXPECT_TRUE(u.firstFrame != nullptr);
-        if (u.firstFrame) {
-            EXPECT_GT(CountDiffs(u.before.get(), u.firstFrame.get()), kW * kH / 2)
+        EXPECT_TRUE(!u.frames.empty());
+        if (!u.frames.empty()) {
+            EXPECT_GT(CountDiffs(u.before.get(), u.frames[0].get()), kW * kH / 2)
                 << "the first update does not show the box";
         }
         EXPECT_EQ(0, u.worstOutside) << "pixels outside the dialog changed while it ran";
@@ -287,10 +147,7 @@ protected:
     const QEL_FileDialogOptions* options = 0;  // null: the calls without options
     size_t expectLeft = 0;        // events of the script the dialog leaves queued
     std::vector<SDL_Event> left;  // those it left, in queue order
-    SDL_Surface* display = 0;
-    std::unique_ptr<TestFont> font;
-    SurfacePtr tile;
-    CUITheme theme;
+    std::unique_ptr<ModalFixture> stage;
 };
 
 // The behaviour tests run on a 32-bit display; the restore tests on every depth.
@@ -645,21 +502,6 @@ INSTANTIATE_TEST_SUITE_P(Depths, FileDialog, ::testing::Values(32, 24, 16, 8),
                          });
 
 // --- arrows, extra keys and a gamepad --------------------------------------
-
-void Hat(Uint8 value)
-{
-    Push(HatEvent(value));
-}
-
-void Stick(Uint8 axis, Sint16 value)
-{
-    Push(AxisEvent(axis, value));
-}
-
-void PadButton(Uint8 button)
-{
-    Push(JoyButtonEvent(button));
-}
 
 // Dialogs driven as on a handheld: arrows, Left Ctrl to confirm, Left Alt to
 // cancel, or a gamepad with its default buttons; four names listed.

@@ -5,7 +5,7 @@
 // of the shape that lies on the surface.
 #include <qel/dialogs.h>
 
-#include "qeltest_nonregular_files.h"
+#include "qeltest_modal.h"
 #include "qeltest_ui.h"
 
 #include <limits.h>
@@ -155,19 +155,8 @@ TEST(ExtremeGeometry, RegionSavesPastSixteenBitsNeverLandElsewhere)
 // Widgets: the hit test, and every message at extreme rectangles
 // ---------------------------------------------------------------------------
 
-struct Bare : CUIObject {
-    Bare(int x_, int y_, int w_, int h_)
-    {
-        x = x_;
-        y = y_;
-        w = w_;
-        h = h_;
-    }
-    bool SendMessage(int msg, int p1, int p2, SDL_Surface* t) override
-    {
-        return DefaultSendMessage(msg, p1, p2, t);
-    }
-};
+// A widget with only the base handling (the shared one, by a short name).
+typedef BareWidget Bare;
 
 TEST(ExtremeGeometry, HitTestHoldsAtTheEndsOfTheIntRange)
 {
@@ -348,19 +337,13 @@ protected:
         theme.background = tile.get();
         dir.File("a.dat");
         dir.File("b.dat");
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        TakeQueue();
     }
     void TearDown() override
     {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        TakeQueue();
         font.reset();
     }
-
-    static void Push(SDL_Event e) { ASSERT_EQ(0, SDL_PushEvent(&e)); }
 
     // Runs the modal dialog over the script pushed; every pixel must be as
     // it was afterwards.
@@ -369,7 +352,7 @@ protected:
         SurfacePtr before = CopySurface(display);
         bool result;
         {
-            NoBlocking watchdog;  // a dialog still waiting after its script fails the run
+            Watchdog watchdog;  // a dialog still waiting after its script fails the run
             result = save ? QEL_SaveFileDialog(display, r.x, r.y, r.w, r.h, &theme, &font->sprite,
                                                "Save", "Ok", "No", name, "dat", options)
                           : QEL_OpenFileDialog(display, r.x, r.y, r.w, r.h, &theme, &font->sprite,

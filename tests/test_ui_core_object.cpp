@@ -2,30 +2,13 @@
 // strict hit test, and the packed point and pointer helpers of the protocol.
 #include <qel/ui.h>
 
-#include "qeltest.h"
+#include "qeltest_ui.h"
 
 #include <stdint.h>
 
 using namespace qeltest;
 
 namespace {
-
-// A widget that draws nothing of its own: only the base handling.
-class BareWidget : public CUIObject {
-public:
-    BareWidget(int x_, int y_, int w_, int h_, CUITheme* t)
-    {
-        x = x_;
-        y = y_;
-        w = w_;
-        h = h_;
-        theme = t;
-    }
-    bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override
-    {
-        return DefaultSendMessage(msg, p1, p2, target);
-    }
-};
 
 CUITheme BrightTheme()
 {

@@ -187,11 +187,9 @@ protected:
         for (int y = 0; y < kH; y += 6)
             QEL_HorzLine(display.get(), 0, (short)y, kW, QEL_RGB(200, (Uint8)y, 10, 0));
         shadow = CopySurface(display.get());
-        Updates() = UpdateLog();
-        Updates().display = display.get();
-        Updates().shadow = shadow.get();
+        RecordUpdates(display.get(), shadow.get());
     }
-    void TearDown() override { Updates() = UpdateLog(); }
+    void TearDown() override { RecordUpdates(0); }
 
     SurfacePtr display, shadow;
 };
@@ -256,12 +254,10 @@ struct RectsStage {
         g.screen->DrawScreen(s.get());
         SDL_BlitSurface(s.get(), 0, sh.get(), 0);  // as the program's own update would
     }
-    ~RectsStage() { Updates() = UpdateLog(); }
+    ~RectsStage() { RecordUpdates(0); }
     static SDL_Surface* Log(RectsStage* r)
     {
-        Updates() = UpdateLog();
-        Updates().display = r->s.get();
-        Updates().shadow = r->sh.get();
+        RecordUpdates(r->s.get(), r->sh.get());
         return r->s.get();
     }
     SurfacePtr s, sh;

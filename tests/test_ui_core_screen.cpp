@@ -1,8 +1,10 @@
 // CUIScreen: event dispatch seen through recording widgets that log every
-// message they get, and display updates counted by standing in for SDL_UpdateRect.
+// message they get (a widget that grabs the pointer and the wheel message
+// among them), and display updates counted by standing in for SDL_UpdateRect.
 #include <qel/ui.h>
 
 #include "qeltest_ui.h"
+#include "qeltest_widgets.h"
 
 #include <memory>
 #include <set>
@@ -990,6 +992,81 @@ TEST_F(Gamepad, HatAndStickMoveTheFocusWhenDirectionalFocusIsOn)
     EXPECT_EQ(ArrowMessages(1, 2, R), Run(Axis(0, 30000)));
     EXPECT_EQ(ArrowMessages(2, 1, L), Run(Axis(0, -30000)));
     EXPECT_EQ(1, screen.focus);
+}
+
+// ---- The pointer grab and the wheel, seen by a recording widget ---------------
+
+class Grabbing : public CUIObject {
+public:
+    Grabbing(int x_, int y_, int w_, int h_)
+    {
+        x = x_;
+        y = y_;
+        w = w_;
+        h = h_;
+    }
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface*) override
+    {
+        log.push_back({msg, p1, p2});
+        if (msg == MSG_MOUSE_WHEEL)
+            return wheel;
+        return msg != MSG_KEY_DOWN || p1 == SDLK_ESCAPE;
+    }
+    std::vector<std::vector<int>> log;
+    bool wheel = false;
+    int Count(int msg) const
+    {
+        int n = 0;
+        for (const auto& m : log)
+            n += m[0] == msg;
+        return n;
+    }
+};
+
+TEST(ScreenPointer, AGrabbingWidgetGetsEveryPointerMessageAndKeepsEscape)
+{
+    SurfacePtr s = MakeSurface(Fmt::XRGB32, 100, 100);
+    Grabbing a(10, 10, 20, 20), b(50, 50, 20, 20);
+    CUIScreen screen(2);
+    screen.widgets[0] = &a;
+    screen.widgets[1] = &b;
+    screen.DrawScreen(s.get());
+    a.grabsPointer = true;
+    a.log.clear();
+    Play(screen, s.get(), Then({MotionEvent(60, 60)}, Click(60, 60)));
+    EXPECT_EQ(0, screen.focus);
+    EXPECT_EQ(-1, screen.GetClicked());
+    EXPECT_EQ(1, a.Count(MSG_MOUSE_DOWN));
+    EXPECT_EQ(1, a.Count(MSG_MOUSE_UP));
+    EXPECT_EQ(1, a.Count(MSG_MOUSE_MOVE));
+    EXPECT_TRUE(b.log.size() == 1);  // its MSG_DRAW only
+    Play(screen, s.get(), {KeyEvent(SDLK_ESCAPE, 27)});
+    EXPECT_FALSE(screen.GetCancelled());
+    a.grabsPointer = false;
+    Play(screen, s.get(), {KeyEvent(SDLK_ESCAPE, 27)});
+    EXPECT_TRUE(screen.GetCancelled());
+}
+
+TEST(ScreenPointer, TheWheelIsOfferedFirstAndOtherwiseGoesOnAsBefore)
+{
+    SurfacePtr s = MakeSurface(Fmt::XRGB32, 100, 100);
+    Grabbing a(10, 10, 20, 20), b(50, 50, 20, 20);
+    CUIScreen screen(2);
+    screen.widgets[0] = &a;
+    screen.widgets[1] = &b;
+    screen.DrawScreen(s.get());
+    b.wheel = true;
+    Play(screen, s.get(), {ButtonEvent(true, 60, 60, SDL_BUTTON_WHEELDOWN)});
+    EXPECT_EQ(0, screen.focus);  // used: no focus change, no press
+    EXPECT_EQ(0, b.Count(MSG_MOUSE_DOWN));
+    ASSERT_EQ(1, b.Count(MSG_MOUSE_WHEEL));
+    EXPECT_EQ(1, b.log.back()[2]);
+    Play(screen, s.get(), {ButtonEvent(true, 60, 60, SDL_BUTTON_WHEELUP)});
+    EXPECT_EQ(-1, b.log.back()[2]);
+    b.wheel = false;
+    Play(screen, s.get(), {ButtonEvent(true, 60, 60, SDL_BUTTON_WHEELUP)});
+    EXPECT_EQ(1, screen.focus);  // not used: a press as before
+    EXPECT_EQ(1, b.Count(MSG_MOUSE_DOWN));
 }
 
 } // namespace

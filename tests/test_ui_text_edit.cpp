@@ -17,7 +17,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kBackground = {30, 60, 90};
 const int kGlyphW = 8, kGlyphH = 10;
 
 // The colour of a letter's glyph: red is the character code.

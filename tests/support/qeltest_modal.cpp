@@ -1,101 +1,11 @@
 #include "qeltest_modal.h"
 
-#include <signal.h>
 #include <string.h>
 #include <unistd.h>
 
 #include <algorithm>
 
 namespace qeltest {
-
-UpdateLog& Updates()
-{
-    static UpdateLog log;
-    return log;
-}
-
-} // namespace qeltest
-
-namespace {
-
-// Copies the bytes of rectangle r (cut to the display) from the display onto
-// the shadow, as a screen shows them.
-void Present(qeltest::UpdateLog& u, SDL_Rect r)
-{
-    SDL_Surface* d = u.display;
-    if (!u.shadow || u.shadow->w != d->w || u.shadow->h != d->h)
-        return;
-    const int x0 = r.x > 0 ? r.x : 0, y0 = r.y > 0 ? r.y : 0;
-    const int x1 = r.x + r.w < d->w ? r.x + r.w : d->w;
-    const int y1 = r.y + r.h < d->h ? r.y + r.h : d->h;
-    const int bpp = d->format->BytesPerPixel;
-    for (int row = y0; row < y1 && x1 > x0; ++row)
-        memcpy((Uint8*)u.shadow->pixels + row * u.shadow->pitch + x0 * bpp,
-               (const Uint8*)d->pixels + row * d->pitch + x0 * bpp, (size_t)(x1 - x0) * bpp);
-}
-
-} // namespace
-
-// Stand in for SDL's display updates to see the display at every moment a
-// dialog or a screen shows it.
-extern "C" void SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
-{
-    qeltest::UpdateLog& u = qeltest::Updates();
-    if (!u.display || screen != u.display)
-        return;
-    ++u.calls;
-    if (u.frames.size() < 64)
-        u.frames.push_back(qeltest::CopySurface(screen));
-    SDL_Rect r;
-    const bool whole = x == 0 && y == 0 && w == 0 && h == 0;
-    r.x = (Sint16)x;
-    r.y = (Sint16)y;
-    r.w = (Uint16)(whole ? screen->w : w);
-    r.h = (Uint16)(whole ? screen->h : h);
-    Present(u, r);
-}
-
-extern "C" void SDL_UpdateRects(SDL_Surface* screen, int n, SDL_Rect* rects)
-{
-    qeltest::UpdateLog& u = qeltest::Updates();
-    if (!u.display || screen != u.display)
-        return;
-    ++u.partialCalls;
-    for (int i = 0; i < n; ++i) {
-        // SDL wants every rectangle wholly on the display.
-        const SDL_Rect& r = rects[i];
-        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= screen->w &&
-                    r.y + r.h <= screen->h)
-            << "rectangle " << r.x << "," << r.y << " " << r.w << "x" << r.h << " off the display";
-        u.partialPixels += (long long)r.w * r.h;
-        Present(u, r);
-    }
-}
-
-namespace qeltest {
-
-namespace {
-
-void OnWatchdog(int)
-{
-    static const char msg[] = "watchdog: the dialog did not end with its event script\n";
-    ssize_t ignored = write(2, msg, sizeof msg - 1);
-    (void)ignored;
-    _exit(3);
-}
-
-} // namespace
-
-Watchdog::Watchdog()
-{
-    signal(SIGALRM, OnWatchdog);
-    alarm(10);
-}
-
-Watchdog::~Watchdog()
-{
-    alarm(0);
-}
 
 void Push(SDL_Event e)
 {
@@ -119,6 +29,11 @@ void Click(int x, int y)
     Push(ButtonEvent(false, x, y));
 }
 
+void Move(int x, int y)
+{
+    Push(MotionEvent(x, y));
+}
+
 void Quit()
 {
     SDL_Event e;
@@ -130,6 +45,11 @@ void Quit()
 void Hat(Uint8 value)
 {
     Push(HatEvent(value));
+}
+
+void Stick(Uint8 axis, Sint16 value)
+{
+    Push(AxisEvent(axis, value));
 }
 
 void PadButton(Uint8 button)
@@ -173,7 +93,7 @@ std::string WorkingDir()
     return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
 }
 
-ModalFixture::ModalFixture(int depth, int w, int h)
+ModalFixture::ModalFixture(int depth, int w, int h, RGB (*glyph)(int code))
 {
     display = SDL_SetVideoMode(w, h, depth, SDL_SWSURFACE);
     if (!display) {
@@ -187,7 +107,7 @@ ModalFixture::ModalFixture(int depth, int w, int h)
         SDL_SetColors(display, pal, 0, 256);
     }
     FillPattern(display, 7);  // the application's picture
-    font.reset(new TestFont(display, 4, 8, CodeGlyph));
+    font.reset(new TestFont(display, 4, 8, glyph));
 
     SDL_PixelFormat* f = display->format;
     tile.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, f->BitsPerPixel, f->Rmask, f->Gmask,
@@ -205,15 +125,14 @@ ModalFixture::ModalFixture(int depth, int w, int h)
 
 ModalFixture::~ModalFixture()
 {
-    Updates() = UpdateLog();
+    RecordUpdates(0);
     font.reset();
     TakeQueue();
 }
 
 SurfacePtr ModalFixture::Begin()
 {
-    Updates() = UpdateLog();
-    Updates().display = display;
+    RecordUpdates(display);
     cwd = WorkingDir();
     return CopySurface(display);
 }

@@ -1,15 +1,16 @@
 // Running modal dialogs in tests: a display with an application picture, a
 // font whose glyphs can be read back and a theme with a checked background;
-// scripts of SDL events pushed before the call; a watchdog that turns a
-// dialog that never ends into a failure; and a record of what every display
-// update showed. Linking this file replaces SDL_UpdateRect in the test
-// program (a no-op under the dummy driver) to take that record.
+// scripts of SDL events pushed before the call; with the watchdog that turns
+// a dialog that never ends into a failure and the record of what every
+// display update showed (which replaces SDL_UpdateRect in the test program).
 #ifndef QELTEST_MODAL_H
 #define QELTEST_MODAL_H
 
 #include <qel/dialogs.h>
 
 #include "qeltest_ui.h"
+#include "qeltest_updates.h"
+#include "qeltest_watchdog.h"
 
 #include <memory>
 #include <string>
@@ -17,34 +18,15 @@
 
 namespace qeltest {
 
-// What the display updates showed while a dialog ran.
-struct UpdateLog {
-    SDL_Surface* display = 0;          // updates of other surfaces are ignored
-    int calls = 0;                     // of SDL_UpdateRect
-    std::vector<SurfacePtr> frames;    // the display at each SDL_UpdateRect (the first 64)
-    // When set, a surface of the display's size and layout that receives,
-    // from every update of either kind, only the rectangles it names: what a
-    // real screen would show.
-    SDL_Surface* shadow = 0;
-    int partialCalls = 0;              // of SDL_UpdateRects
-    long long partialPixels = 0;       // pixels those calls named
-};
-UpdateLog& Updates();
-
-// Fails the whole test program when a dialog is still running after ten seconds.
-class Watchdog {
-public:
-    Watchdog();
-    ~Watchdog();
-};
-
 // Event scripts: each call pushes one event (a failure when the queue is full).
 void Push(SDL_Event e);
 void Key(SDLKey sym, Uint16 unicode = 0);
 void Type(const std::string& text);  // a key press per character
 void Click(int x, int y);            // press and release
+void Move(int x, int y);             // the pointer to (x, y), no button held
 void Quit();
 void Hat(Uint8 value);
+void Stick(Uint8 axis, Sint16 value);
 void PadButton(Uint8 button);
 // Every event still queued, read as the application's own loop reads them.
 std::vector<SDL_Event> TakeQueue();
@@ -57,11 +39,11 @@ SDL_Rect DiffBounds(SDL_Surface* a, SDL_Surface* b);
 std::string WorkingDir();
 
 // A display of w x h at `depth` bits showing a pattern, a font of 4 x 8
-// glyphs coloured by CodeGlyph (ReadText reads them back), a theme whose
-// background is a two-colour checked tile, an empty event queue.
+// glyphs coloured by `glyph` (with CodeGlyph ReadText reads them back), a
+// theme whose background is a two-colour checked tile, an empty event queue.
 class ModalFixture {
 public:
-    ModalFixture(int depth, int w = 480, int h = 320);
+    ModalFixture(int depth, int w = 480, int h = 320, RGB (*glyph)(int code) = CodeGlyph);
     ~ModalFixture();
     ModalFixture(const ModalFixture&) = delete;
     ModalFixture& operator=(const ModalFixture&) = delete;

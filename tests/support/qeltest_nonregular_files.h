@@ -6,9 +6,9 @@
 #define QELTEST_NONREGULAR_FILES_H
 
 #include "qeltest.h"
+#include "qeltest_watchdog.h"
 
 #include <errno.h>
-#include <signal.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -49,23 +49,10 @@ inline std::vector<std::string> SpecialFiles(const TempDir& dir)
     return paths;
 }
 
-inline void OnLoaderBlocked(int)
-{
-    static const char msg[] = "watchdog: a loader blocked on a special file\n";
-    ssize_t ignored = write(2, msg, sizeof msg - 1);
-    (void)ignored;
-    _exit(3);
-}
-
 // While it lives, a loader that waits on a file ends the test program with
 // a failure after a few seconds.
-struct NoBlocking {
-    NoBlocking()
-    {
-        signal(SIGALRM, OnLoaderBlocked);
-        alarm(10);
-    }
-    ~NoBlocking() { alarm(0); }
+struct NoBlocking : Watchdog {
+    NoBlocking() : Watchdog("a loader blocked on a special file") {}
 };
 
 } // namespace qeltest

@@ -1,7 +1,10 @@
 #include "qeltest_ui.h"
 
+#include <dirent.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <algorithm>
 
 namespace qeltest {
 
@@ -34,6 +37,20 @@ int DiffsIn(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h)
         for (int px = x; px < x + w; ++px)
             if (RawPixel(a, px, py) != RawPixel(b, px, py))
                 ++n;
+    return n;
+}
+
+int DiffsOutsideListParts(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h, int strip)
+{
+    const int rowsX = x + strip + 1, rowsY = y + 1, rowsW = w - strip - 2;
+    int n = 0;
+    for (int py = 0; py < a->h; ++py)
+        for (int px = 0; px < a->w; ++px) {
+            bool inStrip = px >= x && px < x + strip && py >= y && py < y + h;
+            bool inRows = px >= rowsX && px < rowsX + rowsW && py >= rowsY && py < y + h - 1;
+            if (!inStrip && !inRows && RawPixel(a, px, py) != RawPixel(b, px, py))
+                ++n;
+        }
     return n;
 }
 
@@ -210,6 +227,26 @@ std::vector<std::string> StreamOrder(const char* extension)
     while (const char* n = lister.GetNextName())
         if (strcmp(n, ".") != 0 && strcmp(n, "..") != 0)
             names.push_back(n);
+    return names;
+}
+
+std::vector<std::string> NewestFirst(const std::string& suffix)
+{
+    std::vector<std::string> names;
+    DIR* d = opendir(".");
+    EXPECT_TRUE(d != nullptr);
+    if (!d)
+        return names;
+    while (struct dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..")
+            continue;
+        if (n.size() >= suffix.size() &&
+            n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
+            names.push_back(n);
+    }
+    closedir(d);
+    std::reverse(names.begin(), names.end());
     return names;
 }
 

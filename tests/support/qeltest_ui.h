@@ -18,6 +18,15 @@ namespace qeltest {
 
 // ---- Theme and colours --------------------------------------------------------
 
+// Colours the widget suites draw with and look for: white, pure red, green
+// and blue (exact entries of the 8-bit palette too), and the background
+// their surfaces are filled with.
+const RGB kWhite = {255, 255, 255};
+const RGB kRed = {255, 0, 0};
+const RGB kGreen = {0, 255, 0};
+const RGB kBlue = {0, 0, 255};
+const RGB kBackground = {30, 60, 90};
+
 // A theme with a distinct colour for every shade (so a look can be told by
 // its pixels), middles derived, and the given face colour.
 CUITheme TestTheme(QEL_RGBA face = QEL_RGB(100, 40, 40, 0));
@@ -31,10 +40,35 @@ int Pt(int x, int y);
 // Pixels of the rectangle (x, y, w, h) whose raw values differ between a and b.
 int DiffsIn(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h);
 
+// Pixels whose raw values differ between a and b outside the two parts a
+// list at (x, y, w, h) with a scroll bar strip `strip` wide redraws: the
+// strip and the rows area inside the frame. What is counted is the rows
+// area's frame and everything around the list.
+int DiffsOutsideListParts(SDL_Surface* a, SDL_Surface* b, int x, int y, int w, int h, int strip);
+
 // Which look the bevel on (x, y, w, .) shows, by its top-left and top-right
 // pixels (the first and middle colour of the shade): LOOK_RESTING,
 // LOOK_HOVERED, LOOK_PRESSED or LOOK_SUNKEN; -1 for none of them.
 int LookOf(SDL_Surface* s, const CUITheme& t, int x, int y, int w);
+
+// ---- Widgets ------------------------------------------------------------------
+
+// A widget that draws nothing of its own: only CUIObject's base handling.
+class BareWidget : public CUIObject {
+public:
+    BareWidget(int x_, int y_, int w_, int h_, CUITheme* t = 0)
+    {
+        x = x_;
+        y = y_;
+        w = w_;
+        h = h_;
+        theme = t;
+    }
+    bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override
+    {
+        return DefaultSendMessage(msg, p1, p2, target);
+    }
+};
 
 // ---- Sprites and fonts built in memory ----------------------------------------
 
@@ -102,6 +136,12 @@ std::vector<std::string> Names(List* list);
 // The names a directory lister gives for the working directory, in the
 // order the stream delivers them, "." and ".." left out.
 std::vector<std::string> StreamOrder(const char* extension);
+
+// The names a scan of the working directory must give, read without the
+// library: the entries that end with suffix, less "." and "..", in the
+// reverse of the order the stream delivers them (the entry read last comes
+// first).
+std::vector<std::string> NewestFirst(const std::string& suffix);
 
 } // namespace qeltest
 

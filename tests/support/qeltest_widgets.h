@@ -1,6 +1,7 @@
 // Fixtures shared by the suites of the widgets for whole programs: a surface
 // of one layout with a theme and fonts, a script of SDL events pushed and
-// then played through a screen, and pixel checks over rectangles.
+// then played through a screen, pixel checks over rectangles and fills of a
+// model surface.
 #ifndef QELTEST_WIDGETS_H
 #define QELTEST_WIDGETS_H
 
@@ -13,7 +14,7 @@
 
 namespace qeltest {
 
-const RGB kWidgetBackground = {30, 60, 90};
+const RGB kWidgetBackground = kBackground;
 
 // A surface of one layout filled with a pattern, a theme whose face is
 // opaque, a font of solid white 4 x 8 glyphs and a font of 4 x 8 glyphs in a
@@ -82,6 +83,27 @@ inline int CountColour(SDL_Surface* s, int x, int y, int w, int h, RGB c)
             if (px >= 0 && py >= 0 && px < s->w && py < s->h && RawRGB(s, px, py) == want)
                 ++n;
     return n;
+}
+
+// Pixels of the rectangle that do not hold colour c (as the surface stores
+// it); the rectangle must lie on the surface.
+inline int NotColour(SDL_Surface* s, int x, int y, int w, int h, RGB c)
+{
+    const RGB want = Stored(s, c.r, c.g, c.b);
+    int n = 0;
+    for (int py = y; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px)
+            if (RawRGB(s, px, py) != want)
+                ++n;
+    return n;
+}
+
+// Fills a rectangle of a model (a surface a test draws what it expects on)
+// with colour c, through SDL alone.
+inline void ModelFill(SDL_Surface* s, int x, int y, int w, int h, RGB c)
+{
+    SDL_Rect r = {(Sint16)x, (Sint16)y, (Uint16)w, (Uint16)h};
+    SDL_FillRect(s, &r, SDL_MapRGB(s->format, c.r, c.g, c.b));
 }
 
 } // namespace qeltest

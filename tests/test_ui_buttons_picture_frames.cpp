@@ -1,6 +1,6 @@
-// Regressions found by driving every widget with random event streams, and
-// the picture-button crash paths: each case once crashed, overflowed or read
-// outside a table.
+// Picture buttons given frames their sprite does not hold, loaded from
+// files on every main layout: the crash paths that random event streams over
+// every widget found, each of which once crashed or read outside a table.
 #include <qel/ui.h>
 
 #include "qeltest.h"
@@ -9,7 +9,6 @@
 
 #include <limits.h>
 
-#include <ostream>
 #include <string>
 
 using namespace qeltest;
@@ -35,10 +34,6 @@ bool Uniform(SDL_Surface* s, int x, int y, int w, int h)
                 return false;
     return true;
 }
-
-// ---------------------------------------------------------------------------
-// Picture buttons
-// ---------------------------------------------------------------------------
 
 class PictureButtons : public ::testing::TestWithParam<Fmt> {
 protected:
@@ -113,78 +108,5 @@ TEST_P(PictureButtons, CyclerOnASpriteWithoutFramesNeitherStepsNorDraws)
 
 INSTANTIATE_TEST_SUITE_P(Formats, PictureButtons, ::testing::ValuesIn(MainFormats()),
                          FormatName);
-
-// ---------------------------------------------------------------------------
-// Scroll bar window at the top of int
-// ---------------------------------------------------------------------------
-
-// A page size of 0 or less puts the last first value past maxVal; at the top
-// of int that used to overflow on the next step down and wrap page steps and
-// drags to negative values.
-struct TopCase {
-    int min, max, nbVisible;
-};
-
-void PrintTo(const TopCase& c, std::ostream* os)
-{
-    *os << "[" << c.min << ", " << c.max << "] page " << c.nbVisible;
-}
-
-class ScrollBarAtIntMax : public ::testing::TestWithParam<TopCase> {};
-
-TEST_P(ScrollBarAtIntMax, StepsStopAtIntMax)
-{
-    const TopCase c = GetParam();
-    SurfacePtr s = MakeSurface(Fmt::XRGB32, 40, 120);
-    CUITheme theme = TestTheme(QEL_RGB(30, 60, 120, 0));
-    CUIVertScrollBar bar(4, 4, 12, 100, &theme, c.min, c.max, c.min, c.nbVisible, 10);
-    bar.SendMessage(MSG_DRAW, 0, 0, s.get());
-
-    bar.SetBaseVal(INT_MAX);
-    EXPECT_EQ(INT_MAX, bar.GetBaseVal());
-    // Down key, the lower arrow, presses in the track above, on and below
-    // the thumb, and a drag far down: the window never leaves [min, INT_MAX].
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(bar.SendMessage(MSG_KEY_DOWN, SDLK_DOWN, 0, s.get()));
-        EXPECT_EQ(INT_MAX, bar.GetBaseVal());
-    }
-    EXPECT_TRUE(bar.SendMessage(MSG_MOUSE_DOWN, QEL_PackPoint(9, 100), 1, s.get()));
-    EXPECT_EQ(INT_MAX, bar.GetBaseVal());
-    for (int y = 15; y < 94; y += 6) {
-        bar.SendMessage(MSG_MOUSE_DOWN, QEL_PackPoint(9, y), 1, s.get());
-        bar.SendMessage(MSG_MOUSE_MOVE, QEL_PackPoint(9, 2000), 1, s.get());
-        bar.SendMessage(MSG_MOUSE_UP, QEL_PackPoint(9, 2000), 0, s.get());
-        EXPECT_GE(bar.GetBaseVal(), c.min);
-    }
-    bar.SetBaseVal(INT_MAX);
-    bar.Inc();
-    EXPECT_EQ(INT_MAX, bar.GetBaseVal());
-    bar.Dec();
-    EXPECT_EQ(c.min < INT_MAX ? INT_MAX - 1 : INT_MAX, bar.GetBaseVal());
-    EXPECT_EQ(c.min, bar.GetVal());  // the owner's value is never moved
-}
-
-INSTANTIATE_TEST_SUITE_P(PageSizes, ScrollBarAtIntMax,
-                         ::testing::Values(TopCase{INT_MAX - 3, INT_MAX, 0},
-                                           TopCase{INT_MAX - 3, INT_MAX, -1},
-                                           TopCase{INT_MAX - 100, INT_MAX, -100},
-                                           TopCase{0, INT_MAX, -5},
-                                           TopCase{INT_MAX, INT_MAX, -128}));
-
-TEST(ScrollBarLastBase, OrdinaryWindowEndsOnMaxVal)
-{
-    CUITheme theme = TestTheme(QEL_RGB(30, 60, 120, 0));
-    CUIVertScrollBar bar(0, 0, 12, 100, &theme, 0, 99, 0, 10, 10);
-    bar.SetBaseVal(90);
-    EXPECT_EQ(90, bar.GetBaseVal());
-    bar.SetBaseVal(91);
-    EXPECT_EQ(90, bar.GetBaseVal());
-    bar.Inc();
-    EXPECT_EQ(90, bar.GetBaseVal());
-    // An empty window may start one past maxVal, as before.
-    CUIVertScrollBar empty(0, 0, 12, 100, &theme, 0, 99, 0, 0, 10);
-    empty.SetBaseVal(100);
-    EXPECT_EQ(100, empty.GetBaseVal());
-}
 
 } // namespace

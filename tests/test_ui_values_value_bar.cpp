@@ -11,7 +11,6 @@ using namespace qeltest;
 
 namespace {
 
-const RGB kBackground = {30, 60, 90};
 const RGB kFace = Of(TestTheme().faceColor);  // what the fill is drawn in
 
 // The opaque face colour as the translucent fill leaves it over the background.
