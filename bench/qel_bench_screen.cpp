@@ -4,7 +4,8 @@
 // and with partial updates), Down and Up in a list of 200 names, a line of
 // text, lists of 1 000 to 100 000 names
 // scrolled at their top and at their end (string list, file lister, both
-// dialog boxes), and sprite loading, at 32 and 16 bits (8 for the loading).
+// dialog boxes), and sprite loading, at 32 and 16 bits (8 for the loading);
+// and tab pages of INT_MAX slots on a 3-slot screen added, drawn and switched.
 //
 // Each case runs twice in the same process: "qel" is the library, "plain" is
 // the library built with its fast paths compiled out (QEL_PLAIN_FORMS), the

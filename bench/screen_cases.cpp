@@ -2,8 +2,9 @@
 // presses in its text edit and list (also on the display, with whole and with
 // partial updates), Down and Up in a list of 200 names, a line of text, lists
 // of many names
-// drawn and scrolled at their top and at their end, and sprite loading. Built
-// once against the library and once against its plain build (see
+// drawn and scrolled at their top and at their end, sprite loading, and tab
+// pages of a huge slot count added, drawn and switched on a small screen.
+// Built once against the library and once against its plain build (see
 // screen_cases.h); nothing here knows which.
 #include "screen_common.h"
 
@@ -498,6 +499,92 @@ void TeardownList(void* state)
     delete static_cast<ListState*>(state);
 }
 
+// ---- tab pages of a huge slot count ------------------------------------------
+
+#if !defined(QEL_BENCH_BEFORE)  // the earlier revision has no tab pages
+
+// A 160 x 120 screen of three slots: a tab row and two buttons, with two
+// pages of INT_MAX slots each (from slot 1 and from slot 2). What one call
+// costs must follow the screen's table, not the count.
+struct TabsState {
+    SDL_Surface* screen = 0;
+    CUITheme theme;
+    QEL_Sprite font;
+    CUIScreen ui{3};
+    CUITabPages* tabs = 0;
+    CUINormalButton* buttons[2] = {};
+    int step = 0;
+    ~TabsState()
+    {
+        delete tabs;
+        for (CUINormalButton* b : buttons)
+            delete b;
+        font.FreeFrames();
+        if (screen)
+            SDL_FreeSurface(screen);
+    }
+};
+
+const int kHugeCount = 0x7fffffff;
+
+void* SetupTabs(const char* assets, const char** why)
+{
+    TabsState* t = new TabsState;
+    const std::string dir = assets;
+    t->screen = MakeScreen(32, 160, 120);
+    if (!t->screen || !t->theme.Load((dir + "/default.theme").c_str()) ||
+        !t->font.Load((dir + "/font.spr").c_str(), t->screen->format)) {
+        *why = "cannot load the theme or the font";
+        delete t;
+        return 0;
+    }
+    t->tabs = new CUITabPages(10, 10, 140, 20, &t->theme, &t->font, &t->ui, 10, 30, 140, 80);
+    t->buttons[0] = new CUINormalButton(20, 40, 80, 24, &t->theme, &t->font, "one", true);
+    t->buttons[1] = new CUINormalButton(20, 74, 80, 24, &t->theme, &t->font, "two", true);
+    t->ui.widgets[0] = t->tabs;
+    t->ui.widgets[1] = t->buttons[0];
+    t->ui.widgets[2] = t->buttons[1];
+    t->tabs->AddPage("all", 1, kHugeCount);
+    t->tabs->AddPage("last", 2, kHugeCount);
+    t->ui.DrawScreen(t->screen);
+    return t;
+}
+
+// The second page added again: AddPage walks both pages twice (visibility,
+// then what switching may draw).
+void StepTabsAdd(void* state)
+{
+    TabsState* t = static_cast<TabsState*>(state);
+    t->tabs->nbPages = 1;
+    t->tabs->AddPage("last", 2, kHugeCount);
+}
+
+void StepTabsDraw(void* state)
+{
+    TabsState* t = static_cast<TabsState*>(state);
+    t->ui.DrawScreen(t->screen);
+}
+
+// The other page, drawn.
+void StepTabsSwitch(void* state)
+{
+    TabsState* t = static_cast<TabsState*>(state);
+    t->tabs->SetPage(++t->step & 1, t->screen);
+}
+
+void TeardownTabs(void* state)
+{
+    delete static_cast<TabsState*>(state);
+}
+
+#define TABS_CASES                                                                        \
+    {"tabs/add_page/huge_count", 1, SetupTabs, StepTabsAdd, TeardownTabs},                \
+    {"tabs/draw_screen/huge_count", 1, SetupTabs, StepTabsDraw, TeardownTabs},            \
+    {"tabs/set_page/huge_count", 1, SetupTabs, StepTabsSwitch, TeardownTabs},
+#else
+#define TABS_CASES
+#endif
+
 // ---- sprite loading ---------------------------------------------------------
 
 // Writes a sprite file of one 256 x 256 picture to a new temporary file:
@@ -644,6 +731,7 @@ const QelScreenCase kCases[] = {
     {"sprite_load/32bit/256x256", 65536, SetupLoad<32, false>, StepLoad, TeardownLoad},
     {"sprite_load/16bit/256x256", 65536, SetupLoad<16, false>, StepLoad, TeardownLoad},
     {"sprite_load/8bit/256x256", 65536, SetupLoad<8, false>, StepLoad, TeardownLoad},
+    TABS_CASES
 };
 
 } // namespace

@@ -4,8 +4,10 @@
 // handing Up and Down at their ends to the screen.
 #include <qel/ui.h>
 
+#include "qeltest_watchdog.h"
 #include "qeltest_widgets.h"
 
+#include <limits.h>
 #include <memory>
 #include <vector>
 
@@ -172,6 +174,94 @@ TEST(TabsPages, BadPagesAndSlotsChangeNothing)
     alone.SendMessage(MSG_DRAW, 0, 0, t.s());
     EXPECT_TRUE(alone.SendMessage(MSG_KEY_DOWN, SDLK_RIGHT, 0, t.s()));
     EXPECT_EQ(1, alone.GetPage());
+}
+
+// A page's slots past the screen's table are left alone: a count up to
+// INT_MAX (and a first slot plus count past the ends of int) does what the
+// slots inside the table alone do, and runs over the table only. Slots 3 and
+// 4 of the table lie past its end (nbWidgets 3): a page that reached them
+// would hide the one shown or show the one hidden.
+TEST(TabsPages, HugeCountsActOnTheTableAlone)
+{
+    // Running through the count would take seconds per call, minutes here.
+    Watchdog dog("a tab page ran through its slot count, not the screen's table");
+    struct Page {
+        int firstSlot, nbSlots;  // as given
+        int plainFirst, plainCount;  // the same slots of the table, counted plainly
+    };
+    const Page pages[] = {
+        {1, INT_MAX, 1, 2},        // every widget of the table
+        {2, INT_MAX, 2, 1},        // the last one
+        {-1, INT_MAX, 0, 3},       // from before the table: the tab row's slot is skipped
+        {INT_MAX, INT_MAX, 3, 0},  // first slot + count past INT_MAX: none
+        {INT_MIN, INT_MAX, 3, 0},  // ends at -2: none
+        {INT_MIN, 2, 3, 0},
+        {3, INT_MAX, 3, 0},        // starts at the end of the table
+    };
+    const int nbPages = (int)(sizeof pages / sizeof pages[0]);
+    struct Stage {
+        Stage()
+            : st(Fmt::XRGB32, 160, 120), screen(5),
+              tabs(10, 10, 140, 16, &st.theme, &st.white.sprite, &screen, 10, 26, 140, 80),
+              a(20, 40, 60, 16, &st.theme, &st.white.sprite, "A", true),
+              b(20, 70, 60, 16, &st.theme, &st.white.sprite, "B", true),
+              shownPast(90, 40, 20, 20), hiddenPast(90, 70, 20, 20)
+        {
+            FillPattern(st.s());
+            CUIObject* all[] = {&tabs, &a, &b, &shownPast, &hiddenPast};
+            for (int i = 0; i < 5; ++i)
+                screen.widgets[i] = all[i];
+            screen.nbWidgets = 3;
+            hiddenPast.visible = false;
+        }
+        WidgetStage st;
+        CUIScreen screen;
+        CUITabPages tabs;
+        CUINormalButton a, b;
+        BareWidget shownPast, hiddenPast;
+    };
+    Stage huge, plain;
+    for (int i = 0; i < nbPages; ++i) {
+        EXPECT_EQ(i, huge.tabs.AddPage("p", pages[i].firstSlot, pages[i].nbSlots));
+        EXPECT_EQ(i, plain.tabs.AddPage("p", pages[i].plainFirst, pages[i].plainCount));
+        // The page keeps its slots as given.
+        EXPECT_EQ(pages[i].firstSlot, huge.tabs.pages[i].firstSlot);
+        EXPECT_EQ(pages[i].nbSlots, huge.tabs.pages[i].nbSlots);
+    }
+    huge.screen.DrawScreen(huge.st.s());
+    plain.screen.DrawScreen(plain.st.s());
+    for (int p : {0, 1, 2, 3, 4, 5, 6, 0, 2, 1}) {
+        SCOPED_TRACE(p);
+        huge.tabs.SetPage(p, huge.st.s());
+        plain.tabs.SetPage(p, plain.st.s());
+        EXPECT_EQ(plain.a.visible, huge.a.visible);
+        EXPECT_EQ(plain.b.visible, huge.b.visible);
+        EXPECT_TRUE(huge.tabs.visible);
+        EXPECT_TRUE(huge.shownPast.visible);
+        EXPECT_FALSE(huge.hiddenPast.visible);
+        EXPECT_EQ(0, CountDiffs(huge.st.s(), plain.st.s()));
+        const SDL_Rect& ho = huge.tabs.outsideArea;
+        const SDL_Rect& po = plain.tabs.outsideArea;
+        EXPECT_TRUE(ho.x == po.x && ho.y == po.y && ho.w == po.w && ho.h == po.h);
+        Play(huge.screen, huge.st.s(), {KeyEvent(SDLK_TAB, 9)});
+        Play(plain.screen, plain.st.s(), {KeyEvent(SDLK_TAB, 9)});
+        EXPECT_EQ(plain.screen.focus, huge.screen.focus);
+    }
+    EXPECT_FALSE(huge.a.visible);  // page 1: B alone
+    EXPECT_TRUE(huge.b.visible);
+    huge.screen.DrawScreen(huge.st.s());
+    plain.screen.DrawScreen(plain.st.s());
+    EXPECT_EQ(0, CountDiffs(huge.st.s(), plain.st.s()));
+    // The table as it is at each call: grown, its new slots are the pages'.
+    huge.screen.nbWidgets = 5;
+    huge.tabs.SetPage(6, 0);  // from slot 3 on
+    EXPECT_FALSE(huge.a.visible);
+    EXPECT_FALSE(huge.b.visible);
+    EXPECT_TRUE(huge.shownPast.visible);
+    EXPECT_TRUE(huge.hiddenPast.visible);
+    huge.tabs.SetPage(3, 0);  // none
+    EXPECT_FALSE(huge.shownPast.visible);
+    EXPECT_FALSE(huge.hiddenPast.visible);
 }
 
 // ---- Lists hand Up and Down at their ends to the screen -------------------------

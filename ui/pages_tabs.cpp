@@ -24,17 +24,20 @@ int OwnSlot(CUITabPages* t)
     return -1;
 }
 
-// Calls f(widget) for every filled slot of page p.
+// Calls f(widget, slot) for every filled slot of page p, in slot order. Only
+// the part of the page inside the screen's table is walked, whatever its
+// count: the range is cut in 64 bits, where firstSlot + nbSlots cannot wrap.
 template <typename F>
 void ForSlots(CUITabPages* t, int p, F f)
 {
     if (!t->screen || p < 0 || p >= t->nbPages)
         return;
     const QEL_TabPage& page = t->pages[p];
-    for (int k = 0; k < page.nbSlots; ++k) {
-        const long long slot = (long long)page.firstSlot + k;
-        if (slot < 0 || slot >= t->screen->nbWidgets)
-            continue;
+    const long long first = page.firstSlot > 0 ? page.firstSlot : 0;
+    long long end = (long long)page.firstSlot + page.nbSlots;
+    if (end > t->screen->nbWidgets)
+        end = t->screen->nbWidgets;
+    for (long long slot = first; slot < end; ++slot) {
         CUIObject* o = t->screen->widgets[slot];
         if (o && o != t)
             f(o, (int)slot);

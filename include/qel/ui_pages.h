@@ -46,6 +46,13 @@ struct QEL_TabPage {
 /// slot before every slot of its pages, so that its MSG_DRAW comes first, and
 /// keep the screen alive while the widget is used.
 ///
+/// A page's slots outside the screen's table (below 0, or from nbWidgets on)
+/// are left alone: never read, shown or hidden. Only the part of the range
+/// inside the table counts, as the table is at each call, whatever the count
+/// (up to INT_MAX, with firstSlot + nbSlots past the ends of int too), so a
+/// page costs no more than the table's slots; a page wholly outside it shows
+/// the bare page area. Empty slots and the tab row's own slot are skipped.
+///
 /// | message | does | returns |
 /// |---|---|---|
 /// | MSG_DRAW | only the current page's slots visible, focus strips saved, tabs, page area | true |
@@ -75,7 +82,9 @@ public:
 
     /// Adds a page of the slots firstSlot .. firstSlot + nbSlots - 1 with
     /// its caption, hidden unless it is the current page; returns its index,
-    /// or -1 when TAB_PAGES_MAX pages are there. Draws nothing.
+    /// or -1 when TAB_PAGES_MAX pages are there. Draws nothing. The page
+    /// keeps firstSlot and nbSlots as given (a count of 0 or less as 0);
+    /// slots outside the screen's table are left alone, as above.
     int AddPage(const char* caption, int firstSlot, int nbSlots);
     /// Makes page the current one (an index outside the pages changes
     /// nothing); with a target, redraws the tabs and the page area as above.
