@@ -114,6 +114,8 @@ TEST_F(CheckBoxScreen, ReturnConfirmKeysGamepadAndClicksFlipIt)
         {"gamepad confirm", {JoyButtonEvent(0)}, -1},
         {"click", Click(30, 48), 1},
     };
+    // Return and what acts as it flip it and report no click; a click (a
+    // press and release on it) flips it and reports one.
     bool want = false;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

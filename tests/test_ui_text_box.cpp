@@ -155,6 +155,172 @@ TEST(TextBoxCursor, TheInsertionBarShowsWhileFocused)
     EXPECT_EQ(0, CountColour(st.s(), 16, LineY(1), 1, 8, bar));
 }
 
+// Home and End act on the wrapped line, not on the text's line between
+// '\n's. "abcdefghij klm" wraps as "abcdef" (cut inside the word), "ghij"
+// (the space vanishes at the break) and "klm", at offsets 0, 6 and 11.
+TEST(TextBoxCursor, HomeAndEndActOnTheWrappedLine)
+{
+    WidgetStage st(Fmt::XRGB32, 120, 80);
+    CUITextBox box(kX, kY, kW, kH, &st.theme, &st.white.sprite, "abcdefghij klm", false, kBar);
+    box.SendMessage(MSG_DRAW, 0, 0, st.s());
+    box.SendMessage(MSG_FOCUS, 0, 0, st.s());
+    ASSERT_EQ(3, box.GetNbLines());
+    struct Step {
+        int from, key, cursor, line;
+    };
+    const Step steps[] = {
+        {8, SDLK_HOME, 6, 1},  {8, SDLK_END, 10, 1},  // before the space
+        {13, SDLK_HOME, 11, 2}, {13, SDLK_END, 14, 2},
+        // The end of a line cut inside a word is the start of the next one:
+        // the insertion point shows there, and End again goes on to its end.
+        {2, SDLK_END, 6, 1},   {6, SDLK_END, 10, 1},  {6, SDLK_HOME, 6, 1},
+    };
+    const RGB bar = Of(st.theme.hiliteFirst);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.from << " key " << s.key);
+        box.cursor = s.from;
+        EXPECT_TRUE(box.SendMessage(MSG_KEY_DOWN, s.key, 0, st.s()));
+        EXPECT_EQ(s.cursor, box.cursor);
+        int line, col;
+        box.LineOf(box.cursor, &line, &col);
+        EXPECT_EQ(s.line, line);
+        EXPECT_EQ(8, CountColour(st.s(), kX + 2 + 4 * col, LineY(line), 1, 8, bar));
+    }
+}
+
+// One Page Up or Page Down step is GetNbVisibleLines(): the lines wholly in
+// view, (h - 2) / line height, not the line cut by the bottom edge, which is
+// drawn as far as it fits. Twelve lines "q0" .. "q9", "r0", "r1" (line k at
+// offset 3k) in boxes that show 3 lines exactly, 3 and most of a fourth, and
+// 4 exactly.
+TEST(TextBoxPages, AStepIsTheLinesWhollyInView)
+{
+    WidgetStage st(Fmt::XRGB32, 120, 80);
+    std::string text;
+    for (int i = 0; i < 12; ++i)
+        text += std::string(i < 10 ? "q" : "r") + std::to_string(i % 10) + (i < 11 ? "\n" : "");
+    const RGB bar = Of(st.theme.hiliteFirst);
+    for (int h : {26, 32, 34}) {
+        SCOPED_TRACE(h);
+        const int visible = (h - 2) / 8;
+        FillRaw(st.s(), kBackground.r, kBackground.g, kBackground.b);
+        CUITextBox log(kX, kY, kW, h, &st.theme, &st.coded.sprite, text.c_str(), true, kBar);
+        EXPECT_EQ(visible, log.GetNbVisibleLines());
+        log.SendMessage(MSG_DRAW, 0, 0, st.s());
+        if (h == 32) {
+            EXPECT_EQ("q3", ReadText(st.s(), kX + 2, LineY(3)));  // 6 of its 8 rows
+        }
+        const int maxTop = 12 - visible;
+        for (int want : {visible, 2 * visible, maxTop}) {
+            EXPECT_TRUE(log.SendMessage(MSG_KEY_DOWN, SDLK_PAGEDOWN, 0, st.s()));
+            EXPECT_EQ(want < maxTop ? want : maxTop, log.topLine);
+        }
+        EXPECT_TRUE(log.SendMessage(MSG_KEY_DOWN, SDLK_PAGEUP, 0, st.s()));
+        EXPECT_EQ(maxTop - visible, log.topLine);
+
+        // Editable: the insertion point moves by as many lines, at its
+        // column, stopping at the first and the last line; the view follows
+        // it with whole lines only.
+        CUITextBox box(kX, kY, kW, h, &st.theme, &st.coded.sprite, text.c_str(), false, kBar);
+        box.SendMessage(MSG_DRAW, 0, 0, st.s());
+        box.SendMessage(MSG_FOCUS, 0, 0, st.s());
+        box.cursor = 1;
+        EXPECT_TRUE(box.SendMessage(MSG_KEY_DOWN, SDLK_PAGEDOWN, 0, st.s()));
+        EXPECT_EQ(3 * visible + 1, box.cursor);
+        EXPECT_EQ(1, box.topLine);
+        for (int i = 0; i < 3; ++i)
+            box.SendMessage(MSG_KEY_DOWN, SDLK_PAGEDOWN, 0, st.s());
+        EXPECT_EQ(3 * 11 + 1, box.cursor);
+        EXPECT_EQ(maxTop, box.topLine);
+        box.cursor = 3 * 2 + 1;
+        box.SendMessage(MSG_KEY_DOWN, SDLK_PAGEUP, 0, st.s());
+        EXPECT_EQ(1, box.cursor);
+        EXPECT_EQ(0, box.topLine);
+        // Down from the last whole line scrolls by one: the insertion point
+        // never rests on the cut line.
+        box.cursor = 3 * (visible - 1);
+        box.SendMessage(MSG_KEY_DOWN, SDLK_DOWN, 0, st.s());
+        EXPECT_EQ(3 * visible, box.cursor);
+        EXPECT_EQ(1, box.topLine);
+        EXPECT_EQ(8, CountColour(st.s(), kX + 2, LineY(visible - 1), 1, 8, bar));
+        // A press on the cut line (or on the bottom frame below lines that
+        // fit exactly: the last of them) places it there and brings it into
+        // view.
+        for (int py : {kY + h - 2, kY + h - 1}) {
+            box.SendMessage(MSG_KEY_DOWN, SDLK_PAGEUP, 0, st.s());
+            ASSERT_EQ(0, box.topLine);
+            EXPECT_TRUE(box.SendMessage(MSG_MOUSE_DOWN, Pt(kX + 3, py), 1, st.s()));
+            const int line = h == 32 ? visible : visible - 1;
+            EXPECT_EQ(3 * line, box.cursor);
+            EXPECT_EQ(line - visible + 1, box.topLine);
+            EXPECT_EQ(8, CountColour(st.s(), kX + 2, LineY(line - box.topLine), 1, 8, bar));
+        }
+    }
+}
+
+// Without handOverEnds, Up on the first line and Down on the last are the
+// box's own (true) and move nothing: not to the ends of the line, nor the view.
+TEST(TextBoxCursor, UpOnTheFirstLineAndDownOnTheLastMoveNothing)
+{
+    WidgetStage st(Fmt::XRGB32, 120, 80);
+    CUITextBox box(kX, kY, kW, kH, &st.theme, &st.white.sprite, "abc\nde\nfg\nhij", false, kBar);
+    box.SendMessage(MSG_DRAW, 0, 0, st.s());
+    box.cursor = 1;
+    EXPECT_TRUE(box.SendMessage(MSG_KEY_DOWN, SDLK_UP, 0, st.s()));
+    EXPECT_EQ(1, box.cursor);
+    EXPECT_EQ(0, box.topLine);
+    box.cursor = 11;  // "hij", column 1
+    EXPECT_TRUE(box.SendMessage(MSG_KEY_DOWN, SDLK_DOWN, 0, st.s()));
+    EXPECT_EQ(11, box.cursor);
+    EXPECT_EQ(1, box.topLine);  // the view on the insertion point's line
+    EXPECT_TRUE(box.SendMessage(MSG_KEY_DOWN, SDLK_DOWN, 0, st.s()));
+    EXPECT_EQ(11, box.cursor);
+    EXPECT_EQ(1, box.topLine);
+    // Read-only: the view stays at the top and at the end.
+    CUITextBox log(kX, kY, kW, kH, &st.theme, &st.white.sprite, "abc\nde\nfg\nhij", true, kBar);
+    log.SendMessage(MSG_DRAW, 0, 0, st.s());
+    EXPECT_TRUE(log.SendMessage(MSG_KEY_DOWN, SDLK_UP, 0, st.s()));
+    EXPECT_EQ(0, log.topLine);
+    log.SendMessage(MSG_KEY_DOWN, SDLK_END, 0, st.s());
+    EXPECT_TRUE(log.SendMessage(MSG_KEY_DOWN, SDLK_DOWN, 0, st.s()));
+    EXPECT_EQ(1, log.topLine);
+}
+
+// The wheel scrolls the view alone: the insertion point stays where it was,
+// its bar hidden while its line is out of view, and the next key the box
+// uses brings the view back to it.
+TEST(TextBoxCursor, TheWheelLeavesTheInsertionPoint)
+{
+    WidgetStage st(Fmt::XRGB32, 120, 80);
+    std::string text;
+    for (int i = 0; i < 10; ++i)
+        text += "ab\n";
+    CUITextBox box(kX, kY, kW, kH, &st.theme, &st.white.sprite, text.c_str(), false, kBar);
+    CUIScreen screen(1);
+    screen.widgets[0] = &box;
+    screen.DrawScreen(st.s());
+    box.cursor = 4;  // line 1, column 1
+    box.SendMessage(MSG_UPDATE, 0, 0, st.s());
+    const RGB bar = Of(st.theme.hiliteFirst);
+    const int areaW = kW - kBar - 2;
+    EXPECT_EQ(8, CountColour(st.s(), kX + 1, kY + 1, areaW, kH - 2, bar));
+    Play(screen, st.s(), {ButtonEvent(true, 20, 20, SDL_BUTTON_WHEELDOWN)});
+    EXPECT_EQ(3, box.topLine);
+    EXPECT_EQ(4, box.cursor);
+    EXPECT_EQ(0, CountColour(st.s(), kX + 1, kY + 1, areaW, kH - 2, bar));
+    Play(screen, st.s(), {ButtonEvent(true, 20, 20, SDL_BUTTON_WHEELUP)});
+    EXPECT_EQ(0, box.topLine);
+    EXPECT_EQ(8, CountColour(st.s(), kX + 2 + 4, LineY(1), 1, 8, bar));
+    Play(screen, st.s(), {ButtonEvent(true, 20, 20, SDL_BUTTON_WHEELDOWN),
+                          ButtonEvent(true, 20, 20, SDL_BUTTON_WHEELDOWN)});
+    EXPECT_EQ(6, box.topLine);
+    EXPECT_EQ(4, box.cursor);
+    Play(screen, st.s(), {KeyEvent(SDLK_RIGHT)});
+    EXPECT_EQ(5, box.cursor);
+    EXPECT_EQ(1, box.topLine);
+    EXPECT_EQ(8, CountColour(st.s(), kX + 2 + 8, LineY(0), 1, 8, bar));
+}
+
 // Editing keys and typed characters in random order against a std::string
 // with an insertion point; the capacity is small enough to be reached.
 TEST(TextBoxModel, RandomEditsMatchAPlainModel)

@@ -26,11 +26,16 @@ TEST_P(Label, LinesMatchAModelOfGlyphBlocks)
         int w;
         std::vector<std::vector<int>> blocks;  // x, y, w of each glyph run drawn
     };
-    // The label sits at (10, 10), 24 pixels tall: lines at y 10, 18 and 26
-    // (cut at 34); the text area is w - 4 wide from x 12.
+    // The label sits at (10, 10), 24 pixels tall: lines at y 10 (no top
+    // margin), 18 and 26 (cut at 34); the text area is w - 4 wide from x 12.
     const Case cases[] = {
         {"AB\nC", ALIGN_LEFT, false, 40, {{12, 10, 8}, {12, 18, 4}}},
         {"AB", ALIGN_CENTER, false, 40, {{26, 10, 8}}},
+        // Centring rounds down: an odd pixel left over goes right of the line
+        // (29 over: 14 left, 15 right), and a line wider than w - 4 hangs a
+        // pixel more over the left (20 in 13: from x 12 - 4).
+        {"AB", ALIGN_CENTER, false, 41, {{26, 10, 8}}},
+        {"A A A", ALIGN_CENTER, false, 17, {{10, 10, 2}, {16, 10, 4}, {24, 10, 3}}},
         {"AB", ALIGN_RIGHT, false, 40, {{40, 10, 8}}},
         {"A B\n\nCD", ALIGN_LEFT, false, 40, {{12, 10, 4}, {20, 10, 4}, {12, 26, 8}}},
         // Wrapped at 12 pixels: "aaa bbb" is two lines, a long word is broken.

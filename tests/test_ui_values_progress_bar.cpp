@@ -5,6 +5,7 @@
 
 #include "qeltest_widgets.h"
 
+#include <limits.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ namespace {
 
 class ProgressBar : public LayoutTest {};
 
-// A 42 x 10 bar at (10, 10) has a 40 x 8 track; a vertical 10 x 42 one too.
+// A 42 x 10 bar at (10, 10) has a 40 x 8 track, a pixel in from each edge;
+// a vertical 10 x 42 one too. The filled length rounds down: full only at
+// the maximum, and a small value can fill nothing.
 TEST_P(ProgressBar, TrackAndFillMatchAModel)
 {
     struct Case {
@@ -27,6 +30,7 @@ TEST_P(ProgressBar, TrackAndFillMatchAModel)
         {100, 50, false, 20}, {100, 0, false, 0},   {100, 100, false, 40}, {100, 33, false, 13},
         {100, -5, false, 0},  {100, 150, false, 40}, {0, 10, false, 0},    {-3, 10, false, 0},
         {100, 50, true, 20},  {7, 1, true, 5},       {100, 100, true, 40},
+        {1000, 999, false, 39}, {100, 1, false, 0},  {INT_MAX, INT_MAX - 1, true, 39},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.max << " " << c.value << " " << c.vertical);

@@ -354,8 +354,16 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
             scrollBar->SendMessage(MSG_MOUSE_DOWN, p1, p2, target);
             ScrollTo(scrollBar->GetBaseVal());
         } else if (!readOnly) {
-            const int row = lineHeight > 0 ? (py - (y + 1)) / lineHeight : 0;
+            // On a line drawn: the bottom frame below lines that fit exactly
+            // counts as the last of them. The view follows, so a press on the
+            // line cut by the bottom edge scrolls it into view.
+            int row = lineHeight > 0 ? (py - (y + 1)) / lineHeight : 0;
+            const long long drawn =
+                lineHeight > 0 ? (h - 2LL + lineHeight - 1) / lineHeight : 1;
+            if (row >= drawn)
+                row = (int)drawn - 1;
             cursor = OffsetAt(this, l, n, topLine + (row < 0 ? 0 : row), px);
+            FollowCursor();
         }
         Redraw(target);
         return true;

@@ -195,7 +195,10 @@ public:
 /// with a tick in hiliteFirst when checked, and the caption to its right,
 /// clipped to the rectangle. Return (and so the screen's confirm keys and the
 /// gamepad's confirm button) or a press on it flips it; the owner reads
-/// `checked`. The pointer over it highlights the square. The on/off chooser
+/// `checked`. Return is the box's own: it flips it and reports no click
+/// (CUIScreen::GetClicked gives -1), while a press and release on it, as on
+/// any widget, report one as well as flipping it. The pointer over it
+/// highlights the square. The on/off chooser
 /// CUIBoolChooser stays as it is beside it. A check box of no area (w or h
 /// 0 or less) draws nothing and answers only MSG_DRAW and MSG_UPDATE.
 ///

@@ -37,7 +37,7 @@ const int TEXT_BOX_MAX = 8191;
 
 /// Alignments of the lines of a CUILabel; any other value aligns left.
 const int ALIGN_LEFT = 0;    ///< lines start 2 pixels from the left edge
-const int ALIGN_CENTER = 1;  ///< lines centred in the rectangle
+const int ALIGN_CENTER = 1;  ///< lines centred between those margins, rounded down
 const int ALIGN_RIGHT = 2;   ///< lines end 2 pixels from the right edge
 
 /// Static text: lines split at '\n' (and, with wrap set, at the width too,
@@ -45,6 +45,16 @@ const int ALIGN_RIGHT = 2;   ///< lines end 2 pixels from the right edge
 /// onto what lies behind and clipped to the rectangle. Takes no focus and no
 /// input: takesFocus is false, and every message but MSG_DRAW, MSG_UPDATE and
 /// MSG_SET_TEXT is refused. A null text or font draws nothing.
+///
+/// No top margin and no vertical centring: the first line is drawn with the
+/// pen on the rectangle's top row (y), so a font whose hot spot is its top
+/// row starts there, and each line lies lineHeight below the one before; a
+/// line starting at or below the bottom is not drawn. Left and right the
+/// lines keep 2 pixels from the edges. ALIGN_CENTER starts a line
+/// (w - 4 - its width) / 2 pixels, rounded down, right of that left margin:
+/// an odd pixel left over goes to the right of the line, and a line wider
+/// than w - 4 hangs over both sides, a pixel more on the left when the
+/// difference is odd, clipped to the rectangle.
 ///
 /// | message | does | returns |
 /// |---|---|---|
@@ -137,18 +147,37 @@ public:
 /// below (Tab, Escape, Left and Right when read-only, Return when read-only,
 /// and with handOverEnds Up and Down at the ends) are left to the screen.
 ///
+/// The view: GetNbVisibleLines() lines, (h - 2) / lineHeight, at least 1,
+/// are wholly in view; below them a line cut by the bottom edge is drawn as
+/// far as it fits, but is not counted: a page (the step of Page Up and Page
+/// Down) is GetNbVisibleLines() lines, the view scrolls down until the last
+/// line is wholly in view and no further, and the view follows the insertion
+/// point with whole lines only. The wheel and the scroll bar move the view
+/// alone, never the insertion point (hidden while its line is out of view);
+/// the next key the box uses, or character it inserts, brings the view back
+/// to it.
+///
 /// Read-only (logs, help texts): Up, Down, Page Up and Page Down scroll,
-/// Home and End go to the top and the end; AppendLine adds a line and keeps
-/// the view at the end when it was there.
+/// Home and End go to the top and the end; at the top Up, at the end Down
+/// (without handOverEnds) are used and change nothing. AppendLine adds a
+/// line and keeps the view at the end when it was there.
 ///
 /// Editable: typed characters (MSG_CHAR, printable ASCII) go in at the
 /// insertion point, shown as a bar while focused; Return inserts a new line;
 /// Backspace and Delete remove the character before or after it, '\n'
 /// included, so lines join; Left and Right move it by a character, Up and
-/// Down by a line (to the nearest column), Home and End to the ends of its
-/// line, Page Up and Page Down by a page; a press places it at the nearest
-/// character boundary. Nothing is inserted once TEXT_BOX_MAX characters are
-/// held. The view follows the insertion point.
+/// Down by a line (to the nearest column; on the first line Up, on the last
+/// Down, without handOverEnds, are used and leave it where it is), Page Up
+/// and Page Down by a page (stopping at the first and the last line). Home
+/// and End act on the wrapped line, as shown, not on the text between
+/// '\n's: they go to its first character and to just after its last one
+/// (before the space where it broke). Where a line was cut inside a long
+/// word, that end is also the start of the next line: the insertion point
+/// shows there, and End again goes to the end of that line. A press places
+/// it at the nearest character boundary of the line under the pointer, the
+/// cut line included (the view then scrolls it in); the bottom frame row
+/// counts as the last line drawn. Nothing is inserted once TEXT_BOX_MAX
+/// characters are held. The view follows the insertion point.
 ///
 /// | message | does | returns |
 /// |---|---|---|
@@ -156,9 +185,9 @@ public:
 /// | MSG_UPDATE | text, insertion bar, scroll bar | true |
 /// | MSG_KEY_DOWN | the keys above (with handOverEnds, not Up and Down at the ends) | true for those |
 /// | MSG_CHAR | inserts a printable ASCII character, drops others and any past the limit | false read-only, else true |
-/// | MSG_MOUSE_DOWN | on the scroll bar: as the bar; elsewhere, editable: places the insertion point | true |
+/// | MSG_MOUSE_DOWN | on the scroll bar: as the bar; elsewhere, editable: places the insertion point, the view follows | true |
 /// | MSG_MOUSE_MOVE, MSG_MOUSE_UP | follow and end a drag of the thumb | true when the bar used it |
-/// | MSG_MOUSE_WHEEL | three lines up (p2 -1) or down (p2 1) | true |
+/// | MSG_MOUSE_WHEEL | scrolls three lines up (p2 -1) or down (p2 1); the insertion point stays | true |
 /// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | frame of the text area hovered or resting | true |
 /// | MSG_FOCUS, MSG_UNFOCUS | focus frame, insertion bar shown or hidden; MSG_UNFOCUS ends a drag | true |
 /// | MSG_SET_TEXT | as SetText (a pointer split by QEL_PackPointer), then as MSG_UPDATE | true |
@@ -197,7 +226,8 @@ public:
     void AppendLine(const char* line);
     /// Number of wrapped lines, as of the last change.
     int GetNbLines();
-    /// Lines that fit in the box at once (at least 1).
+    /// Lines wholly in view: (h - 2) / lineHeight, at least 1; a line cut by
+    /// the bottom edge is not counted.
     int GetNbVisibleLines();
     /// Wrapped line and column of a character offset.
     void LineOf(int offset, int* line, int* column);

@@ -236,6 +236,11 @@ public:
 /// maxValue of 0 or less draws an empty track, values outside 0 .. maxValue
 /// draw as the nearer end. No input and no focus (takesFocus false).
 ///
+/// The track is the interior, a pixel in from every edge, inside the sunken
+/// frame: (x + 1, y + 1, w - 2, h - 2). Its filled length is track length ×
+/// value / maxValue rounded down (computed in 64 bits): the track is full
+/// only at maxValue, and a value too small for a pixel fills none.
+///
 /// | message | does | returns |
 /// |---|---|---|
 /// | MSG_DRAW | sunken frame, track and fill | true |
@@ -252,7 +257,8 @@ public:
                    bool vertical = false);
     /// Stores v, kept within 0 .. maxValue. Draws nothing: send MSG_UPDATE.
     void SetValue(int v);
-    /// Pixels of the track that the value fills, 0 .. track length.
+    /// Pixels of the track that the value fills, 0 .. track length (w - 2,
+    /// or h - 2 when vertical): the length × value / maxValue, rounded down.
     int FilledLength();
 
     /// See the message table above.
