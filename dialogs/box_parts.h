@@ -62,6 +62,12 @@ const int CANCEL_REQUEST = -2;
 // or CANCEL_REQUEST without handing it on.
 int ProcessEvent(CUISDBTemplate* b, SDL_Event* event, SDL_Surface* s);
 
+// Tells the user something in a message box with one button (caption null:
+// "OK") centred on the display, run as QEL_MessageBox runs it: the notices
+// of the file boxes, which keep running after it.
+void Tell(SDL_Surface* s, CUITheme* theme, QEL_Sprite* font, const char* title, const char* text,
+          const char* caption, const QEL_FileDialogOptions* options);
+
 // Drawing a box narrows the clip rectangle to it.
 using qel_ui::ScopedClip;
 

@@ -11,6 +11,7 @@
 #include "../util/internal.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <string.h>
@@ -225,7 +226,9 @@ void FolderBrowser::ScanDir(const char* extension)
     PutList();
 }
 
-bool FolderBrowser::ReadRows(const char* extension)
+// Browsing, a folder that cannot be opened keeps the rows, or, when
+// emptyIfUnreadable, gets those of an empty folder.
+bool FolderBrowser::ReadRows(const char* extension, bool emptyIfUnreadable)
 {
     const char* ext = extension ? extension : "";
     if (ext != box_.scanExtension) {
@@ -237,7 +240,7 @@ bool FolderBrowser::ReadRows(const char* extension)
     }
     const char* folder = box_.folder;  // null: the working directory
     NameArray dirs, files;
-    if (!ReadFolder(folder, ext, folder != 0, &dirs, &files) && folder)
+    if (!ReadFolder(folder, ext, folder != 0, &dirs, &files) && folder && !emptyIfUnreadable)
         return false;
     if (box_.sortNames) {
         dirs.Sort();
@@ -313,6 +316,46 @@ bool FolderBrowser::Enter(const char* name, SDL_Surface* s)
     if (!entered)
         return false;
     PutList();
+    Redraw(s);
+    return true;
+}
+
+bool FolderBrowser::SelectedIsGone()
+{
+    int row;
+    const char* name = SelectedRow(&row);
+    if (!name)
+        return false;
+    // Not browsing: the name in the working directory, as the dialog returns it.
+    const char* at = name;
+    char* path = 0;
+    if (box_.folder) {
+        path = (char*)malloc(kPathSize);
+        if (!path || !Resolve(box_.folder, name, path, kPathSize)) {
+            free(path);
+            return false;
+        }
+        at = path;
+    }
+    // lstat: a link leading nowhere was listed as an entry, and still is one.
+    struct stat st;
+    const bool gone = lstat(at, &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    free(path);
+    return gone;
+}
+
+void FolderBrowser::Relist(SDL_Surface* s)
+{
+    ReadRows(box_.scanExtension, true);
+    box_.lastClickRow = -1;  // the rows are new
+    PutList();
+    Redraw(s);
+}
+
+// Repaints the box's area with the theme's background and draws the box
+// again, the focus on the list, then updates the whole display.
+void FolderBrowser::Redraw(SDL_Surface* s)
+{
     SDL_Rect area;
     area.x = (Sint16)box_.x;
     area.y = (Sint16)box_.y;
@@ -327,7 +370,6 @@ bool FolderBrowser::Enter(const char* name, SDL_Surface* s)
     box_.screen->focus = 0;
     box_.FullDraw(s);
     SDL_UpdateRect(s, 0, 0, 0, 0);
-    return true;
 }
 
 const char* FolderBrowser::SelectedRow(int* row)

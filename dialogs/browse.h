@@ -14,8 +14,9 @@ namespace qel_dialogs {
 // lastClickRow, sortNames), so whatever a program reads or sets there is what
 // the walk uses. Make one where it is needed; it lives no longer than the
 // call that made it. The steps on the box's rows (ScanDir, PickRow, Enter,
-// DropRows) need them given, and those that place a list (the first three)
-// the height of the box's list; the others need only the box.
+// Relist, SelectedIsGone, DropRows) need them given, and those that place a
+// list (the first four) the height of the box's list; the others need only
+// the box.
 class FolderBrowser {
 public:
     // Height of a box's list, which depends on its layout (and on ListTop).
@@ -59,6 +60,17 @@ public:
     // fit PATH_MAX.
     bool Enter(const char* name, SDL_Surface* s);
 
+    // True when the entry of the selected row (not a folder row) is gone from
+    // the folder listed since it was read: no entry of that name any more
+    // (lstat fails with ENOENT or ENOTDIR). False with no row selected, or a
+    // path past PATH_MAX.
+    bool SelectedIsGone();
+    // Reads the folder listed again (the extension of the last ScanDir); one
+    // that cannot be opened any more shows the rows of an empty folder
+    // ("../" while browsing). Then puts a new list and draws the box again,
+    // as Enter does.
+    void Relist(SDL_Surface* s);
+
     // The folder line, drawn while browsing.
     void DrawFolder(SDL_Surface* s);
     // CUISDBTemplate::MakePath.
@@ -70,8 +82,9 @@ private:
     ListHeightOf listHeight_;
 
     void StopBrowsing();
-    bool ReadRows(const char* extension);
+    bool ReadRows(const char* extension, bool emptyIfUnreadable = false);
     void PutList();
+    void Redraw(SDL_Surface* s);
     const char* SelectedRow(int* row);
     bool IsReleaseOnRows(const SDL_Event& event);
     bool IsDoubleClick(int row);

@@ -15,6 +15,9 @@ int ClampButtons(int n)
     return n < 1 ? 1 : n > QEL_MESSAGE_BOX_BUTTONS_MAX ? QEL_MESSAGE_BOX_BUTTONS_MAX : n;
 }
 
+// The measure and the layout are worked out in 64 bits (SatInt where they
+// become int again): a display or a box may be as large as int allows.
+
 // Width of each button: room for the widest caption, at least the minimum.
 int NaturalButtonWidth(QEL_Sprite* font, const char* const* captions, int n)
 {
@@ -24,20 +27,21 @@ int NaturalButtonWidth(QEL_Sprite* font, const char* const* captions, int n)
         if (t > widest)
             widest = t;
     }
-    widest += MESSAGE_BUTTON_PADDING;
-    return widest > MESSAGE_BUTTON_MIN_WIDTH ? widest : MESSAGE_BUTTON_MIN_WIDTH;
+    const long long natural = (long long)widest + MESSAGE_BUTTON_PADDING;
+    return natural > MESSAGE_BUTTON_MIN_WIDTH ? SatInt(natural) : MESSAGE_BUTTON_MIN_WIDTH;
 }
 
 // Width of a row of n buttons each bw wide.
-int RowWidth(int n, int bw)
+long long RowWidth(int n, int bw)
 {
-    return n * bw + (n - 1) * DIALOG_BUTTON_GAP;
+    return (long long)n * bw + (long long)(n - 1) * DIALOG_BUTTON_GAP;
 }
 
 // Height left to the text lines in a box h tall.
-int TextRoom(int h)
+long long TextRoom(int h)
 {
-    return h - MESSAGE_TEXT_TOP - MESSAGE_TEXT_GAP - DIALOG_BUTTON_HEIGHT - DIALOG_MARGIN;
+    return (long long)h - MESSAGE_TEXT_TOP - MESSAGE_TEXT_GAP - DIALOG_BUTTON_HEIGHT -
+           DIALOG_MARGIN;
 }
 
 // The text wrapped to width into a new malloc'ed table (*lines, null when
@@ -70,16 +74,16 @@ bool CUISDBMessage::Measure(QEL_Sprite* font, const char* title, const char* tex
     if (maxW < RowWidth(nbButtons, MESSAGE_BUTTON_MIN_WIDTH) + 2 * DIALOG_MARGIN ||
         maxH < MESSAGE_MIN_HEIGHT)
         return false;
-    int buttons = RowWidth(nbButtons, NaturalButtonWidth(font, captions, nbButtons)) +
-                  2 * DIALOG_MARGIN;
+    const long long buttons =
+        RowWidth(nbButtons, NaturalButtonWidth(font, captions, nbButtons)) + 2 * DIALOG_MARGIN;
     // Lines are wrapped to three quarters of the display, or the buttons' row.
-    int limit = maxW * 3 / 4;
+    long long limit = (long long)maxW * 3 / 4;
     if (limit < buttons)
         limit = buttons;
     if (limit > maxW)
         limit = maxW;
     QEL_TextLine* lines = 0;
-    int n = Wrap(font, text, limit - 2 * MESSAGE_TEXT_MARGIN, &lines);
+    int n = Wrap(font, text, (int)limit - 2 * MESSAGE_TEXT_MARGIN, &lines);
     int widest = 0;
     for (int i = 0; lines && i < n; ++i) {
         int t = QEL_GetTextWidthN(font, text + lines[i].start, lines[i].length);
@@ -87,8 +91,8 @@ bool CUISDBMessage::Measure(QEL_Sprite* font, const char* title, const char* tex
             widest = t;
     }
     free(lines);
-    int width = widest + 2 * MESSAGE_TEXT_MARGIN;
-    int titleW = QEL_GetTextWidth(font, title) + 4 * DIALOG_MARGIN;
+    long long width = (long long)widest + 2 * MESSAGE_TEXT_MARGIN;
+    const long long titleW = (long long)QEL_GetTextWidth(font, title) + 4 * DIALOG_MARGIN;
     if (width < titleW)
         width = titleW;
     if (width < buttons)
@@ -98,10 +102,10 @@ bool CUISDBMessage::Measure(QEL_Sprite* font, const char* title, const char* tex
     if (width > maxW)
         width = maxW;
     // Wrapped again to the width chosen, as the box will wrap it.
-    n = QEL_WrapText(font, text, width - 2 * MESSAGE_TEXT_MARGIN, 0, 0);
-    int height = MESSAGE_MIN_HEIGHT + (n - 1) * MESSAGE_LINE_HEIGHT;
-    *w = width;
-    *h = height < maxH ? height : maxH;
+    n = QEL_WrapText(font, text, (int)width - 2 * MESSAGE_TEXT_MARGIN, 0, 0);
+    const long long height = MESSAGE_MIN_HEIGHT + (long long)(n - 1) * MESSAGE_LINE_HEIGHT;
+    *w = (int)width;
+    *h = height < maxH ? (int)height : maxH;
     return true;
 }
 
@@ -117,22 +121,23 @@ CUISDBMessage::CUISDBMessage(int x_, int y_, int w_, int h_, CUITheme* theme_, Q
     if (defaultButton < 0 || defaultButton >= nbButtons)
         defaultButton = 0;
 
-    int total = Wrap(font, text, w - 2 * MESSAGE_TEXT_MARGIN, &lines);
-    int fit = TextRoom(h) / MESSAGE_LINE_HEIGHT;
-    nbLines = lines ? (total < fit ? total : fit > 0 ? fit : 0) : 0;
+    int total = Wrap(font, text, SatInt((long long)w - 2 * MESSAGE_TEXT_MARGIN), &lines);
+    const long long fit = TextRoom(h) / MESSAGE_LINE_HEIGHT;
+    nbLines = lines ? (total < fit ? total : fit > 0 ? (int)fit : 0) : 0;
     cut = nbLines < total;
 
     // Equally wide buttons, centred in a row, narrower when the box is.
     int bw = NaturalButtonWidth(font, captions, nbButtons);
-    int room = (w - 2 * DIALOG_MARGIN - (nbButtons - 1) * DIALOG_BUTTON_GAP) / nbButtons;
+    const long long room =
+        ((long long)w - 2 * DIALOG_MARGIN - (nbButtons - 1) * DIALOG_BUTTON_GAP) / nbButtons;
     if (bw > room)
-        bw = room > 1 ? room : 1;
-    int left = x + ((w - RowWidth(nbButtons, bw)) >> 1);
+        bw = room > 1 ? (int)room : 1;
+    const long long left = (long long)x + (((long long)w - RowWidth(nbButtons, bw)) >> 1);
     screen = new CUIScreen(nbButtons);
     for (int i = 0; i < nbButtons; ++i)
-        screen->widgets[i] =
-            new CUINormalButton(left + i * (bw + DIALOG_BUTTON_GAP), ButtonTop(this), bw,
-                                DIALOG_BUTTON_HEIGHT, theme, font, captions[i], true);
+        screen->widgets[i] = new CUINormalButton(
+            SatInt(left + (long long)i * ((long long)bw + DIALOG_BUTTON_GAP)), ButtonTop(this),
+            bw, DIALOG_BUTTON_HEIGHT, theme, font, captions[i], true);
     screen->directionalFocus = true;
 }
 
@@ -158,8 +163,9 @@ void CUISDBMessage::FullDraw(SDL_Surface* s)
         screen->focus = defaultButton;
     }
     {
-        ScopedClip inside(s, x + 1, y + 1, w - 2, h - 2);
-        int room = w - 2 * MESSAGE_TEXT_MARGIN;
+        ScopedClip inside(s, SatInt((long long)x + 1), SatInt((long long)y + 1),
+                          SatInt((long long)w - 2), SatInt((long long)h - 2));
+        const int room = SatInt((long long)w - 2 * MESSAGE_TEXT_MARGIN);
         for (int i = 0; i < nbLines; ++i) {
             int length = lines[i].length;
             bool mark = cut && i == nbLines - 1;
@@ -177,8 +183,9 @@ void CUISDBMessage::FullDraw(SDL_Surface* s)
             line[length] = '\0';
             if (mark)
                 strcat(line, kCutMark);
-            QEL_DisplayText(s, font, x + MESSAGE_TEXT_MARGIN,
-                            y + MESSAGE_TEXT_TOP + i * MESSAGE_LINE_HEIGHT, line);
+            QEL_DisplayText(
+                s, font, SatInt((long long)x + MESSAGE_TEXT_MARGIN),
+                SatInt((long long)y + MESSAGE_TEXT_TOP + (long long)i * MESSAGE_LINE_HEIGHT), line);
             free(line);
         }
     }

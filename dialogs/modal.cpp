@@ -56,9 +56,8 @@ const char* Or(const char* text, const char* fallback)
 void TellTooLong(SDL_Surface* surface, CUITheme* theme, QEL_Sprite* font, const char* title,
                  const QEL_FileDialogOptions* options)
 {
-    const char* ok = Or(options->okCaption, "OK");
-    QEL_MessageBox(surface, QEL_MESSAGE_BOX_CENTRED, QEL_MESSAGE_BOX_CENTRED, theme, font, title,
-                   Or(options->tooLongText, "This path is too long."), &ok, 1, 0, options);
+    Tell(surface, theme, font, title, Or(options->tooLongText, "This path is too long."),
+         options->okCaption, options);
 }
 
 // Asks whether the existing entry at path is to be replaced: true for Yes.

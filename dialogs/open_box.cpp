@@ -3,6 +3,8 @@
 
 #include "browse.h"
 
+#include <string.h>
+
 using namespace qel_dialogs;
 
 namespace {
@@ -24,13 +26,26 @@ int ListHeight(const CUISDBTemplate* b)
     return SatInt((long long)ButtonTop(b) - DIALOG_BUTTON_GAP - FolderBrowser::ListTop(b));
 }
 
+// Tells the user that the entry they confirmed is gone, with the keys and
+// the gamepad the box runs with.
+void TellGone(CUISDBOpenFile* b, SDL_Surface* s)
+{
+    QEL_FileDialogOptions o;
+    memcpy(o.confirmKeys, b->screen->confirmKeys, sizeof o.confirmKeys);
+    memcpy(o.cancelKeys, b->screen->cancelKeys, sizeof o.cancelKeys);
+    o.gamepad = b->screen->gamepad;
+    o.partialUpdates = b->screen->partialUpdates;
+    Tell(s, b->theme, b->font, b->title, b->goneText ? b->goneText : "This file no longer exists.",
+         b->noticeCaption, &o);
+}
+
 } // namespace
 
 CUISDBOpenFile::CUISDBOpenFile(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                QEL_Sprite* font_, const char* title_, const char* okCaption_,
                                const char* cancelCaption_)
     : CUISDBTemplate(x_, y_, w_, h_, theme_, font_), title(title_), okCaption(okCaption_),
-      cancelCaption(cancelCaption_), names(new List), selected(-1)
+      cancelCaption(cancelCaption_), names(new List), selected(-1), goneText(0), noticeCaption(0)
 {
     screen = new CUIScreen(SLOT_COUNT);
     screen->widgets[SLOT_LIST] = 0;
@@ -44,6 +59,13 @@ CUISDBOpenFile::~CUISDBOpenFile()
     FolderBrowser(*this, names).DropRows();
     delete names;
     DeleteButtonsAndScreen(this, SLOT_OK, SLOT_COUNT - SLOT_OK);  // the buttons come last
+}
+
+void CUISDBOpenFile::SetOptions(const QEL_FileDialogOptions* options)
+{
+    CUISDBTemplate::SetOptions(options);
+    goneText = options ? options->goneText : 0;
+    noticeCaption = options ? options->okCaption : 0;
 }
 
 void CUISDBOpenFile::ScanDir(const char* extension)
@@ -77,6 +99,14 @@ bool CUISDBOpenFile::SendMessage(SDL_Event event, SDL_Surface* s)
     }
     switch (slot) {
     case SLOT_OK: {
+        // The entry may have gone since its folder was read: the user is
+        // told, the folder is listed again and the box keeps running.
+        FolderBrowser browser(*this, names, ListHeight);
+        if (browser.SelectedIsGone()) {
+            TellGone(this, s);
+            browser.Relist(s);
+            return false;
+        }
         CUIStringList* list = static_cast<CUIStringList*>(screen->widgets[SLOT_LIST]);
         selected = list ? list->GetSelectedElement() : -1;
         return true;

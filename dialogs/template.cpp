@@ -17,7 +17,7 @@ CUISDBTemplate::CUISDBTemplate(int x_, int y_, int w_, int h_, CUITheme* theme_,
 QEL_FileDialogOptions::QEL_FileDialogOptions()
     : directionalFocus(false), editHomeEndClick(false), browseFolders(false), sortNames(false),
       confirmOverwrite(false), overwriteTitle(0), overwriteText(0), tooLongText(0),
-      yesCaption(0), noCaption(0), okCaption(0), partialUpdates(false)
+      yesCaption(0), noCaption(0), okCaption(0), partialUpdates(false), goneText(0)
 {
     for (int i = 0; i < QEL_EXTRA_KEYS; ++i) {
         confirmKeys[i] = SDLK_UNKNOWN;
@@ -100,18 +100,29 @@ void DrawBox(CUISDBTemplate* b, const char* title, SDL_Surface* s)
     if (title) {
         // Centred, then moved right by the margin. A long title is cut at the
         // frame instead of spilling over pixels the box does not own.
-        ScopedClip inside(s, b->x + 1, b->y + 1, b->w - 2, b->h - 2);
+        ScopedClip inside(s, SatInt((long long)b->x + 1), SatInt((long long)b->y + 1),
+                          SatInt((long long)b->w - 2), SatInt((long long)b->h - 2));
         // In 64 bits: a title wider than a box at the far left of the int
-        // range would start before INT_MIN, far off the surface.
+        // range would start before INT_MIN, and a narrow one in a box at its
+        // far right after INT_MAX, both far off the surface.
         const long long t = QEL_GetTextWidth(b->font, title);
         const long long left = (long long)b->x + DIALOG_MARGIN + (((long long)b->w - t) >> 1);
-        if (left >= INT_MIN)
-            QEL_DisplayText(s, b->font, (int)left, b->y + DIALOG_TITLE_TOP, title);
+        if (left >= INT_MIN && left <= INT_MAX)
+            QEL_DisplayText(s, b->font, (int)left, SatInt((long long)b->y + DIALOG_TITLE_TOP),
+                            title);
     }
     FolderBrowser(*b).DrawFolder(s);
     // Rows of the list are drawn unclipped: long names would run past the box.
     ScopedClip box(s, b->x, b->y, b->w, b->h);
     b->screen->DrawScreen(s);
+}
+
+void Tell(SDL_Surface* s, CUITheme* theme, QEL_Sprite* font, const char* title, const char* text,
+          const char* caption, const QEL_FileDialogOptions* options)
+{
+    const char* ok = caption ? caption : "OK";
+    QEL_MessageBox(s, QEL_MESSAGE_BOX_CENTRED, QEL_MESSAGE_BOX_CENTRED, theme, font, title, text,
+                   &ok, 1, 0, options);
 }
 
 int ProcessEvent(CUISDBTemplate* b, SDL_Event* event, SDL_Surface* s)

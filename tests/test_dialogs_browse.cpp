@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,63 @@ std::vector<std::string> BoxRows(const QEL_FileDialogOptions& o, const char* ext
     return Names(box.names);
 }
 
+// Runs a step on a thread of its own once the dialog has taken every event
+// queued when it was made (the last one a mark that does nothing), so that
+// the step falls between two events of the script, as a change made by
+// another program while the user looks at the box would. The step may push
+// the rest of the script.
+class Meanwhile {
+public:
+    explicit Meanwhile(const std::function<void()>& step) : step_(step)
+    {
+        SDL_Event mark;
+        memset(&mark, 0, sizeof mark);
+        mark.type = SDL_USEREVENT;
+        Push(mark);
+        thread_ = SDL_CreateThread(Run, this);
+        EXPECT_TRUE(thread_ != 0);
+    }
+    ~Meanwhile()
+    {
+        if (thread_)
+            SDL_WaitThread(thread_, 0);
+    }
+    Meanwhile(const Meanwhile&) = delete;
+    Meanwhile& operator=(const Meanwhile&) = delete;
+
+private:
+    static int Run(void* self)
+    {
+        SDL_Event e;
+        while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0)
+            SDL_Delay(1);
+        static_cast<Meanwhile*>(self)->step_();
+        return 0;
+    }
+    std::function<void()> step_;
+    SDL_Thread* thread_;
+};
+
+// How many display updates showed the one-button notice with this title,
+// text and caption, centred on the display: its title and the first word of
+// its text read back where the message box puts them.
+int NoticeFrames(ModalFixture& f, const char* title, const char* text, const char* caption)
+{
+    QEL_Sprite* font = &f.font->sprite;
+    int w = 0, h = 0;
+    EXPECT_TRUE(CUISDBMessage::Measure(font, title, text, &caption, 1, f.display->w,
+                                       f.display->h, &w, &h));
+    const int x = (f.display->w - w) / 2, y = (f.display->h - h) / 2;
+    const std::string first = std::string(text).substr(0, std::string(text).find(' '));
+    int shown = 0;
+    for (const SurfacePtr& frame : Updates().frames)
+        if (ReadText(frame.get(), x + DIALOG_MARGIN + ((w - QEL_GetTextWidth(font, title)) >> 1),
+                     y + DIALOG_TITLE_TOP) == title &&
+            ReadText(frame.get(), x + MESSAGE_TEXT_MARGIN, y + MESSAGE_TEXT_TOP) == first)
+            ++shown;
+    return shown;
+}
+
 class Browse : public ::testing::Test {
 protected:
     Browse() : f(32)
@@ -76,6 +135,7 @@ protected:
         bool result;
         {
             Watchdog dog;
+            std::unique_ptr<Meanwhile> step(meanwhile ? new Meanwhile(meanwhile) : 0);
             result = save ? QEL_SaveFileDialog(f.display, kX, kY, kW, kH, &f.theme,
                                                &f.font->sprite, "Save as", "Save", "Cancel", name,
                                                extension, &o)
@@ -99,6 +159,7 @@ protected:
     QEL_FileDialogOptions o;
     size_t expectLeft = 0;
     std::vector<SDL_Event> left;
+    std::function<void()> meanwhile;  // set: run by a Meanwhile while the dialog runs
 };
 
 // --- rows ----------------------------------------------------------------------
@@ -434,18 +495,175 @@ TEST_F(Browse, PathsPastTheLimitAreRefusedNeverCut)
     EXPECT_STREQ("", name.data());
     // The notice was drawn over the box, centred on the display, with the
     // dialog's title and the default text.
-    const char* ok = "OK";
-    const char* text = "This path is too long.";
-    int w = 0, h = 0;
-    ASSERT_TRUE(CUISDBMessage::Measure(&f.font->sprite, "Open", text, &ok, 1, 480, 320, &w, &h));
-    const int x = (480 - w) / 2, y = (320 - h) / 2;
-    int shown = 0;
-    for (const SurfacePtr& frame : Updates().frames)
-        if (ReadText(frame.get(), x + DIALOG_MARGIN + ((w - 16) >> 1), y + DIALOG_TITLE_TOP) ==
-                "Open" &&
-            ReadText(frame.get(), x + MESSAGE_TEXT_MARGIN, y + MESSAGE_TEXT_TOP) == "This")
-            ++shown;
-    EXPECT_GT(shown, 0);
+    EXPECT_GT(NoticeFrames(f, "Open", "This path is too long.", "OK"), 0);
+}
+
+// --- entries gone before the confirm --------------------------------------------------
+
+// The open dialog never returns an entry that is gone: removed after the box
+// listed it, then confirmed (Tab and Return, a double-click), it brings a
+// notice (its caption focused) and the folder listed again; a folder removed
+// with it is listed empty, its "../" row still leading back.
+struct GoneCase {
+    const char* name;
+    bool browse;
+    const char* goneText;  // null: the default
+    std::function<void(TempDir&)> make;
+    std::vector<SDLKey> before;   // keys of the script before the removal
+    std::function<void(TempDir&)> change;
+    std::function<void()> after;  // the rest of the script, from the confirm on
+    const char* result;
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GoneEntry : public Browse, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(GoneEntry, IsToldAndTheFolderListedAgain)
+{
+    const GoneCase& c = GetParam();
+    o.browseFolders = c.browse;
+    o.goneText = c.goneText;
+    if (c.goneText)
+        o.okCaption = "Fine";
+    c.make(dir);
+    for (SDLKey k : c.before)
+        Key(k, k == SDLK_RETURN ? '\r' : 0);
+    TempDir* where = &dir;
+    meanwhile = [&c, where]() {
+        c.change(*where);
+        c.after();
+    };
+    char name[QEL_FILE_PATH_SIZE] = "";
+    EXPECT_TRUE(Open(name));
+    EXPECT_STREQ(c.result, name);
+    EXPECT_GT(NoticeFrames(f, "Open", c.goneText ? c.goneText : "This file no longer exists.",
+                           c.goneText ? "Fine" : "OK"),
+              0);
+}
+
+void TabReturn()
+{
+    Key(SDLK_TAB, '\t');
+    Key(SDLK_RETURN, '\r');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GoneEntry,
+    ::testing::Values(
+        // a.dat removed, b.dat made: the list shows b.dat, which is confirmed.
+        GoneCase{"Listed",
+                 false,
+                 0,
+                 [](TempDir& d) { d.File("a.dat"); },
+                 {},
+                 [](TempDir& d) {
+                     EXPECT_EQ(0, unlink("a.dat"));
+                     d.File("b.dat");
+                 },
+                 [] {
+                     TabReturn();             // a.dat: the notice
+                     Key(SDLK_RETURN, '\r');  // its OK
+                     TabReturn();
+                 },
+                 "b.dat"},
+        GoneCase{"Browsing",
+                 true,
+                 0,
+                 [](TempDir& d) {
+                     d.Dir("keep");
+                     d.File("keep/k.dat");
+                     d.File("top.dat");
+                 },
+                 {SDLK_DOWN, SDLK_RETURN},  // into keep/: rows "../", "k.dat"
+                 [](TempDir&) {
+                     EXPECT_EQ(0, unlink("keep/k.dat"));
+                     EXPECT_EQ(0, rmdir("keep"));
+                 },
+                 [] {
+                     Key(SDLK_DOWN);
+                     TabReturn();             // k.dat: the notice
+                     Key(SDLK_RETURN, '\r');  // its OK; keep/ listed empty, "../" on the list
+                     Key(SDLK_RETURN, '\r');  // back up: rows "../", "top.dat"
+                     Key(SDLK_DOWN);
+                     TabReturn();
+                 },
+                 "top.dat"},
+        GoneCase{"DoubleClick",
+                 true,
+                 "Gone!",
+                 [](TempDir& d) {
+                     d.File("a.dat");
+                     d.File("b.dat");
+                 },
+                 {},
+                 [](TempDir&) { EXPECT_EQ(0, unlink("a.dat")); },
+                 [] {
+                     Click(kRowX, RowY(1));  // a.dat, twice: the notice
+                     Click(kRowX, RowY(1));
+                     Key(SDLK_RETURN, '\r');
+                     Click(kRowX, RowY(1));  // now b.dat
+                     Click(kRowX, RowY(1));
+                 },
+                 "b.dat"}),
+    [](const ::testing::TestParamInfo<GoneCase>& i) { return std::string(i.param.name); });
+
+// Hands each event to a box run in the test's own loop; gives what the last
+// one gave.
+bool Send(CUISDBTemplate& box, SDL_Surface* s, const std::vector<SDL_Event>& events)
+{
+    bool done = false;
+    for (const SDL_Event& e : events)
+        done = box.SendMessage(e, s);
+    return done;
+}
+
+std::vector<SDL_Event> ClickAt(int x, int y)
+{
+    return {ButtonEvent(true, x, y), ButtonEvent(false, x, y)};
+}
+
+std::vector<SDL_Event> Typed(const std::string& text)
+{
+    std::vector<SDL_Event> out;
+    for (char c : text)
+        out.push_back(KeyEvent((SDLKey)(unsigned char)c, (Uint16)(unsigned char)c));
+    return out;
+}
+
+// A box run in the program's own loop is told too: the notice runs over the
+// display in SendMessage, with the box's keys (here its confirm key), and
+// the box keeps running on the folder listed again, the focus on the list.
+TEST_F(Browse, GoneEntryInTheProgramsOwnLoop)
+{
+    o.browseFolders = false;
+    o.confirmKeys[0] = SDLK_LCTRL;
+    dir.File("a.dat");
+    dir.File("b.dat");
+    CUISDBOpenFile box(kX, kY, kW, kH, &f.theme, &f.font->sprite, "Open", "Open", "Cancel");
+    box.SetOptions(&o);
+    box.ScanDir("dat");
+    RecordUpdates(f.display);
+    box.FullDraw(f.display);
+    const std::vector<std::string> rows = Names(box.names);
+    ASSERT_EQ(2u, rows.size());
+    ASSERT_EQ(0, unlink(rows[0].c_str()));
+    Key(SDLK_LCTRL);  // the notice's answer
+    {
+        Watchdog dog;
+        EXPECT_FALSE(Send(box, f.display, {KeyEvent(SDLK_TAB, '\t'), KeyEvent(SDLK_RETURN, '\r')}));
+    }
+    EXPECT_TRUE(TakeQueue().empty()) << "the notice took its key";
+    EXPECT_GT(NoticeFrames(f, "Open", "This file no longer exists.", "OK"), 0);
+    EXPECT_EQ(std::vector<std::string>{rows[1]}, Names(box.names));
+    EXPECT_EQ(0, box.screen->focus);
+    EXPECT_TRUE(box.GetFileName() == 0);
+    EXPECT_TRUE(Send(box, f.display, {KeyEvent(SDLK_TAB, '\t'), KeyEvent(SDLK_LCTRL)}));
+    ASSERT_TRUE(box.GetFileName() != 0);
+    EXPECT_EQ(rows[1], box.GetFileName());
 }
 
 // --- saving ------------------------------------------------------------------------
@@ -472,6 +690,67 @@ TEST_F(Browse, SaveClickOnAFolderRowCopiesNothing)
     char name[QEL_FILE_PATH_SIZE] = "previous";
     EXPECT_FALSE(Save(name));
     EXPECT_STREQ("", name);
+}
+
+// Entering a folder in the save box, by a row (Return, a double-click) or by
+// a typed name confirmed (a click on the confirming button, or Tab and
+// Return), puts the focus on the list, with the field empty: the next Down
+// moves the list's selection.
+TEST_F(Browse, SaveBoxFocusesTheListAfterEnteringAFolder)
+{
+    dir.Dir("sub");
+    dir.File("sub/s.dat");
+    const std::string sub = WorkingDir() + "/sub";
+    const std::vector<std::vector<SDL_Event>> ways = {
+        {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN, '\r')},
+        {ButtonEvent(true, kRowX, RowY(1)), ButtonEvent(false, kRowX, RowY(1)),
+         ButtonEvent(true, kRowX, RowY(1)), ButtonEvent(false, kRowX, RowY(1))},
+        {ButtonEvent(true, kEditX, kEditY), ButtonEvent(false, kEditX, kEditY),
+         KeyEvent(SDLK_s, 's'), KeyEvent(SDLK_u, 'u'), KeyEvent(SDLK_b, 'b'),
+         ButtonEvent(true, kOkX, kButtonY), ButtonEvent(false, kOkX, kButtonY)},
+        {ButtonEvent(true, kEditX, kEditY), ButtonEvent(false, kEditX, kEditY),
+         KeyEvent(SDLK_s, 's'), KeyEvent(SDLK_u, 'u'), KeyEvent(SDLK_b, 'b'),
+         KeyEvent(SDLK_TAB, '\t'), KeyEvent(SDLK_RETURN, '\r')},
+    };
+    for (size_t way = 0; way < ways.size(); ++way) {
+        SCOPED_TRACE(way);
+        CUISDBSaveFile box(kX, kY, kW, kH, &f.theme, &f.font->sprite, "Save", "Save", "Cancel");
+        box.SetOptions(&o);
+        box.ScanDir("dat");
+        box.FullDraw(f.display);
+        EXPECT_FALSE(Send(box, f.display, ways[way]));
+        ASSERT_TRUE(box.GetFolder() != 0);
+        EXPECT_EQ(sub, box.GetFolder());
+        EXPECT_EQ(0, box.screen->focus);
+        EXPECT_STREQ("", box.GetFileName());
+        EXPECT_FALSE(box.SendMessage(KeyEvent(SDLK_DOWN), f.display));
+        EXPECT_EQ(1, static_cast<CUIStringList*>(box.screen->widgets[0])->GetSelectedElement());
+        EXPECT_STREQ("", box.GetFileName()) << "Down went to the list, not the field";
+    }
+}
+
+// confirmOverwrite is the save dialog's: a save box run in the program's own
+// loop ends on its confirming button with the name of an existing entry and
+// asks nothing (the Return queued for a question stays queued).
+TEST_F(Browse, SaveBoxInTheProgramsOwnLoopAsksNothing)
+{
+    o.browseFolders = false;
+    o.confirmOverwrite = true;
+    dir.File("a.dat");
+    CUISDBSaveFile box(kX, kY, kW, kH, &f.theme, &f.font->sprite, "Save", "Save", "Cancel");
+    box.SetOptions(&o);
+    box.ScanDir("dat");
+    box.FullDraw(f.display);
+    Key(SDLK_RETURN, '\r');
+    {
+        Watchdog dog;
+        EXPECT_FALSE(Send(box, f.display, ClickAt(kEditX, kEditY)));
+        EXPECT_FALSE(Send(box, f.display, Typed("a.dat")));
+        EXPECT_TRUE(Send(box, f.display, ClickAt(kOkX, kButtonY)));
+    }
+    EXPECT_TRUE(box.GetState());
+    EXPECT_STREQ("a.dat", box.GetFileName());
+    EXPECT_EQ(1u, TakeQueue().size());
 }
 
 // Typing "a" over an existing a.dat: each script answers the question and

@@ -5,6 +5,7 @@
 
 #include "qeltest_modal.h"
 
+#include <limits.h>
 #include <string.h>
 
 #include <string>
@@ -288,6 +289,108 @@ TEST_F(MessageBox, PlacedBoxIsMovedInsideTheDisplay)
         EXPECT_EQ(wantX, r.x) << c.x;
         EXPECT_EQ(wantY, r.y) << c.y;
         EXPECT_EQ(l.w, r.w);
+    }
+}
+
+// Displays of any int size: three quarters of maxW is taken in 64 bits, so a
+// display wider than 715 827 882 pixels sizes the box as a narrower one does
+// (it used to overflow and wrap the text to the buttons' row); a width or
+// height below the smallest box, zero or negative, is refused.
+TEST_F(MessageBox, MeasureTakesEveryIntDisplaySize)
+{
+    QEL_Sprite* font = &f.font->sprite;
+    const char* text = "A line of text wider than the row of buttons.";
+    const char* lines = "one\ntwo\nthree";
+    int wantW = 0, wantH = 0, linesW = 0, linesH = 0;
+    ASSERT_TRUE(CUISDBMessage::Measure(font, "Note", text, kYesNoCancel, 1, 4000, 4000, &wantW,
+                                       &wantH));
+    ASSERT_EQ(QEL_GetTextWidth(font, text) + 2 * MESSAGE_TEXT_MARGIN, wantW);
+    ASSERT_EQ(MESSAGE_MIN_HEIGHT, wantH);
+    ASSERT_TRUE(CUISDBMessage::Measure(font, "Note", lines, kYesNoCancel, 3, 4000, 4000, &linesW,
+                                       &linesH));
+    ASSERT_EQ(MESSAGE_MIN_HEIGHT + 2 * MESSAGE_LINE_HEIGHT, linesH);
+    const int sizes[] = {715827882, 715827883, 1000000000, 1431655765,
+                         1431655766, 2000000000, INT_MAX - 1, INT_MAX};
+    for (int maxW : sizes)
+        for (int maxH : {MESSAGE_MIN_HEIGHT + 2 * MESSAGE_LINE_HEIGHT, 1000000000, INT_MAX}) {
+            SCOPED_TRACE(::testing::Message() << maxW << " x " << maxH);
+            int w = -1, h = -1;
+            ASSERT_TRUE(
+                CUISDBMessage::Measure(font, "Note", text, kYesNoCancel, 1, maxW, maxH, &w, &h));
+            EXPECT_EQ(wantW, w);
+            EXPECT_EQ(wantH, h);
+            ASSERT_TRUE(
+                CUISDBMessage::Measure(font, "Note", lines, kYesNoCancel, 3, maxW, maxH, &w, &h));
+            EXPECT_EQ(linesW, w);
+            EXPECT_EQ(linesH, h);
+        }
+    const int small[] = {INT_MIN, INT_MIN + 1, -1, 0};
+    for (int bad : small) {
+        int w = -1, h = -1;
+        EXPECT_FALSE(
+            CUISDBMessage::Measure(font, "Note", text, kYesNoCancel, 1, bad, INT_MAX, &w, &h))
+            << bad;
+        EXPECT_FALSE(
+            CUISDBMessage::Measure(font, "Note", text, kYesNoCancel, 1, INT_MAX, bad, &w, &h))
+            << bad;
+        EXPECT_FALSE(CUISDBMessage::Measure(font, "Note", text, kYesNoCancel, 1, bad, bad, &w, &h))
+            << bad;
+        EXPECT_EQ(-1, w);
+        EXPECT_EQ(-1, h);
+    }
+}
+
+// A box built, drawn and driven at the ends of int: its layout is worked out
+// in 64 bits (no overflow under UBSan), and one lying wholly off the display
+// draws nothing on it.
+TEST_F(MessageBox, LayoutAtTheEndsOfInt)
+{
+    struct Case {
+        int x, y, w, h;
+    } cases[] = {
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {INT_MAX - 10, 0, 300, 100},
+        {0, INT_MAX - 10, 300, 100},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+        {INT_MIN, 0, 300, 100},
+        {0, 0, INT_MIN, INT_MIN},
+        {0, 0, INT_MAX, INT_MAX},
+        {INT_MIN + 1, INT_MIN + 1, INT_MAX, INT_MAX},
+        {5, 5, 0, 0},
+        {5, 5, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
+        SurfacePtr s = CopySurface(f.display);
+        {
+            CUISDBMessage box(c.x, c.y, c.w, c.h, &f.theme, &f.font->sprite, "Note",
+                              "A text of two\nlines, long enough to be wrapped.", kYesNoCancel,
+                              3, 1);
+            box.SetOptions(0);
+            box.FullDraw(s.get());
+            box.SendMessage(KeyEvent(SDLK_RIGHT), s.get());
+            box.SendMessage(KeyEvent(SDLK_TAB, '\t'), s.get());
+            box.SendMessage(ButtonEvent(true, 10, 10), s.get());
+            box.SendMessage(ButtonEvent(false, 10, 10), s.get());
+            EXPECT_TRUE(box.SendMessage(KeyEvent(SDLK_RETURN, '\r'), s.get()));
+            // The buttons lie inside the box wherever the box can hold them.
+            const long long right = (long long)c.x + c.w, bottom = (long long)c.y + c.h;
+            if (c.w >= MESSAGE_MIN_WIDTH && c.h >= MESSAGE_MIN_HEIGHT && right <= INT_MAX &&
+                bottom <= INT_MAX)
+                for (int i = 0; i < 3; ++i) {
+                    CUIObject* b = box.screen->widgets[i];
+                    EXPECT_GE(b->x, c.x);
+                    EXPECT_LE((long long)b->x + b->w, right);
+                    EXPECT_GE(b->y, c.y);
+                    EXPECT_LE((long long)b->y + b->h, bottom);
+                }
+        }
+        const bool off = c.x >= f.display->w || c.y >= f.display->h ||
+                         (long long)c.x + c.w + 1 <= 0 || (long long)c.y + c.h + 1 <= 0;
+        if (off) {
+            EXPECT_EQ(0, CountDiffs(f.display, s.get()));
+        }
     }
 }
 

@@ -153,6 +153,31 @@ TEST(SpriteLimits, DefaultsTakeAFrameOfTheirPixelLimit)
     EXPECT_FALSE(s.LoadMem(over.data(), over.size(), probe->format));
 }
 
+// The byte bound is 4 + 8 x maxTotalPixels + 24 x maxFrames + 1 MiB, in 64
+// bits, capped at half the address space; maxFramePixels does not enter.
+TEST(SpriteLimits, ByteBoundFollowsTheTotalPixelsAndFrames)
+{
+    const unsigned long long kMost = (size_t)-1 >> 1;
+    struct Case {
+        Uint32 framePixels, totalPixels, frames;
+        unsigned long long bytes;
+    } cases[] = {
+        {1, 1, 1, 1048612},
+        {0, 0, 0, 1048580},
+        {0xFFFFFFFFu, 1, 1, 1048612},
+        {1, 2, 1, 1048620},
+        {1, 1, 2, 1048636},
+        {QEL_SPRITE_MAX_FRAME_PIXELS, QEL_SPRITE_MAX_TOTAL_PIXELS, QEL_SPRITE_MAX_FRAMES,
+         539492356},
+        {1, 0xFFFFFFFFu, 0xFFFFFFFFu, 4 + 32ull * 0xFFFFFFFFull + 1048576},
+    };
+    for (const Case& c : cases) {
+        const QEL_SpriteLimits l = Limits(c.framePixels, c.totalPixels, c.frames);
+        EXPECT_EQ(c.bytes < kMost ? c.bytes : kMost, (unsigned long long)QEL_SpriteMaxBytes(&l))
+            << c.framePixels << " " << c.totalPixels << " " << c.frames;
+    }
+}
+
 // The longest file a load takes follows from the limits: a good file padded
 // with ignored bytes to exactly QEL_SpriteMaxBytes loads through every door,
 // one byte more is refused (a path and a stream that tells its size before

@@ -187,7 +187,8 @@ struct QEL_FileDialogOptions {
     /// true: the save dialog asks (a message box, No focused) before it
     /// returns the name of an existing entry; No or Escape go back to the box
     /// with the name kept. A name that is a folder is refused (the box keeps
-    /// running), or entered when browsing.
+    /// running), or entered when browsing. QEL_SaveFileDialog's alone: a
+    /// CUISDBSaveFile run in a program's own loop asks nothing.
     bool confirmOverwrite;
     const char* overwriteTitle;  ///< title of the question; null: "Replace file?"
     /// Text of the question, under the name in question; null: "This file
@@ -198,13 +199,16 @@ struct QEL_FileDialogOptions {
     const char* tooLongText;
     const char* yesCaption;      ///< null: "Yes"
     const char* noCaption;       ///< null: "No"
-    const char* okCaption;       ///< caption of the too-long notice; null: "OK"
+    const char* okCaption;       ///< caption of the notices (too long, gone); null: "OK"
     /// true: while the box runs, the display updates after an event cover
     /// what the event drew (CUIScreen::partialUpdates), far cheaper on
     /// displays where presenting costs; false: whole updates, as always.
     /// Drawing the whole box, its end and entering a folder still update
     /// the whole display.
     bool partialUpdates;
+    /// Text shown when the entry confirmed in an open box is gone from its
+    /// folder since it was listed; null: "This file no longer exists."
+    const char* goneText;
 
     /// No directional focus, no extra key, the gamepad disabled (with its
     /// default buttons), the field as without options, no browsing, sorting
@@ -292,12 +296,23 @@ private:
 /// | any, on a box that does not fit | nothing: the box is refused | true, selected -1 |
 /// | Escape, SDL_QUIT | cancels; no widget sees it | true, selected -1 |
 /// | click or Return on the confirming button | confirms the list's selection | true, selected set |
+/// | the same, or a double-click on an entry, when the entry is gone from its folder | tells the user, lists the folder again (see below) | false |
 /// | click or Return on the cancelling button | cancels | true, selected -1 |
 /// | click on a row, Up, Down in the list | selects the row | false |
 /// | browsing: Return or a double-click on a folder row | enters the folder, draws the box again | false |
 /// | browsing: the confirming button with a folder row selected | the same | false |
 /// | browsing: double-click on an entry | confirms it | true, selected set |
 /// | any other | handed to the box's screen | false |
+///
+/// An entry is confirmed only if it still exists (lstat finds it): one
+/// removed since its folder was listed is never confirmed. SendMessage then
+/// shows a notice over `s` (goneText, with the box's title and okCaption),
+/// run as QEL_MessageBox runs it, with the box's keys and gamepad, every
+/// pixel it covered put back; then it reads the folder again (one removed
+/// with the entry shows as empty, its "../" row leading back), repaints the
+/// box's area with the theme's background and draws the box again with the
+/// focus on the list. The box keeps running, in QEL_OpenFileDialog and in a
+/// program's own loop alike.
 class CUISDBOpenFile final : public CUISDBTemplate {
 public:
     const char* title;          ///< title text; the caller's, not copied
@@ -305,6 +320,11 @@ public:
     const char* cancelCaption;  ///< cancelling button's caption; not copied
     List* names;                ///< malloc'ed copies of the listed names; owned
     int selected;               ///< index in names of the confirmed entry; -1 none
+    /// Text and caption of the notice that a confirmed entry is gone, from
+    /// SetOptions (goneText, okCaption); not copied; null: the defaults. @{
+    const char* goneText;
+    const char* noticeCaption;
+    /// @}
 
     /// Builds the screen with both buttons; the list comes with ScanDir.
     CUISDBOpenFile(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
@@ -316,6 +336,8 @@ public:
     /// Frees every name, destroys every widget and the screen.
     ~CUISDBOpenFile();
 
+    /// As CUISDBTemplate::SetOptions, and the texts of the gone-entry notice.
+    void SetOptions(const QEL_FileDialogOptions* options);
     /// Lists the working directory's entries ending with extension (null: all)
     /// and creates the list widget; row 0 is the entry read last (with
     /// browsing or sorting, the rows described above). Call it before
@@ -325,8 +347,9 @@ public:
     /// Frame, title, the folder when browsing, and widgets; the list gets
     /// the focus on the first draw. Nothing for a box that does not fit.
     void FullDraw(SDL_Surface* s) override;
-    /// Handles one SDL event; see the event table above. Entering a folder
-    /// repaints the box's area with the theme's background first.
+    /// Handles one SDL event; see the event table above. Entering a folder,
+    /// and listing it again after a gone entry, repaint the box's area with
+    /// the theme's background first.
     bool SendMessage(SDL_Event event, SDL_Surface* s) override;
     /// The confirmed name, owned by the box; null after a cancel or when the
     /// selection names no entry (an empty list). Browsing, the entry's name
@@ -350,6 +373,14 @@ public:
 /// | browsing: Return or a double-click on a folder row | enters the folder, never copied | false |
 /// | browsing: confirming a typed name that is a folder | enters it, the field emptied | false |
 /// | any other (typing, Up, Down) | handed to the box's screen | false |
+///
+/// Entering a folder, by a row (Return or a double-click on it) or by a
+/// typed name confirmed, puts the focus on the list, the field empty: the next key goes to the list, and a name is typed after a
+/// click on the field (or Tab). The box itself asks nothing before ending:
+/// confirmOverwrite and the too-long notice are QEL_SaveFileDialog's, so a
+/// box run in a program's own loop ends on its confirming button with any
+/// name, an existing one too, whatever SetOptions was given; such a program
+/// asks itself (MakePath, then QEL_MessageBox) if it wants to.
 class CUISDBSaveFile final : public CUISDBTemplate {
 public:
     const char* title;          ///< title text; the caller's, not copied
@@ -425,7 +456,10 @@ public:
 
     /// Builds the buttons (a count outside 1 .. QEL_MESSAGE_BOX_BUTTONS_MAX
     /// counts as the nearest bound; null captions as "") and wraps the text
-    /// (null: "") to w; defaultButton outside the buttons counts as 0.
+    /// (null: "") to w; defaultButton outside the buttons counts as 0. Any
+    /// rectangle is taken: the layout is worked out in 64 bits and kept
+    /// within int, so nothing overflows; a box lying well off the surface
+    /// draws nothing on it.
     CUISDBMessage(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,
                   const char* title, const char* text, const char* const* captions,
                   int nbButtons, int defaultButton);
@@ -441,7 +475,10 @@ public:
     /// on a display of maxW x maxH pixels: as wide as its widest line, but no
     /// wider than three quarters of maxW unless the buttons need it, nor than
     /// maxW; as tall as its lines, but no taller than maxH. False when even a
-    /// box of one line and the buttons does not fit maxW x maxH.
+    /// box of one line and the buttons does not fit maxW x maxH (a zero or
+    /// negative size among others). Any int size is taken: three quarters of
+    /// maxW is worked out in 64 bits, so a display of INT_MAX pixels sizes
+    /// the box as any display wider than the text does.
     static bool Measure(QEL_Sprite* font, const char* title, const char* text,
                         const char* const* captions, int nbButtons, int maxW, int maxH, int* w,
                         int* h);
@@ -477,7 +514,9 @@ public:
 /// @{
 
 /// Asks for an existing entry. True with the name in fileName, which needs
-/// QEL_OPEN_FILE_NAME_SIZE bytes. False after a cancel or with nothing to
+/// QEL_OPEN_FILE_NAME_SIZE bytes. An entry gone from its folder when it is
+/// confirmed is never returned: the dialog tells the user (goneText), lists
+/// the folder again and keeps running (see CUISDBOpenFile). False after a cancel or with nothing to
 /// confirm, fileName then ""; false with fileName untouched when waiting for
 /// an event fails.
 bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,

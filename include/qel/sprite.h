@@ -86,11 +86,18 @@ struct QEL_SpriteLimits {
 };
 
 /// The longest sprite file, or stream, that a load under these limits (null:
-/// the defaults) takes: 8 bytes for every pixel allowed (a run word and a
-/// pixel word each) and 24 for every frame allowed, plus 1 MiB for the row
-/// word counts and bytes the loader ignores; never more than the largest
-/// block a process can allocate. Longer files are refused before anything is
-/// read (the default limits allow about 514 MiB).
+/// the defaults) takes, in bytes, worked out in 64 bits:
+///
+///     4 + 8 * maxTotalPixels + 24 * maxFrames + 1 048 576
+///
+/// 4 for the frame count; 8 for every pixel allowed (a run word and a pixel
+/// word each), where "every pixel allowed" means maxTotalPixels, all the
+/// frames together (maxFramePixels does not enter); 24 for the header of
+/// every frame allowed; 1 MiB for the row word counts and bytes the loader
+/// ignores. The result is never more than the largest block a process can
+/// allocate (SIZE_MAX / 2). Limits 1, 1, 1 give 1 048 612; the defaults
+/// 539 492 356 (about 514 MiB). Longer files are refused before anything is
+/// read.
 size_t QEL_SpriteMaxBytes(const QEL_SpriteLimits* limits);
 
 // ---------------------------------------------------------------------------
