@@ -319,7 +319,7 @@ private:
 /// moves the focus on, as desktop combo boxes do. A press that closes the
 /// list goes to the box alone (the focus stays on it); its release reports a
 /// click (CUIScreen::GetClicked) when it falls on the box, as a press and
-/// release on any focused widget that does not grab the pointer do: closing
+/// release do on any focused widget that does not grab the pointer: closing
 /// with a click on the box reports one, with a click elsewhere none. The
 /// press that opens the list and a click that chooses a row report none (the
 /// box grabs the pointer until their release). Closed, it does not use the
@@ -354,7 +354,7 @@ public:
     int rowHeight;              ///< height of a row of the open list
     int scrollBarWidth;         ///< width of the open list's scroll bar when it has one
     CUIStringList* popup;       ///< the open list, owned; null while closed
-    QEL_RegionSaver underList;  ///< the pixels the open list covers
+    QEL_RegionSaver underList;  ///< the pixels the open list draws on, its arrows included
     QEL_RegionSaver backSaver;  ///< the bare face, wipes the shown string
     bool pressInList;           ///< the last press while open fell on the list's rows
 
