@@ -6,7 +6,8 @@
 // listing a scratch directory, or to all three in turn, as the first byte
 // says. After every event the focus must name a filled slot and every value
 // must lie within its bounds, and a shadow of the target that receives only
-// the rectangles of the screens' partial display updates must equal it.
+// the rectangles of the screens' partial display updates must equal it; a
+// drop-down list that closes must have put back what it covered.
 // Everything is built and destroyed per input.
 #include "fuzz_support.h"
 #include "storm_events.h"
@@ -148,6 +149,44 @@ bool ShadowShowsTarget()
                    (const Uint8*)s->pixels + row * s->pitch, bytes) != 0)
             return false;
     return true;
+}
+
+// Copies the pixels of s onto c, of the same size and layout, row by row.
+void CopyPixels(SDL_Surface* s, SDL_Surface* c)
+{
+    for (int y = 0; y < s->h; ++y)
+        memcpy((Uint8*)c->pixels + y * c->pitch, (Uint8*)s->pixels + y * s->pitch,
+               (size_t)s->w * s->format->BytesPerPixel);
+}
+
+// A surface of the same size and layout holding the same pixels.
+SDL_Surface* CopyOf(SDL_Surface* s)
+{
+    SDL_PixelFormat* f = s->format;
+    SDL_Surface* c = SDL_CreateRGBSurface(SDL_SWSURFACE, s->w, s->h, f->BitsPerPixel, f->Rmask,
+                                          f->Gmask, f->Bmask, f->Amask);
+    QEL_FUZZ_CHECK(c != 0);
+    CopyPixels(s, c);
+    return c;
+}
+
+// Checks that a and b (of the same size and layout) hold the same bytes
+// outside the columns x0 .. x1 - 1 of the rows y0 .. y1 - 1.
+void CheckSameOutside(SDL_Surface* a, SDL_Surface* b, long long x0, long long y0, long long x1,
+                      long long y1)
+{
+    const int bpp = a->format->BytesPerPixel;
+    for (int y = 0; y < a->h; ++y) {
+        const Uint8* p = (const Uint8*)a->pixels + y * a->pitch;
+        const Uint8* q = (const Uint8*)b->pixels + y * b->pitch;
+        long long l = a->w, r = a->w;  // the excluded columns on this row
+        if (y >= y0 && y < y1) {
+            l = x0 < 0 ? 0 : x0 > a->w ? a->w : x0;
+            r = x1 < l ? l : x1 > a->w ? a->w : x1;
+        }
+        QEL_FUZZ_CHECK(memcmp(p, q, (size_t)l * bpp) == 0);
+        QEL_FUZZ_CHECK(memcmp(p + r * bpp, q + r * bpp, (size_t)(a->w - r) * bpp) == 0);
+    }
 }
 
 } // namespace
@@ -561,7 +600,12 @@ private:
 // 0), a drop-down list of the rows and an editable or read-only text box
 // (page 1); below them a progress bar, a read-only log, a drop-down list of
 // nothing near the bottom, and an empty slot. Sizes and values come from the
-// setup's fields, so the input's format stays as it was.
+// setup's fields, so the input's format stays as it was: the drop-down's
+// strings, height, row count and scroll bar width each from a field of its
+// own (nbStrings, rowHeight, filesRowHeight, stripWidth), so that short
+// lists meet wide bars.
+// When the focused drop-down opens and later closes with the focus still on
+// it, every pixel outside the box and its focus frame is as before it opened.
 class ProgramScreen {
 public:
     enum { TABS, LABEL, CHECK, RADIO, DROP, TEXT, BAR, LOG, EMPTY_DROP, EMPTY, SLOTS };
@@ -573,7 +617,7 @@ public:
                  s.sign % 3),
           check_(8, 140, 60, s.rowHeight, &g_theme, font, "Hints", s.switchOn),
           radio_(70, 126, 80, 36, &g_theme, font, kRadioCaptions, s.nbEl % 6 - 1, s.wrap),
-          drop_(8, 126, 80, 2 + s.rowHeight, &g_theme, font, &rows_, s.stripWidth % 9 - 1,
+          drop_(8, 126, 80, 2 + s.rowHeight, &g_theme, font, &rows_, s.filesRowHeight - 1,
                 s.stripWidth),
           text_(8, 142, 140, 38, &g_theme, font, g_longText, s.readOnly, s.filesStripWidth),
           bar_(4, 186, 100, 8, &g_theme, s.vbMax, s.hideExt),
@@ -598,15 +642,41 @@ public:
         Check();
     }
 
+    ~ProgramScreen()
+    {
+        if (beforeOpen_)
+            SDL_FreeSurface(beforeOpen_);
+    }
+
     void Feed(SDL_Event* e)
     {
+        // While the list is open only the box gets messages, so an event
+        // that opens it on the focused box finds the target as the list
+        // must leave it.
+        const bool watch = !drop_.IsOpen() && screen_.focus == DROP;
+        if (watch)
+            KeepBeforeOpen();
         screen_.ProcessDefaultEvent(e, target_);
+        if (watch) {
+            opened_ = drop_.IsOpen();
+        } else if (opened_ && !drop_.IsOpen()) {
+            opened_ = false;
+            // Tab moved the focus, and with it the focus frames.
+            if (screen_.focus == DROP)
+                CheckSameOutside(target_, beforeOpen_, drop_.x - 1LL, drop_.y - 1LL,
+                                 drop_.x + drop_.w + 1LL, drop_.y + drop_.h + 1LL);
+        }
         // A log line per event, so that the log fills and scrolls.
         log_.AppendLine(g_rows[(fed_++ * 7 + e->type) % 40]);
     }
-    void Redraw() { screen_.DrawScreen(target_); }
+    void Redraw()
+    {
+        opened_ = false;
+        screen_.DrawScreen(target_);
+    }
     void Rescan()
     {
+        opened_ = false;
         // The owner drops rows from the List and tells the box.
         drop_.Close(target_);
         if (rows_.count > 0)
@@ -616,6 +686,7 @@ public:
     }
     void LongText()
     {
+        opened_ = false;
         text_.SetText(g_longText);
         log_.AppendLine(g_longText);
         screen_.DrawScreen(target_);
@@ -658,9 +729,20 @@ private:
         QEL_FUZZ_CHECK(b->scrollBar != 0);
     }
 
+    // Copies the target into beforeOpen_, made once.
+    void KeepBeforeOpen()
+    {
+        if (beforeOpen_)
+            CopyPixels(target_, beforeOpen_);
+        else
+            beforeOpen_ = CopyOf(target_);
+    }
+
     static const char* const kRadioCaptions[5];
 
     SDL_Surface* target_;
+    SDL_Surface* beforeOpen_ = 0;  // the target before the drop-down last opened
+    bool opened_ = false;          // it opened on the focused box, nothing redrawn since
     int fed_ = 0;
     List rows_;
     List none_;
@@ -730,37 +812,13 @@ public:
     }
 
 protected:
-    // The target's bytes, row by row (pitch included, so the rows compare).
-    static SDL_Surface* CopyOf(SDL_Surface* s)
-    {
-        SDL_PixelFormat* f = s->format;
-        SDL_Surface* c = SDL_CreateRGBSurface(SDL_SWSURFACE, s->w, s->h, f->BitsPerPixel,
-                                              f->Rmask, f->Gmask, f->Bmask, f->Amask);
-        QEL_FUZZ_CHECK(c != 0);
-        for (int y = 0; y < s->h; ++y)
-            memcpy((Uint8*)c->pixels + y * c->pitch, (Uint8*)s->pixels + y * s->pitch,
-                   (size_t)s->w * f->BytesPerPixel);
-        return c;
-    }
-    // Compares the rows of the target with the copy, outside the box's
-    // columns on the rows it covers.
+    // Compares the target with the copy outside the box.
     void CheckOutside() const
     {
         const bool fits = Box::Fits(s_.box.x, s_.box.y, s_.box.w, s_.box.h);
         const long long bx0 = s_.box.x, by0 = s_.box.y;
         const long long bx1 = fits ? bx0 + s_.box.w : bx0, by1 = fits ? by0 + s_.box.h : by0;
-        const int bpp = target_->format->BytesPerPixel;
-        for (int y = 0; y < target_->h; ++y) {
-            const Uint8* a = (const Uint8*)target_->pixels + y * target_->pitch;
-            const Uint8* b = (const Uint8*)before_->pixels + y * before_->pitch;
-            long long l = target_->w, r = target_->w;  // the box's columns on this row
-            if (y >= by0 && y < by1) {
-                l = bx0 < 0 ? 0 : bx0 > target_->w ? target_->w : bx0;
-                r = bx1 < l ? l : bx1 > target_->w ? target_->w : bx1;
-            }
-            QEL_FUZZ_CHECK(memcmp(a, b, (size_t)l * bpp) == 0);
-            QEL_FUZZ_CHECK(memcmp(a + r * bpp, b + r * bpp, (size_t)(target_->w - r) * bpp) == 0);
-        }
+        CheckSameOutside(target_, before_, bx0, by0, bx1, by1);
     }
 
     void Scan()

@@ -187,6 +187,16 @@ def tiny_box():
             setup(receivers=2, rects=rects[:11] + [(100, 50, far_w(2), 0)]) + ev)
 
 
+def drop_down():
+    # The tabbed pages' drop-down (page 1, switch on): four strings in a box
+    # 20 tall, one row at most (the file lister's row height less one) and a
+    # scroll bar 30 wide, opened and closed every way on the focused box.
+    box = (48, 136)
+    ev = click(*box) + key(ESC) + key(RET) + key(DOWN) + key(ESC) + click(*box) + click(*box)
+    ev += key(RET) + click(300, 230) + click(300, 230) + key(RET) + key(TAB)
+    return setup(flags=0x80, lists=(30, 4, 18, 30), files=(2, 12)) + ev
+
+
 SEEDS = {
     "clicks": clicks_everywhere(),
     "tabs": tab_cycle(),
@@ -200,6 +210,7 @@ SEEDS = {
     "far-geometry": far_geometry(),
     "tiny-open-box": tiny_box()[0],
     "tiny-save-box": tiny_box()[1],
+    "drop-down": drop_down(),
 }
 
 

@@ -89,9 +89,12 @@ struct Names {
 };
 
 // A screen holding one or more of every widget, an empty slot, tabbed pages
-// and a drop-down list whose list opens over other widgets.
+// and a drop-down list whose list opens over other widgets (dropRows rows
+// at most, a scroll bar dropBar wide).
 struct Gallery {
-    explicit Gallery(SDL_Surface* s)
+    static const int kDropSlot = 14;
+
+    explicit Gallery(SDL_Surface* s, int dropRows = 5, int dropBar = 12)
         : theme(TestTheme(QEL_RGB(100, 40, 40, 60))), font(s, 4, 8), pictures(s), rows(30),
           choices(10)
     {
@@ -122,7 +125,8 @@ struct Gallery {
         radio.reset(new CUIRadioGroup(10, 122, 100, 40, &theme, f, radios, 3));
         progress.reset(new CUIProgressBar(10, 166, 100, 10, &theme, 10));
         progress->SetValue(4);
-        drop.reset(new CUIDropDownList(250, 200, 60, 16, &theme, f, &choices.list, 5));
+        drop.reset(
+            new CUIDropDownList(250, 200, 60, 16, &theme, f, &choices.list, dropRows, dropBar));
         box.reset(new CUITextBox(250, 34, 64, 80, &theme, f,
                                  "Lines of text\nthat wrap and scroll in a box of\nits own, "
                                  "line after line after line.",
@@ -175,6 +179,7 @@ struct Gallery {
 struct StormCase {
     bool directional;
     unsigned seed;
+    int dropRows, dropBar;  // the gallery's drop-down
 };
 
 class PartialUpdates : public ::testing::TestWithParam<std::tuple<Fmt, StormCase>> {
@@ -197,21 +202,40 @@ protected:
 TEST_P(PartialUpdates, ShadowEqualsTheDisplayAfterEveryEventOfAStorm)
 {
     const StormCase c = std::get<1>(GetParam());
-    Gallery g(display.get());
+    Gallery g(display.get(), c.dropRows, c.dropBar);
     g.screen->partialUpdates = true;
     g.screen->directionalFocus = c.directional;
     g.screen->DrawScreen(display.get());
     SDL_UpdateRect(display.get(), 0, 0, 0, 0);
     ASSERT_TRUE(ShadowShowsDisplay());
 
+    // While the drop-down is open only it gets messages: once it closes with
+    // the focus still on it, everything outside the box and its focus frame
+    // is as it was before the event that opened it.
+    const CUIDropDownList* drop = g.drop.get();
+    SurfacePtr beforeOpen;
+    bool opened = false;
     std::mt19937 rng(c.seed);
     for (int i = 0; i < 4000; ++i) {
         SDL_Event e = RandomEvent(rng, kW, kH);
+        const bool watch = !g.drop->IsOpen() && g.screen->focus == Gallery::kDropSlot;
+        SurfacePtr before = watch ? CopySurface(display.get()) : SurfacePtr();
         g.screen->ProcessDefaultEvent(&e, display.get());
         const SDL_Rect d = DiffBounds(shadow.get(), display.get());
         ASSERT_TRUE(ShadowShowsDisplay())
             << "event " << i << " of type " << (int)e.type << ": pixels left out in " << d.x
             << "," << d.y << " " << d.w << "x" << d.h << ", focus " << g.screen->focus;
+        if (watch && g.drop->IsOpen()) {
+            beforeOpen = std::move(before);
+            opened = true;
+        } else if (opened && !g.drop->IsOpen()) {
+            opened = false;
+            if (g.screen->focus == Gallery::kDropSlot) {
+                ASSERT_EQ(0, CountDiffs(display.get(), beforeOpen.get(), drop->x - 1, drop->y - 1,
+                                        drop->w + 2, drop->h + 2))
+                    << "event " << i << ": the drop-down left pixels behind";
+            }
+        }
     }
     // The storm went through partial updates, not only whole ones.
     EXPECT_GT(Updates().partialCalls, 0);
@@ -231,13 +255,19 @@ TEST_P(PartialUpdates, OffByDefaultEveryUpdateIsWhole)
     EXPECT_EQ(0, Updates().partialCalls);
 }
 
-const StormCase kStorms[] = {{false, 1}, {true, 2}, {false, 3}};
+// The drop-down as in an ordinary program, and with lists shorter than their
+// wide scroll bars' arrows.
+const StormCase kStorms[] = {
+    {false, 1, 5, 12}, {true, 2, 5, 12}, {false, 3, 5, 12}, {false, 4, 1, 30}, {true, 5, 2, 48}};
 
 std::string StormName(const ::testing::TestParamInfo<std::tuple<Fmt, StormCase>>& info)
 {
     const StormCase& c = std::get<1>(info.param);
-    return std::string(Info(std::get<0>(info.param)).name) + (c.directional ? "_arrows" : "_tab") +
-           "_seed" + std::to_string(c.seed);
+    std::string name = std::string(Info(std::get<0>(info.param)).name) +
+                       (c.directional ? "_arrows" : "_tab") + "_seed" + std::to_string(c.seed);
+    if (c.dropRows != 5 || c.dropBar != 12)
+        name += "_rows" + std::to_string(c.dropRows) + "_bar" + std::to_string(c.dropBar);
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Storms, PartialUpdates,

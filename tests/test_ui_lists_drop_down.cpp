@@ -1,9 +1,13 @@
 // The drop-down list: opening below or above the box, every way of closing
-// it putting back pixel for pixel what the open list covered, its keys,
-// clicks, wheel and gamepad through a screen fed with pushed events, the
-// list cut to the room of the surface, and short, empty and shrunk lists.
+// it putting back pixel for pixel what the open list covered (for boxes of
+// every size near every edge, short lists with wide scroll bars among them),
+// Tab closing it and moving the focus on, its keys, clicks, wheel and
+// gamepad through a screen fed with pushed events, where the highlight
+// starts, which releases report a click, the list cut to the room of the
+// surface, and short, empty and shrunk lists.
 #include <qel/ui.h>
 
+#include "qeltest_updates.h"
 #include "qeltest_widgets.h"
 
 #include <memory>
@@ -257,7 +261,267 @@ TEST_P(DropDown32, TheListIsCutToTheRoomOfTheSurface)
     EXPECT_EQ(0, CountDiffs(small.s(), before.get(), 10, 14, 80, 12));
 }
 
+TEST_P(DropDown32, TheHighlightStartsOnTheChoiceInView)
+{
+    // Four rows show: the window starts at the first string while the
+    // choice is among the first four, else ends on the choice.
+    struct Case {
+        int chosen, highlighted, top;
+    };
+    const Case cases[] = {{0, 0, 0}, {3, 3, 0}, {4, 4, 1}, {5, 5, 2}, {7, 7, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        drop.SetSelected(c.chosen);
+        screen.DrawScreen(st.s());
+        Play(screen, st.s(), {KeyEvent(SDLK_RETURN, 13)});
+        ASSERT_TRUE(drop.IsOpen());
+        EXPECT_EQ(c.highlighted, drop.popup->GetSelectedElement());
+        EXPECT_EQ(c.top, drop.popup->scrollBar->GetBaseVal());
+        EXPECT_EQ(kFruits[c.chosen], ReadText(st.s(), 10 + 12 + 1, 23 + (c.chosen - c.top) * 10));
+        Play(screen, st.s(), {KeyEvent(SDLK_ESCAPE, 27)});
+    }
+    // A choice the List no longer holds (it shrank, not refreshed): the first.
+    Fruits shrinking(8);
+    drop.SetList(&shrinking.list);
+    drop.SetSelected(6);
+    while (shrinking.list.count > 2)
+        shrinking.list.DeleteElement(shrinking.list.tail->element);
+    ASSERT_EQ(-1, drop.GetSelected());
+    screen.DrawScreen(st.s());
+    Play(screen, st.s(), {KeyEvent(SDLK_RETURN, 13)});
+    ASSERT_TRUE(drop.IsOpen());
+    EXPECT_EQ(0, drop.popup->GetSelectedElement());
+    EXPECT_EQ(0, drop.popup->scrollBar->GetBaseVal());
+    Play(screen, st.s(), {KeyEvent(SDLK_ESCAPE, 27)});
+    drop.SetList(&fruits.list);
+}
+
+TEST_P(DropDown32, ClosingWithAClickOnTheBoxReportsAClick)
+{
+    // The screen's click: a release on the focused widget while it does not
+    // grab the pointer. Open, the box grabs it until the list closes.
+    const std::vector<SDL_Event> open = Click(30, 16);
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> script;
+        int clicked;  // after the last event
+        bool open;
+    };
+    const Case cases[] = {
+        {"the click that opens", open, -1, true},
+        {"a click on the box that closes", Then(open, Click(30, 16)), 0, false},
+        {"a click elsewhere that closes", Then(open, Click(150, 110)), -1, false},
+        {"a click on another widget that closes", Then(open, Click(120, 16)), -1, false},
+        {"a press elsewhere released on the box",
+         Then(open, {ButtonEvent(true, 150, 110), ButtonEvent(false, 30, 16)}), 0, false},
+        {"a click that chooses a row", Then(open, Click(50, 22 + 1 + 2 * 10 + 4)), -1, false},
+        {"Return that opens", {KeyEvent(SDLK_RETURN, 13)}, -1, true},
+        {"Return that chooses", {KeyEvent(SDLK_RETURN, 13), KeyEvent(SDLK_RETURN, 13)}, -1,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drop.Close(st.s());
+        screen.focus = 0;
+        screen.DrawScreen(st.s());
+        Play(screen, st.s(), c.script);
+        EXPECT_EQ(c.open, drop.IsOpen());
+        EXPECT_EQ(c.clicked, screen.GetClicked());
+        EXPECT_EQ(0, screen.focus);
+    }
+    drop.Close(st.s());
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, DropDown32, ::testing::Values(Fmt::XRGB32, Fmt::RGB24),
+                         FormatName);
+
+// ---------------------------------------------------------------------------
+// Every pixel put back, whatever the box, list and scroll bar
+// ---------------------------------------------------------------------------
+
+// Boxes of every size near every edge of a 320 x 240 surface, with lists
+// whose scroll bar's arrows (4/5 of its width tall, as wide as it) reach
+// past the list: past its bottom and into the box, past its right edge, off
+// the surface.
+struct Geometry {
+    const char* name;
+    int x, y, w, h;
+    int strings, maxRows, bar;
+    bool above;  // the list opens above the box
+};
+
+const Geometry kGeometries[] = {
+    {"80x12, four of eight rows, below", 10, 10, 80, 12, 8, 4, 12, false},
+    {"80x12, four of eight rows, above", 10, 220, 80, 12, 8, 4, 12, true},
+    {"three strings, no scroll bar", 10, 10, 80, 12, 3, 6, 12, false},
+    {"one row of four, bar 30", 100, 100, 150, 20, 4, 1, 30, false},
+    {"one row of four, bar 30, above", 100, 210, 150, 20, 4, 1, 30, true},
+    {"one row of four, bar 30, top right", 170, 0, 150, 20, 4, 1, 30, false},
+    {"two rows of eight, bar 30, top left", 0, 0, 150, 20, 8, 2, 30, false},
+    {"200x24, one row, bar 48", 60, 60, 200, 24, 4, 1, 48, false},
+    {"200x24, one row, bar 48, bottom right", 120, 216, 200, 24, 4, 1, 48, true},
+    {"bar wider than the box, top right", 300, 0, 20, 12, 8, 4, 30, false},
+    {"bar wider than the box, bottom left", 0, 228, 20, 12, 8, 4, 30, true},
+    {"more rows than the surface holds", 100, 100, 80, 20, 40, 30, 12, false},
+    {"1x1, bar 2", 160, 120, 1, 1, 8, 4, 2, false},
+    {"1x1, bar 2, top left", 0, 0, 1, 1, 8, 1, 2, false},
+    {"1x1, bar 2, bottom right", 319, 239, 1, 1, 8, 4, 2, true},
+    {"1x1, one string", 160, 60, 1, 1, 1, 1, 2, false},
+    {"3x3, bar 2", 50, 50, 3, 3, 8, 4, 2, false},
+    {"3x3, bar 2, bottom", 50, 237, 3, 3, 8, 1, 2, true},
+    {"2x30, bar 2", 200, 40, 2, 30, 8, 4, 2, false},
+    {"2x30, bar 2, bottom right", 318, 210, 2, 30, 8, 1, 2, true},
+};
+
+// n strings "s0", "s1", ...
+struct Strings {
+    explicit Strings(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            text.push_back("s" + std::to_string(i));
+        for (int i = n - 1; i >= 0; --i)
+            list.AddElement((void*)text[i].c_str());
+    }
+    std::vector<std::string> text;
+    List list;
+};
+
+// A box of the table alone on a patterned surface with two buttons for Tab
+// to move to, drawn with the box focused; partial display updates on, and a
+// shadow of the display that receives only the rectangles they name.
+class Covered : public ::testing::TestWithParam<Fmt> {
+protected:
+    void Build(const Geometry& g)
+    {
+        stage.reset(new WidgetStage(GetParam(), 320, 240));
+        strings.reset(new Strings(g.strings));
+        drop.reset(new CUIDropDownList(g.x, g.y, g.w, g.h, &stage->theme, &stage->coded.sprite,
+                                       &strings->list, g.maxRows, g.bar));
+        one.reset(new CUINormalButton(130, 150, 40, 12, &stage->theme, &stage->white.sprite,
+                                      "1", true));
+        two.reset(new CUINormalButton(130, 170, 40, 12, &stage->theme, &stage->white.sprite,
+                                      "2", true));
+        screen.reset(new CUIScreen(3));
+        screen->widgets[0] = drop.get();
+        screen->widgets[1] = one.get();
+        screen->widgets[2] = two.get();
+        screen->partialUpdates = true;
+        FillPattern(stage->s());
+        screen->DrawScreen(stage->s());
+        shadow = CopySurface(stage->s());
+        RecordUpdates(stage->s(), shadow.get());
+    }
+    void TearDown() override { RecordUpdates(0); }
+
+    // Plays the events one at a time; after each the display shows it all.
+    void PlayShown(const std::vector<SDL_Event>& events, bool leftShift = false)
+    {
+        for (const SDL_Event& e : events) {
+            SDL_GetKeyState(0)[SDLK_LSHIFT] = leftShift;
+            Play(*screen, stage->s(), {e});
+            SDL_GetKeyState(0)[SDLK_LSHIFT] = 0;
+            EXPECT_EQ(0, CountDiffs(shadow.get(), stage->s()));
+        }
+    }
+
+    // Opens the box with Return and checks where the list went.
+    void Open(const Geometry& g)
+    {
+        PlayShown({KeyEvent(SDLK_RETURN, 13)});
+        if (!drop->IsOpen()) {
+            ADD_FAILURE() << "not open";
+            return;
+        }
+        if (g.above)
+            EXPECT_EQ(g.y, drop->popup->y + drop->popup->h);
+        else
+            EXPECT_EQ(g.y + g.h, drop->popup->y);
+    }
+
+    std::unique_ptr<WidgetStage> stage;
+    std::unique_ptr<Strings> strings;
+    std::unique_ptr<CUIDropDownList> drop;
+    std::unique_ptr<CUINormalButton> one, two;
+    std::unique_ptr<CUIScreen> screen;
+    SurfacePtr shadow;
+};
+
+TEST_P(Covered, ClosingPutsBackTheWholeSurfaceAsItWasBeforeOpening)
+{
+    enum Way { ESCAPE, RETURN, PRESS_OFF_THE_LIST };
+    for (const Geometry& g : kGeometries) {
+        for (Way way : {ESCAPE, RETURN, PRESS_OFF_THE_LIST}) {
+            SCOPED_TRACE(std::string(g.name) + (way == ESCAPE   ? ", Escape"
+                                                : way == RETURN ? ", Return"
+                                                                : ", a press off the list"));
+            Build(g);
+            SurfacePtr before = CopySurface(stage->s());
+            Open(g);
+            if (!drop->IsOpen())
+                continue;
+            // Walk, scroll, press the lower arrow of a scroll bar and come
+            // back: the choice stays the first string.
+            const CUIStringList* l = drop->popup;
+            PlayShown({KeyEvent(SDLK_DOWN),
+                       ButtonEvent(true, l->x + l->w / 2, l->y, SDL_BUTTON_WHEELDOWN),
+                       KeyEvent(SDLK_UP)});
+            const int barX = l->scrollBarWidth / 2 < l->w ? l->scrollBarWidth / 2 : l->w - 1;
+            if (l->scrollBarWidth > 0)
+                PlayShown(Click(l->x + barX, l->y + l->h - 2));
+            EXPECT_TRUE(drop->IsOpen());
+            if (way == ESCAPE) {
+                PlayShown({KeyEvent(SDLK_ESCAPE, 27)});
+            } else if (way == RETURN) {
+                drop->popup->scrollBar->SetVal(0);
+                PlayShown({KeyEvent(SDLK_RETURN, 13)});
+            } else {
+                // The corner of the surface farthest from the box.
+                PlayShown(Click(g.x < 160 ? 319 : 0, g.y < 120 ? 239 : 0));
+            }
+            EXPECT_FALSE(drop->IsOpen());
+            EXPECT_EQ(g.strings > 0 ? 0 : -1, drop->GetSelected());
+            EXPECT_EQ(0, screen->focus);
+            EXPECT_EQ(0, CountDiffs(stage->s(), before.get()));
+        }
+    }
+}
+
+TEST_P(Covered, TabClosesTheListAndMovesTheFocusOnAsWhenClosed)
+{
+    struct Direction {
+        const char* name;
+        bool shift;
+        int to;
+    };
+    const Direction directions[] = {{"Tab", false, 1}, {"left Shift and Tab", true, 2}};
+    for (const Geometry& g : kGeometries) {
+        for (const Direction& d : directions) {
+            SCOPED_TRACE(std::string(g.name) + ", " + d.name);
+            Build(g);
+            SurfacePtr before = CopySurface(stage->s());
+            // Closed, the key moves the focus; the other direction brings it back.
+            PlayShown({KeyEvent(SDLK_TAB, 9)}, d.shift);
+            ASSERT_EQ(d.to, screen->focus);
+            SurfacePtr moved = CopySurface(stage->s());
+            PlayShown({KeyEvent(SDLK_TAB, 9)}, !d.shift);
+            ASSERT_EQ(0, screen->focus);
+            EXPECT_EQ(0, CountDiffs(stage->s(), before.get()));
+            // Open, it closes the list, unchanged, and moves the focus just the same.
+            Open(g);
+            if (!drop->IsOpen())
+                continue;
+            PlayShown({KeyEvent(SDLK_DOWN), KeyEvent(SDLK_TAB, 9)}, d.shift);
+            EXPECT_FALSE(drop->IsOpen());
+            EXPECT_FALSE(drop->grabsPointer);
+            EXPECT_EQ(d.to, screen->focus);
+            EXPECT_EQ(0, drop->GetSelected());
+            EXPECT_EQ(0, CountDiffs(stage->s(), moved.get()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, Covered,
+                         ::testing::Values(Fmt::P8, Fmt::RGB565, Fmt::RGB24, Fmt::XRGB32),
                          FormatName);
 
 } // namespace

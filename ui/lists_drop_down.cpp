@@ -2,6 +2,7 @@
 // the screen.
 #include <qel/ui_lists.h>
 
+#include "../gfx/internal.h"
 #include "core_clip.h"
 #include "lists_rows.h"
 #include "core_text_lines.h"
@@ -33,6 +34,19 @@ void DrawArrow(CUIDropDownList* d, SDL_Surface* s)
 bool Inside(const CUIObject* o, int px, int py)
 {
     return px >= o->x && px < o->x + o->w && py >= o->y && py < o->y + o->h;
+}
+
+// The box [x0, x1) x [y0, y1) that the list may draw on, its scroll bar's
+// arrows included. The list and its bar work it out (their outsideArea) at
+// every message they get, before they draw; a key press carrying no
+// character is one that neither uses, so it has them do that alone.
+void ListReach(CUIStringList* l, long long* x0, long long* y0, long long* x1, long long* y1)
+{
+    l->scrollBar->SendMessage(MSG_CHAR, 0, 0, 0);
+    l->SendMessage(MSG_CHAR, 0, 0, 0);
+    *x0 = *x1 = l->x;
+    *y0 = *y1 = l->y;
+    qel_ui::Hold(l, x0, y0, x1, y1);
 }
 
 // The number of strings the List holds (0 without one).
@@ -136,16 +150,21 @@ bool CUIDropDownList::Open(SDL_Surface* target)
     if (base < 0)
         base = 0;
     popup->scrollBar->SetBaseVal(base);
-    underList.SaveRegion(target, x, top, w, listH);
+    // Every pixel the list draws is saved and, for partial display updates,
+    // named before it draws: its arrows may reach past a short list (into
+    // the box or off the surface), its edges past a tiny one.
+    long long x0, y0, x1, y1;
+    ListReach(popup, &x0, &y0, &x1, &y1);
+    SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
+    // Only what lies on the target can be put back.
+    long long sx = x0, sy = y0, sw = x1 - x0, sh = y1 - y0;
+    if (!qel_gfx::ClipToSurface(target, &sx, &sy, &sw, &sh))
+        sw = sh = 0;  // nothing saved, nor an older copy kept
+    underList.SaveRegion(target, (int)sx, (int)sy, (int)sw, (int)sh);
 
     // Opaque first: the rows' translucent face must not show what lies below.
     QEL_FillRect(target, x, top, w, listH, theme->faceColor);
     popup->SendMessage(MSG_DRAW, 0, 0, target);
-    // The list lies outside the box (its arrows even outside the list when
-    // it is short): partial display updates must cover it.
-    long long x0 = x, y0 = top, x1 = x, y1 = top;
-    qel_ui::Hold(popup, &x0, &y0, &x1, &y1);
-    SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
     grabsPointer = true;
     return true;
 }

@@ -305,13 +305,26 @@ private:
 /// press on it opens a list of the strings over the screen below it, or above
 /// it when it does not fit below, at most maxRows rows tall, with a scroll bar
 /// when there are more strings than rows; it saves every pixel the list
-/// covers and puts them back when it closes. While open the box grabs the
-/// pointer (CUIObject::grabsPointer) and keeps every key: Up and Down move
-/// the highlight as in a string list, the wheel scrolls, Return or a click on
-/// a row chooses and closes, Escape, a press outside the list or on the box,
-/// Tab and the loss of focus close it unchanged. Closed, it does not use the
-/// arrows, so directional focus walks past it. An empty or missing List shows
-/// nothing and does not open.
+/// draws on (the scroll bar's arrows too, where they reach past a short or
+/// narrow list) and puts them back when it closes. The highlight starts on
+/// the chosen string (on the first when GetSelected gives -1), in view: the
+/// list shows its first rows when the choice is among them, else the choice
+/// is its last row shown.
+///
+/// While open the box grabs the pointer (CUIObject::grabsPointer) and keeps
+/// every key but Tab: Up and Down move the highlight as in a string list, the
+/// wheel scrolls, Return or a click on a row chooses and closes, Escape, a
+/// press outside the list or on the box and the loss of focus close it
+/// unchanged. Tab closes it unchanged too and is left to the screen, which
+/// moves the focus on, as desktop combo boxes do. A press that closes the
+/// list goes to the box alone (the focus stays on it); its release reports a
+/// click (CUIScreen::GetClicked) when it falls on the box, as a press and
+/// release do on any focused widget that does not grab the pointer: closing
+/// with a click on the box reports one, with a click elsewhere none. The
+/// press that opens the list and a click that chooses a row report none (the
+/// box grabs the pointer until their release). Closed, it does not use the
+/// arrows, so directional focus walks past it. An empty or missing List
+/// shows nothing and does not open.
 ///
 /// The List stays the owner's: after changing its strings call Refresh (or
 /// SetList) and then MSG_DRAW; before freeing it, SetList(0). A chosen index
@@ -322,8 +335,8 @@ private:
 /// | MSG_DRAW | drops an open list, focus strips saved, face, frames, arrow, chosen string | true |
 /// | MSG_UPDATE | the chosen string | true |
 /// | MSG_KEY_DOWN, closed | Return opens the list | true when it opened |
-/// | MSG_KEY_DOWN, open | Up, Down move the highlight; Return chooses, closes; Escape closes; keeps the rest | true |
-/// | MSG_KEY_DOWN, open, Tab | closes the list, leaving Tab to the screen | false |
+/// | MSG_KEY_DOWN, open | Up, Down move the highlight; Return chooses, closes; Escape closes; keeps the rest but Tab | true |
+/// | MSG_KEY_DOWN, open, Tab | closes the list unchanged, leaving Tab to the screen (the focus moves on) | false |
 /// | MSG_MOUSE_DOWN | closed: opens; open: on the rows, highlights; on its bar, scrolls; elsewhere closes | true |
 /// | MSG_MOUSE_UP | open: ends a drag; on the rows after a press on them: chooses, closes | true while open |
 /// | MSG_MOUSE_MOVE | open: the list's drag | the list's answer, false closed |
@@ -341,7 +354,7 @@ public:
     int rowHeight;              ///< height of a row of the open list
     int scrollBarWidth;         ///< width of the open list's scroll bar when it has one
     CUIStringList* popup;       ///< the open list, owned; null while closed
-    QEL_RegionSaver underList;  ///< the pixels the open list covers
+    QEL_RegionSaver underList;  ///< the pixels the open list draws on, its arrows included
     QEL_RegionSaver backSaver;  ///< the bare face, wipes the shown string
     bool pressInList;           ///< the last press while open fell on the list's rows
 
