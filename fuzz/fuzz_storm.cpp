@@ -843,6 +843,10 @@ public:
 
     void Feed(SDL_Event* e)
     {
+        // Where the box listed: confirming checks that the entry is still
+        // there, and from anywhere else it would be gone (a notice that waits
+        // for events no storm sends).
+        InScratchDir in;
         if (box_.SendMessage(*e, target_)) {
             // Finished: a confirmed name is one of the listed ones.
             char* name = box_.GetFileName();
@@ -876,6 +880,7 @@ public:
 
     void Feed(SDL_Event* e)
     {
+        InScratchDir in;  // where the box listed, as for the open box
         if (box_.SendMessage(*e, target_))
             QEL_FUZZ_CHECK(ValidBool(&box_.state));
     }
