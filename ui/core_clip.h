@@ -7,6 +7,9 @@
 
 #include <limits.h>
 
+class CUIGenericIntBar;
+class CUIGenericList;
+
 namespace qel_ui {
 
 // A coordinate or size worked out in 64 bits, kept within int. One past the
@@ -40,6 +43,14 @@ void Hold(long long x, long long y, long long w, long long h, long long* x0, lon
           long long* x1, long long* y1);
 // The same for the rectangle of o, and for its outsideArea.
 void Hold(const CUIObject* o, long long* x0, long long* y0, long long* x1, long long* y1);
+
+// Set the outsideArea of an integer bar (its arrows and the area between
+// them, which may reach past a short bar) and of a list (its scroll bar as
+// last noted, the edges of its rows-area frame): what each may draw on past
+// its rectangle. Each notes it at every message; the drop-down asks its
+// open list for it before the list first draws.
+void NoteBarReach(CUIGenericIntBar* b);
+void NoteListReach(CUIGenericList* l);
 
 // (x, y, w, h) cut to what an SDL_Rect holds; empty (all 0) when it is.
 SDL_Rect CutRect(long long x, long long y, long long w, long long h);

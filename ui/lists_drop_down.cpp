@@ -37,13 +37,11 @@ bool Inside(const CUIObject* o, int px, int py)
 }
 
 // The box [x0, x1) x [y0, y1) that the list may draw on, its scroll bar's
-// arrows included. The list and its bar work it out (their outsideArea) at
-// every message they get, before they draw; a key press carrying no
-// character is one that neither uses, so it has them do that alone.
+// arrows included, noted before either has drawn.
 void ListReach(CUIStringList* l, long long* x0, long long* y0, long long* x1, long long* y1)
 {
-    l->scrollBar->SendMessage(MSG_CHAR, 0, 0, 0);
-    l->SendMessage(MSG_CHAR, 0, 0, 0);
+    qel_ui::NoteBarReach(l->scrollBar);
+    qel_ui::NoteListReach(l);
     *x0 = *x1 = l->x;
     *y0 = *y1 = l->y;
     qel_ui::Hold(l, x0, y0, x1, y1);

@@ -228,6 +228,16 @@ bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
     return used;
 }
 
+void qel_ui::NoteListReach(CUIGenericList* l)
+{
+    long long x0 = l->x, y0 = l->y, x1 = l->x, y1 = l->y;
+    Hold(l->x, l->y, l->w, l->h, &x0, &y0, &x1, &y1);
+    Hold(l->scrollBar, &x0, &y0, &x1, &y1);
+    Hold(l->x + 1LL + l->scrollBarWidth, l->y, l->w - 3LL - l->scrollBarWidth, l->h, &x0, &y0,
+         &x1, &y1);
+    l->SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
+}
+
 bool CUIGenericList::ListMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
     // What the list draws past its rectangle, for partial display updates,
@@ -237,17 +247,8 @@ bool CUIGenericList::ListMessage(int msg, int p1, int p2, SDL_Surface* s)
     // right edges, at x + w - 2 at most.
     struct Reach {
         CUIGenericList* l;
-        explicit Reach(CUIGenericList* list) : l(list) { Note(); }
-        ~Reach() { Note(); }
-        void Note()
-        {
-            long long x0 = l->x, y0 = l->y, x1 = l->x, y1 = l->y;
-            qel_ui::Hold(l->x, l->y, l->w, l->h, &x0, &y0, &x1, &y1);
-            qel_ui::Hold(l->scrollBar, &x0, &y0, &x1, &y1);
-            qel_ui::Hold(l->x + 1LL + l->scrollBarWidth, l->y, l->w - 3LL - l->scrollBarWidth,
-                         l->h, &x0, &y0, &x1, &y1);
-            l->SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
-        }
+        explicit Reach(CUIGenericList* list) : l(list) { qel_ui::NoteListReach(l); }
+        ~Reach() { qel_ui::NoteListReach(l); }
     } reach(this);
     // Only the rows' own draw after a key or a click on a row says otherwise.
     DrewUnknown();

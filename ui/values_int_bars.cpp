@@ -92,21 +92,26 @@ void CUIGenericIntBar::Dec()
     Step(&val, -1, minVal, maxVal, wrap);
 }
 
-bool CUIGenericIntBar::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
+void qel_ui::NoteBarReach(CUIGenericIntBar* b)
 {
     // Arrows of a fixed size may reach past a short bar: partial display
-    // updates must cover them.
-    // So may the area between them, drawn by the derived bar.
-    using qel_ui::Hold;
-    long long x0 = x, y0 = y, x1 = x, y1 = y;
-    Hold(x, y, w, h, &x0, &y0, &x1, &y1);
-    Hold(decButton, &x0, &y0, &x1, &y1);
-    Hold(incButton, &x0, &y0, &x1, &y1);
-    if (vertical)
-        Hold(x, y + (long long)buttonSize, w, h - 2LL * buttonSize, &x0, &y0, &x1, &y1);
+    // updates must cover them. So may the area between them, drawn by the
+    // derived bar.
+    long long x0 = b->x, y0 = b->y, x1 = b->x, y1 = b->y;
+    Hold(b->x, b->y, b->w, b->h, &x0, &y0, &x1, &y1);
+    Hold(b->decButton, &x0, &y0, &x1, &y1);
+    Hold(b->incButton, &x0, &y0, &x1, &y1);
+    const long long side = b->buttonSize;
+    if (b->vertical)
+        Hold(b->x, b->y + side, b->w, b->h - 2 * side, &x0, &y0, &x1, &y1);
     else
-        Hold(x + (long long)buttonSize, y, w - 2LL * buttonSize, h, &x0, &y0, &x1, &y1);
-    SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
+        Hold(b->x + side, b->y, b->w - 2 * side, b->h, &x0, &y0, &x1, &y1);
+    b->SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool CUIGenericIntBar::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
+{
+    qel_ui::NoteBarReach(this);
     const int px = QEL_PointX(p1), py = QEL_PointY(p1);
     const bool onDec = On(decButton, px, py);
     const bool onInc = !onDec && On(incButton, px, py);
