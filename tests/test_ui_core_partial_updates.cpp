@@ -9,6 +9,7 @@
 #include "qeltest_ui.h"
 
 #include <dlfcn.h>
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -352,6 +353,80 @@ TEST(PartialUpdatesRects, UpAndDownInAListUpdateWhatTheyDrew)
             << "slot " << c.slot;
         EXPECT_EQ(0, CountDiffs(sh, s)) << "slot " << c.slot;
     }
+}
+
+// Integer bars at hostile rectangles (ends of the int range, past 16 bits,
+// negative sizes): whatever their arrows and the area between them draw on
+// the surface lies within what the bar reports, so the shadow shows the
+// display after pointer moves across the surface, clicks and the arrow keys.
+// The file chooser's field past INT_MAX on the left keeps its other end
+// beside the right arrow, on the surface.
+TEST(PartialUpdatesRects, IntBarsAtHostileRectanglesUpdateAllTheyDraw)
+{
+    struct Rect {
+        int x, y, w, h;
+    };
+    const Rect rects[] = {
+        {60, INT_MIN + 5, INT_MAX, INT_MAX}, {INT_MIN + 5, INT_MIN + 5, INT_MAX, INT_MAX},
+        {10, 5, INT_MAX, INT_MAX},           {INT_MAX - 10, 5, 100, 30},
+        {-70000, 5, 70040, 30},              {10, 5, 40000, 30},
+        {10, 5, -20, -10},                   {10, 5, INT_MIN, INT_MIN},
+        {10, 5, 100, 14},
+    };
+    SurfacePtr display = MakeSurface(Fmt::XRGB32, kW, kH);
+    SurfacePtr shadow = CopySurface(display.get());
+    TestFont font(display.get(), 4, 8);
+    CUITheme theme = TestTheme(QEL_RGB(100, 40, 40, 60));
+    // Points on, beside and off every rectangle above.
+    const int xs[] = {0, 9, 11, 44, 59, 60, 61, 100, 259, 319};
+    const int ys[] = {0, 3, 4, 5, 6, 12, 30, 239};
+    std::vector<SDL_Event> script;
+    for (int y : ys)
+        for (int x : xs) {
+            script.push_back(MotionEvent(x, y));
+            script.push_back(ButtonEvent(true, x, y));
+            script.push_back(ButtonEvent(false, x, y));
+        }
+    for (SDLKey key : {SDLK_RIGHT, SDLK_LEFT, SDLK_DOWN, SDLK_UP, SDLK_TAB})
+        script.push_back(KeyEvent(key));
+    for (int kind = 0; kind < 3; ++kind)
+        for (const Rect& r : rects) {
+            SCOPED_TRACE(::testing::Message() << "bar " << kind << " at " << r.x << "," << r.y
+                                              << " " << r.w << "x" << r.h);
+            std::unique_ptr<CUIHorzValueBar> value;
+            std::unique_ptr<CUIVertScrollBar> scroll;
+            std::unique_ptr<CUIFileChooser> files;
+            CUIObject* bar;
+            if (kind == 0) {
+                value.reset(new CUIHorzValueBar(r.x, r.y, r.w, r.h, &theme, 0, 10, 5));
+                bar = value.get();
+            } else if (kind == 1) {
+                scroll.reset(new CUIVertScrollBar(r.x, r.y, r.w, r.h, &theme, 0, 20, 0, 4, 8));
+                bar = scroll.get();
+            } else {
+                files.reset(new CUIFileChooser(r.x, r.y, r.w, r.h, &theme, &font.sprite, false));
+                for (const char* n : {"alpha.dat", "beta.dat", "gamma.dat"})
+                    files->names.AddElement(strdup(n));
+                files->ResetInterval(0, 2);
+                bar = files.get();
+            }
+            FillPattern(display.get(), 4);
+            CUIScreen screen(1);
+            screen.widgets[0] = bar;
+            screen.partialUpdates = true;
+            screen.DrawScreen(display.get());
+            SDL_BlitSurface(display.get(), 0, shadow.get(), 0);  // the owner's whole update
+            RecordUpdates(display.get(), shadow.get());
+            for (size_t i = 0; i < script.size(); ++i) {
+                SDL_Event e = script[i];
+                screen.ProcessDefaultEvent(&e, display.get());
+                const SDL_Rect d = DiffBounds(shadow.get(), display.get());
+                ASSERT_TRUE(ShadowShowsDisplay())
+                    << "event " << i << " of type " << (int)e.type << ": pixels left out in "
+                    << d.x << "," << d.y << " " << d.w << "x" << d.h;
+            }
+            RecordUpdates(0);
+        }
 }
 
 // ---- the dialogs ----------------------------------------------------------------

@@ -35,10 +35,12 @@ CUIFileChooser::CUIFileChooser(int x_, int y_, int w_, int h_, CUITheme* theme_,
       hideExtension(hideExtension_), nameWidget(0)
 {
     extension[0] = 0;
-    // The field covers the area between the arrows.
-    nameWidget = new CUITextEdit(qel_ui::SatInt((long long)x + buttonSize), y,
-                                 qel_ui::SatInt((long long)w - 2LL * buttonSize), h, theme, font,
-                                 "", true);
+    // The field covers the area between the arrows. Its width is taken from
+    // its start as kept within int, so that a start past the int range
+    // leaves the other end beside the right arrow, where the bar reports it.
+    const int left = qel_ui::SatInt((long long)x + buttonSize);
+    const long long right = (long long)x + w - buttonSize;
+    nameWidget = new CUITextEdit(left, y, qel_ui::SatInt(right - left), h, theme, font, "", true);
 }
 
 CUIFileChooser::~CUIFileChooser()
