@@ -131,18 +131,19 @@ void Frame(Peer* p)
     p->gui.draw();
 }
 
-Peer* BuildPeer(int bits, bool translucent, const char* assets, const char** why)
+// Opens what both screens of the peer draw on: a display of the case's depth
+// (GUIChan converts its images to the display's format, so that its glyphs
+// and pictures are in the screen's format as qel's are), the screen, the
+// tile, the font and the Gui over the whole screen. False, with *why, when
+// something is missing.
+bool OpenPeer(Peer* p, int bits, const char* assets, const char** why)
 {
-    // GUIChan converts its images to the display's format: a display of the
-    // case's depth, so that its glyphs and pictures are in the screen's
-    // format as qel's are.
     SDL_Surface* display = SDL_GetVideoSurface();
     if ((!display || display->format->BitsPerPixel != bits) &&
         !SDL_SetVideoMode(kWidth, kHeight, bits, SDL_SWSURFACE)) {
         *why = "cannot set a display of that depth";
-        return 0;
+        return false;
     }
-    Peer* p = new Peer;
     p->screen = MakeScreen(bits);
     const std::string dir = assets;
     SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
@@ -150,26 +151,35 @@ Peer* BuildPeer(int bits, bool translucent, const char* assets, const char** why
         p->tile = SDL_ConvertSurface(bmp, p->screen->format, SDL_SWSURFACE);
         SDL_FreeSurface(bmp);
     }
-    CUITheme theme;
-    if (!p->screen || !p->tile || !theme.Load((dir + "/default.theme").c_str()) ||
-        !p->qelFont.Load((dir + "/font.spr").c_str(), p->screen->format)) {
-        *why = "cannot load the theme, its tile or the font";
-        delete p;
-        return 0;
+    if (!p->screen || !p->tile || !p->qelFont.Load((dir + "/font.spr").c_str(), p->screen->format)) {
+        *why = "cannot load the tile or the font";
+        return false;
     }
-    DemoLoadPictures(&p->badge, "", PICTURE_BADGE, 1, p->screen->format);
-    DemoLoadPictures(&p->weather, "", PICTURE_SUN, 4, p->screen->format);
     p->font = MakeFont(&p->qelFont, p->screen->format, &p->glyphs);
     gcn::Widget::setGlobalFont(p->font);
-    p->badgeImage = new gcn::SDLImage(p->badge.GetFrameSurface(0), false);
-    p->weatherImage = new gcn::SDLImage(p->weather.GetFrameSurface(0), false);
-
     p->graphics.setTarget(p->screen);
     p->gui.setGraphics(&p->graphics);
     p->gui.setInput(&p->input);
     p->top.setDimension(gcn::Rectangle(0, 0, kWidth, kHeight));
     p->top.setOpaque(false);
     p->gui.setTop(&p->top);
+    return true;
+}
+
+Peer* BuildPeer(int bits, bool translucent, const char* assets, const char** why)
+{
+    Peer* p = new Peer;
+    CUITheme theme;
+    if (!OpenPeer(p, bits, assets, why) ||
+        !theme.Load((std::string(assets) + "/default.theme").c_str())) {
+        *why = "cannot load the theme, its tile or the font";
+        delete p;
+        return 0;
+    }
+    DemoLoadPictures(&p->badge, "", PICTURE_BADGE, 1, p->screen->format);
+    DemoLoadPictures(&p->weather, "", PICTURE_SUN, 4, p->screen->format);
+    p->badgeImage = new gcn::SDLImage(p->badge.GetFrameSurface(0), false);
+    p->weatherImage = new gcn::SDLImage(p->weather.GetFrameSurface(0), false);
 
     for (int i = 0; i < kFruitCount; ++i) {
         p->fruits.names.push_back(kFruits[i]);
@@ -287,8 +297,7 @@ void Teardown(void* state)
 // and page area, its first page with labels, RadioButtons, CheckBoxes, a
 // DropDown, a Slider where qel has its progress bar (GUIChan has none) and a
 // TextBox of the same text in a ScrollArea, its second a label and a
-// read-only TextBox. Its text has a '\n' in every 48 characters, so that the
-// TextBox, which does not wrap, shows the lines qel's wraps to.
+// read-only TextBox, with the same texts (BoxText).
 struct WidgetPeer : Peer {
     Names entries;
     gcn::TabbedArea* tabs = 0;
@@ -296,25 +305,6 @@ struct WidgetPeer : Peer {
     gcn::TextBox* box = 0;
 };
 
-std::string PeerText(int n)
-{
-    std::string t;
-    int line = 0;
-    for (int word = 0; (int)t.size() < n; ++word) {
-        const std::string w = kFruits[word % kFruitCount];
-        if (line && line + 1 + (int)w.size() > 48) {
-            t += '\n';
-            line = 0;
-        } else if (line) {
-            t += ' ';
-            ++line;
-        }
-        t += w;
-        line += (int)w.size();
-    }
-    t.resize((size_t)n);
-    return t;
-}
 
 template <class W>
 W* AddTo(WidgetPeer* p, gcn::Container* page, W* w, int x, int y, int width, int height)
@@ -332,33 +322,11 @@ enum { PEER_NONE, PEER_BOX, PEER_DROP_OPEN, PEER_DROP_CLOSED, PEER_TABS };
 WidgetPeer* BuildWidgetPeer(int bits, int textBytes, int entries, int focus, const char* assets,
                             const char** why)
 {
-    SDL_Surface* display = SDL_GetVideoSurface();
-    if ((!display || display->format->BitsPerPixel != bits) &&
-        !SDL_SetVideoMode(kWidth, kHeight, bits, SDL_SWSURFACE)) {
-        *why = "cannot set a display of that depth";
-        return 0;
-    }
     WidgetPeer* p = new WidgetPeer;
-    p->screen = MakeScreen(bits);
-    const std::string dir = assets;
-    SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
-    if (bmp && p->screen) {
-        p->tile = SDL_ConvertSurface(bmp, p->screen->format, SDL_SWSURFACE);
-        SDL_FreeSurface(bmp);
-    }
-    if (!p->screen || !p->tile || !p->qelFont.Load((dir + "/font.spr").c_str(), p->screen->format)) {
-        *why = "cannot load the tile or the font";
+    if (!OpenPeer(p, bits, assets, why)) {
         delete p;
         return 0;
     }
-    p->font = MakeFont(&p->qelFont, p->screen->format, &p->glyphs);
-    gcn::Widget::setGlobalFont(p->font);
-    p->graphics.setTarget(p->screen);
-    p->gui.setGraphics(&p->graphics);
-    p->gui.setInput(&p->input);
-    p->top.setDimension(gcn::Rectangle(0, 0, kWidth, kHeight));
-    p->top.setOpaque(false);
-    p->gui.setTop(&p->top);
     for (int i = 0; i < entries; ++i) {
         char name[32];
         snprintf(name, sizeof name, "name-%06d.dat", i);
@@ -383,13 +351,13 @@ WidgetPeer* BuildWidgetPeer(int bits, int textBytes, int entries, int focus, con
     AddTo(p, pages[0], new gcn::Label("Language"), 240, 14, 200, 18);
     gcn::Slider* progress = AddTo(p, pages[0], new gcn::Slider(0, 100), 240, 84, 300, 16);
     progress->setValue(40);
-    p->box = new gcn::TextBox(PeerText(textBytes));
+    p->box = new gcn::TextBox(BoxText(textBytes));
     p->widgets.push_back(p->box);
     AddTo(p, pages[0], new gcn::ScrollArea(p->box), 20, 194, 560, 200);
     // Last on its page, so that its open list draws over the rest.
     p->drop = AddTo(p, pages[0], new gcn::DropDown(&p->entries), 240, 34, 200, 24);
     AddTo(p, pages[1], new gcn::Label("Log"), 20, 14, 300, 18);
-    gcn::TextBox* log = new gcn::TextBox(PeerText(1000));
+    gcn::TextBox* log = new gcn::TextBox(BoxText(1000));
     log->setEditable(false);
     p->widgets.push_back(log);
     AddTo(p, pages[1], new gcn::ScrollArea(log), 20, 34, 560, 360);

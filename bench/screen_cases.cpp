@@ -23,17 +23,65 @@ namespace {
 
 // ---- the demo's screen --------------------------------------------------------
 
+// The gallery's screen on the display itself (SDL_SetVideoMode, owned by SDL)
+// rather than on a surface of its own, so that display updates cost what
+// they cost there.
+bool g_onDisplay = false;
+
+// What a screen of widgets draws on and with: the screen (the display when
+// g_onDisplay), the background tile in its format, the default theme with
+// that tile and the default font.
+struct CaseScreen {
+    SDL_Surface* screen = 0;
+    SDL_Surface* tile = 0;
+    SDL_Surface* display = 0;  // the display when screen is it: SDL's, never freed
+    CUITheme theme;
+    QEL_Sprite font;
+
+    // False, with the reason in *why, when something is missing.
+    bool Open(int bits, const char* assets, const char** why)
+    {
+        if (g_onDisplay) {
+            SDL_Surface* d = SDL_SetVideoMode(kWidth, kHeight, bits, SDL_SWSURFACE);
+            if (!d || d->format->BitsPerPixel != bits) {
+                *why = "no display of that depth";
+                return false;
+            }
+            // Noted, so that the teardown leaves SDL's display alone.
+            display = d;
+        }
+        screen = g_onDisplay ? display : MakeScreen(bits);
+        const std::string dir = assets;
+        SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
+        if (bmp && screen) {
+            tile = SDL_ConvertSurface(bmp, screen->format, SDL_SWSURFACE);
+            SDL_FreeSurface(bmp);
+        }
+        if (!screen || !tile || !theme.Load((dir + "/default.theme").c_str()) ||
+            !font.Load((dir + "/font.spr").c_str(), screen->format)) {
+            *why = "cannot load the theme, its tile or the font";
+            return false;
+        }
+        theme.background = tile;
+        return true;
+    }
+
+    ~CaseScreen()
+    {
+        font.FreeFrames();
+        if (tile)
+            SDL_FreeSurface(tile);
+        if (screen && screen != display)
+            SDL_FreeSurface(screen);
+    }
+};
+
 
 // The gallery of examples/qel-demo.cpp without its labels and status box: the
 // same widgets at the same places, on the default theme with its tile.
-struct Gallery {
-    SDL_Surface* screen = 0;
-    SDL_Surface* tile = 0;
-    CUITheme theme;
-    QEL_Sprite font, badge, weather;
+struct Gallery : CaseScreen {
+    QEL_Sprite badge, weather;
     List fruits;
-    std::vector<CUIObject*> owned;  // destroyed through their classes below
-    SDL_Surface* display = 0;       // the display when screen is it: SDL's, never freed
     List manyNames;                 // the list's names when it holds many
     CUINormalButton* buttons[4] = {};
     CUIBoolChooser* sound = 0;
@@ -64,13 +112,8 @@ struct Gallery {
         delete list;
         delete files;
         delete chooser;
-        font.FreeFrames();
         badge.FreeFrames();
         weather.FreeFrames();
-        if (tile)
-            SDL_FreeSurface(tile);
-        if (screen && screen != display)
-            SDL_FreeSurface(screen);
         for (ListNode* n = manyNames.GetHead(); n; n = n->next)
             free(n->element);
     }
@@ -79,38 +122,13 @@ struct Gallery {
 // The names of a long string list: "name-000042.dat", malloc'ed.
 void AddNames(List* names, int n);
 
-// The gallery's screen on the display itself (SDL_SetVideoMode, owned by SDL)
-// rather than on a surface of its own, so that display updates cost what
-// they cost there.
-bool g_onDisplay = false;
-
 Gallery* BuildGallery(int bits, const char* assets, const char** why)
 {
     Gallery* g = new Gallery;
-    if (g_onDisplay) {
-        SDL_Surface* d = SDL_SetVideoMode(kWidth, kHeight, bits, SDL_SWSURFACE);
-        if (!d || d->format->BitsPerPixel != bits) {
-            *why = "no display of that depth";
-            delete g;
-            return 0;
-        }
-        // Noted, so that the teardown leaves SDL's display alone.
-        g->display = d;
-    }
-    g->screen = g_onDisplay ? g->display : MakeScreen(bits);
-    std::string dir = assets;
-    SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
-    if (bmp && g->screen) {
-        g->tile = SDL_ConvertSurface(bmp, g->screen->format, SDL_SWSURFACE);
-        SDL_FreeSurface(bmp);
-    }
-    if (!g->screen || !g->tile || !g->theme.Load((dir + "/default.theme").c_str()) ||
-        !g->font.Load((dir + "/font.spr").c_str(), g->screen->format)) {
-        *why = "cannot load the theme, its tile or the font";
+    if (!g->Open(bits, assets, why)) {
         delete g;
         return 0;
     }
-    g->theme.background = g->tile;
     // No sprite files: the demo's pictures drawn in memory.
     DemoLoadPictures(&g->badge, "", PICTURE_BADGE, 1, g->screen->format);
     DemoLoadPictures(&g->weather, "", PICTURE_SUN, 4, g->screen->format);
@@ -594,12 +612,7 @@ void TeardownTabs(void* state)
 // boxes, a drop-down list, a progress bar and an editable text box; "Log": a
 // label and a read-only text box. The text box holds a text of TextBytes
 // bytes, the drop-down Entries strings: the content sizes of the growth table.
-struct WidgetScreen {
-    SDL_Surface* screen = 0;
-    SDL_Surface* tile = 0;
-    SDL_Surface* display = 0;  // the display when screen is it: SDL's, never freed
-    CUITheme theme;
-    QEL_Sprite font;
+struct WidgetScreen : CaseScreen {
     List entries;  // the drop-down's strings, malloc'ed
     std::string text, logText;
     CUITabPages* tabs = 0;
@@ -628,11 +641,6 @@ struct WidgetScreen {
         delete logBox;
         for (ListNode* n = entries.GetHead(); n; n = n->next)
             free(n->element);
-        font.FreeFrames();
-        if (tile)
-            SDL_FreeSurface(tile);
-        if (screen && screen != display)
-            SDL_FreeSurface(screen);
     }
 };
 
@@ -640,63 +648,21 @@ struct WidgetScreen {
 const int kTabsX = 20, kTabsY = 20, kTabsW = 600, kTabsH = 26;
 const int kPageX = 20, kPageY = 46, kPageW = 600, kPageH = 414;
 
-// A text of n bytes: the fruits' names as words, in lines of at most 48
-// characters ended by '\n', which fit the box's width (so GUIChan's text
-// box, which does not wrap, shows the same lines).
-std::string MakeText(int n)
-{
-    std::string t;
-    int line = 0;
-    for (int word = 0; (int)t.size() < n; ++word) {
-        const std::string w = kFruits[word % kFruitCount];
-        if (line && line + 1 + (int)w.size() > 48) {
-            t += '\n';
-            line = 0;
-        } else if (line) {
-            t += ' ';
-            ++line;
-        }
-        t += w;
-        line += (int)w.size();
-    }
-    t.resize((size_t)n);
-    return t;
-}
-
 const char* const kChoices[] = {"Easy", "Normal", "Hard"};
 
 WidgetScreen* BuildWidgets(int bits, int textBytes, int entries, const char* assets,
                            const char** why)
 {
     WidgetScreen* w = new WidgetScreen;
-    if (g_onDisplay) {
-        SDL_Surface* d = SDL_SetVideoMode(kWidth, kHeight, bits, SDL_SWSURFACE);
-        if (!d || d->format->BitsPerPixel != bits) {
-            *why = "no display of that depth";
-            delete w;
-            return 0;
-        }
-        w->display = d;
-    }
-    w->screen = g_onDisplay ? w->display : MakeScreen(bits);
-    const std::string dir = assets;
-    SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
-    if (bmp && w->screen) {
-        w->tile = SDL_ConvertSurface(bmp, w->screen->format, SDL_SWSURFACE);
-        SDL_FreeSurface(bmp);
-    }
-    if (!w->screen || !w->tile || !w->theme.Load((dir + "/default.theme").c_str()) ||
-        !w->font.Load((dir + "/font.spr").c_str(), w->screen->format)) {
-        *why = "cannot load the theme, its tile or the font";
+    if (!w->Open(bits, assets, why)) {
         delete w;
         return 0;
     }
-    w->theme.background = w->tile;
     CUITheme* t = &w->theme;
     QEL_Sprite* f = &w->font;
     AddNames(&w->entries, entries);
-    w->text = MakeText(textBytes);
-    w->logText = MakeText(1000);
+    w->text = BoxText(textBytes);
+    w->logText = BoxText(1000);
 
     enum { TABS, LABEL1, RADIO, CHECK1, CHECK2, LABEL2, DROP, PROGRESS, BOX, LABEL3, LOG, COUNT };
     w->ui = new CUIScreen(COUNT);
