@@ -82,11 +82,11 @@ const char* BeforeGoal(const std::string& name)
         return "";
     if (name.compare(0, 19, "present/tab_switch/") == 0)
         return Compat() && name.find("/partial") != std::string::npos ? ">= 2x" : "";
-    if (name.compare(0, 7, "redraw/") == 0)
-        return ">= 1.3x";
-    if (name.compare(0, 10, "list_down/") == 0)
-        return ">= 3x";
-    if (name.compare(0, 9, "edit_key/") == 0 || name.compare(0, 9, "list_key/") == 0)
+    // The gallery's cases, shown: their goals against the revision before
+    // (1.3x on the redraw, 3x on list_down) were the previous step's, met
+    // against 0c37f6a (bench/README.md).
+    if (name.compare(0, 7, "redraw/") == 0 || name.compare(0, 10, "list_down/") == 0 ||
+        name.compare(0, 9, "edit_key/") == 0 || name.compare(0, 9, "list_key/") == 0)
         return "";
     return 0;
 }
