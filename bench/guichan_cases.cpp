@@ -18,6 +18,7 @@
 #include <guichan.hpp>
 #include <guichan/sdl.hpp>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -130,18 +131,19 @@ void Frame(Peer* p)
     p->gui.draw();
 }
 
-Peer* BuildPeer(int bits, bool translucent, const char* assets, const char** why)
+// Opens what both screens of the peer draw on: a display of the case's depth
+// (GUIChan converts its images to the display's format, so that its glyphs
+// and pictures are in the screen's format as qel's are), the screen, the
+// tile, the font and the Gui over the whole screen. False, with *why, when
+// something is missing.
+bool OpenPeer(Peer* p, int bits, const char* assets, const char** why)
 {
-    // GUIChan converts its images to the display's format: a display of the
-    // case's depth, so that its glyphs and pictures are in the screen's
-    // format as qel's are.
     SDL_Surface* display = SDL_GetVideoSurface();
     if ((!display || display->format->BitsPerPixel != bits) &&
         !SDL_SetVideoMode(kWidth, kHeight, bits, SDL_SWSURFACE)) {
         *why = "cannot set a display of that depth";
-        return 0;
+        return false;
     }
-    Peer* p = new Peer;
     p->screen = MakeScreen(bits);
     const std::string dir = assets;
     SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
@@ -149,26 +151,35 @@ Peer* BuildPeer(int bits, bool translucent, const char* assets, const char** why
         p->tile = SDL_ConvertSurface(bmp, p->screen->format, SDL_SWSURFACE);
         SDL_FreeSurface(bmp);
     }
-    CUITheme theme;
-    if (!p->screen || !p->tile || !theme.Load((dir + "/default.theme").c_str()) ||
-        !p->qelFont.Load((dir + "/font.spr").c_str(), p->screen->format)) {
-        *why = "cannot load the theme, its tile or the font";
-        delete p;
-        return 0;
+    if (!p->screen || !p->tile || !p->qelFont.Load((dir + "/font.spr").c_str(), p->screen->format)) {
+        *why = "cannot load the tile or the font";
+        return false;
     }
-    DemoLoadPictures(&p->badge, "", PICTURE_BADGE, 1, p->screen->format);
-    DemoLoadPictures(&p->weather, "", PICTURE_SUN, 4, p->screen->format);
     p->font = MakeFont(&p->qelFont, p->screen->format, &p->glyphs);
     gcn::Widget::setGlobalFont(p->font);
-    p->badgeImage = new gcn::SDLImage(p->badge.GetFrameSurface(0), false);
-    p->weatherImage = new gcn::SDLImage(p->weather.GetFrameSurface(0), false);
-
     p->graphics.setTarget(p->screen);
     p->gui.setGraphics(&p->graphics);
     p->gui.setInput(&p->input);
     p->top.setDimension(gcn::Rectangle(0, 0, kWidth, kHeight));
     p->top.setOpaque(false);
     p->gui.setTop(&p->top);
+    return true;
+}
+
+Peer* BuildPeer(int bits, bool translucent, const char* assets, const char** why)
+{
+    Peer* p = new Peer;
+    CUITheme theme;
+    if (!OpenPeer(p, bits, assets, why) ||
+        !theme.Load((std::string(assets) + "/default.theme").c_str())) {
+        *why = "cannot load the theme, its tile or the font";
+        delete p;
+        return 0;
+    }
+    DemoLoadPictures(&p->badge, "", PICTURE_BADGE, 1, p->screen->format);
+    DemoLoadPictures(&p->weather, "", PICTURE_SUN, 4, p->screen->format);
+    p->badgeImage = new gcn::SDLImage(p->badge.GetFrameSurface(0), false);
+    p->weatherImage = new gcn::SDLImage(p->weather.GetFrameSurface(0), false);
 
     for (int i = 0; i < kFruitCount; ++i) {
         p->fruits.names.push_back(kFruits[i]);
@@ -279,6 +290,142 @@ void Teardown(void* state)
     delete static_cast<Peer*>(state);
 }
 
+
+// ---- the screen of the widgets for whole programs -------------------------------
+
+// The widgets' screen of screen_cases.cpp: a TabbedArea over the same tab row
+// and page area, its first page with labels, RadioButtons, CheckBoxes, a
+// DropDown, a Slider where qel has its progress bar (GUIChan has none) and a
+// TextBox of the same text in a ScrollArea, its second a label and a
+// read-only TextBox, with the same texts (BoxText).
+struct WidgetPeer : Peer {
+    Names entries;
+    gcn::TabbedArea* tabs = 0;
+    gcn::DropDown* drop = 0;
+    gcn::TextBox* box = 0;
+};
+
+
+template <class W>
+W* AddTo(WidgetPeer* p, gcn::Container* page, W* w, int x, int y, int width, int height)
+{
+    w->setDimension(gcn::Rectangle(x, y, width, height));
+    page->add(w);
+    p->widgets.push_back(w);
+    return w;
+}
+
+// What a case starts from, as the qel cases: nothing focused, the text box
+// (caret in the middle of its text), the drop-down (open or closed), the tabs.
+enum { PEER_NONE, PEER_BOX, PEER_DROP_OPEN, PEER_DROP_CLOSED, PEER_TABS };
+
+WidgetPeer* BuildWidgetPeer(int bits, int textBytes, int entries, int focus, const char* assets,
+                            const char** why)
+{
+    WidgetPeer* p = new WidgetPeer;
+    if (!OpenPeer(p, bits, assets, why)) {
+        delete p;
+        return 0;
+    }
+    for (int i = 0; i < entries; ++i) {
+        char name[32];
+        snprintf(name, sizeof name, "name-%06d.dat", i);
+        p->entries.names.push_back(name);
+    }
+
+    // The qel screen's rectangles, within the page area at (20, 46).
+    gcn::Container* pages[2];
+    for (gcn::Container*& page : pages) {
+        page = new gcn::Container();
+        page->setDimension(gcn::Rectangle(0, 0, 600, 414));
+        page->setOpaque(false);
+        p->widgets.push_back(page);
+    }
+    AddTo(p, pages[0], new gcn::Label("Difficulty"), 20, 14, 180, 18);
+    const char* const choices[] = {"Easy", "Normal", "Hard"};
+    for (int i = 0; i < 3; ++i)
+        AddTo(p, pages[0], new gcn::RadioButton(choices[i], "difficulty", i == 0), 20, 34 + 26 * i,
+              180, 22);
+    AddTo(p, pages[0], new gcn::CheckBox("Show hints", true), 20, 124, 180, 22);
+    AddTo(p, pages[0], new gcn::CheckBox("Music", false), 20, 154, 180, 22);
+    AddTo(p, pages[0], new gcn::Label("Language"), 240, 14, 200, 18);
+    gcn::Slider* progress = AddTo(p, pages[0], new gcn::Slider(0, 100), 240, 84, 300, 16);
+    progress->setValue(40);
+    p->box = new gcn::TextBox(BoxText(textBytes));
+    p->widgets.push_back(p->box);
+    AddTo(p, pages[0], new gcn::ScrollArea(p->box), 20, 194, 560, 200);
+    // Last on its page, so that its open list draws over the rest.
+    p->drop = AddTo(p, pages[0], new gcn::DropDown(&p->entries), 240, 34, 200, 24);
+    AddTo(p, pages[1], new gcn::Label("Log"), 20, 14, 300, 18);
+    gcn::TextBox* log = new gcn::TextBox(BoxText(1000));
+    log->setEditable(false);
+    p->widgets.push_back(log);
+    AddTo(p, pages[1], new gcn::ScrollArea(log), 20, 34, 560, 360);
+    p->tabs = p->Add(new gcn::TabbedArea(), 20, 20, 600, 440);
+    p->tabs->addTab("Choices", pages[0]);
+    p->tabs->addTab("Log", pages[1]);
+    Frame(p);
+    switch (focus) {
+    case PEER_BOX:
+        p->box->requestFocus();
+        p->box->setCaretPosition((unsigned)textBytes / 2);
+        break;
+    case PEER_DROP_OPEN:
+    case PEER_DROP_CLOSED:
+        p->drop->requestFocus();
+        if (focus == PEER_DROP_OPEN)
+            Press(p, Key(SDLK_RETURN, 13));
+        break;
+    case PEER_TABS:
+        p->tabs->requestFocus();
+        break;
+    }
+    Frame(p);
+    return p;
+}
+
+template <int Bits, int TextBytes, int Entries, int Focus>
+void* SetupWidgets(const char* assets, const char** why)
+{
+    try {
+        return BuildWidgetPeer(Bits, TextBytes, Entries, Focus, assets, why);
+    } catch (const gcn::Exception& e) {
+        static std::string message;
+        message = e.getMessage();
+        *why = message.c_str();
+        return 0;
+    }
+}
+
+// The drop-down opened with Return, and closed choosing the same entry.
+void StepDropOpen(void* state)
+{
+    Peer* p = static_cast<Peer*>(state);
+    Press(p, Key(SDLK_RETURN, 13));
+    Press(p, Key(SDLK_RETURN, 13));
+}
+
+void StepDownUp(void* state)
+{
+    Peer* p = static_cast<Peer*>(state);
+    Press(p, Key((p->step++ & 1) ? SDLK_UP : SDLK_DOWN, 0));
+}
+
+void StepTabSwitch(void* state)
+{
+    Peer* p = static_cast<Peer*>(state);
+    Press(p, Key((p->step++ & 1) ? SDLK_LEFT : SDLK_RIGHT, 0));
+}
+
+void TeardownWidgets(void* state)
+{
+    delete static_cast<WidgetPeer*>(state);
+}
+
+#define WIDGET_CASE(what, bits, size, text, entries, focus, step)                            \
+    {"widgets/" what "/" #bits "bit/" #size, 1, SetupWidgets<bits, text, entries, focus>,    \
+     step, TeardownWidgets}
+
 const QelScreenCase kCases[] = {
     {"redraw/32bit/demo", 1, SetupRedraw<32, false>, StepRedraw, Teardown},
     {"redraw/16bit/demo", 1, SetupRedraw<16, false>, StepRedraw, Teardown},
@@ -292,6 +439,28 @@ const QelScreenCase kCases[] = {
     {"edit_key/16bit/demo+translucent", 1, SetupEditKeys<16, true>, StepEditKey, Teardown},
     {"list_key/32bit/demo+translucent", 1, SetupListKeys<32, true>, StepListKey, Teardown},
     {"list_key/16bit/demo+translucent", 1, SetupListKeys<16, true>, StepListKey, Teardown},
+    WIDGET_CASE("redraw", 32, 4000, 4000, 12, PEER_NONE, StepRedraw),
+    WIDGET_CASE("redraw", 16, 4000, 4000, 12, PEER_NONE, StepRedraw),
+    WIDGET_CASE("redraw", 32, 100, 100, 12, PEER_NONE, StepRedraw),
+    WIDGET_CASE("redraw", 32, 8000, 8000, 12, PEER_NONE, StepRedraw),
+    WIDGET_CASE("drop_open", 32, 12, 4000, 12, PEER_DROP_CLOSED, StepDropOpen),
+    WIDGET_CASE("drop_open", 16, 12, 4000, 12, PEER_DROP_CLOSED, StepDropOpen),
+    WIDGET_CASE("drop_open", 32, 1000, 4000, 1000, PEER_DROP_CLOSED, StepDropOpen),
+    WIDGET_CASE("drop_open", 32, 100000, 4000, 100000, PEER_DROP_CLOSED, StepDropOpen),
+    WIDGET_CASE("drop_down", 32, 12, 4000, 12, PEER_DROP_OPEN, StepDownUp),
+    WIDGET_CASE("drop_down", 16, 12, 4000, 12, PEER_DROP_OPEN, StepDownUp),
+    WIDGET_CASE("drop_down", 32, 1000, 4000, 1000, PEER_DROP_OPEN, StepDownUp),
+    WIDGET_CASE("drop_down", 32, 100000, 4000, 100000, PEER_DROP_OPEN, StepDownUp),
+    WIDGET_CASE("box_key", 32, 100, 100, 12, PEER_BOX, StepEditKey),
+    WIDGET_CASE("box_key", 32, 1000, 1000, 12, PEER_BOX, StepEditKey),
+    WIDGET_CASE("box_key", 32, 8000, 8000, 12, PEER_BOX, StepEditKey),
+    WIDGET_CASE("box_key", 16, 100, 100, 12, PEER_BOX, StepEditKey),
+    WIDGET_CASE("box_key", 16, 1000, 1000, 12, PEER_BOX, StepEditKey),
+    WIDGET_CASE("box_key", 16, 8000, 8000, 12, PEER_BOX, StepEditKey),
+    WIDGET_CASE("tab_switch", 32, 4000, 4000, 12, PEER_TABS, StepTabSwitch),
+    WIDGET_CASE("tab_switch", 16, 4000, 4000, 12, PEER_TABS, StepTabSwitch),
+    WIDGET_CASE("tab_switch", 32, 100, 100, 12, PEER_TABS, StepTabSwitch),
+    WIDGET_CASE("tab_switch", 32, 8000, 8000, 12, PEER_TABS, StepTabSwitch),
 };
 
 } // namespace

@@ -58,6 +58,20 @@ SDL_Surface* MakeScreen(const Layout& l)
     return s;
 }
 
+// The surfaces every case of a layout draws on (which 0) and copies from
+// (which 1, the memcpy reference's source): made once for the whole run and
+// kept, so that no case meets fresh pages or surfaces placed by what ran
+// before it. Each case starts on the background colour.
+SDL_Surface* FixedScreen(const Layout& l, int which)
+{
+    static std::map<std::string, SDL_Surface*> screens;
+    SDL_Surface*& s = screens[std::string(l.name) + (which ? "/from" : "/to")];
+    if (!s)
+        s = MakeScreen(l);
+    SDL_FillRect(s, 0, SDL_MapRGB(s->format, 30, 90, 150));
+    return s;
+}
+
 // ---- the per-pixel forms ----
 
 void PerPixelFillAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c)
@@ -147,17 +161,13 @@ void PerPixelDoubleSize(SDL_Surface* src, SDL_Surface* dst, int x, int y)
 
 // ---- benchmarks ----
 
-// Runs draw() over and over on a fresh screen; `pixels` per call.
+// Runs draw() over and over on the layout's screen, after a warm-up call;
+// `pixels` per call.
 template <typename Draw>
 void Run(benchmark::State& state, const Layout& l, long long pixels, Draw draw)
 {
-    SDL_Surface* s = MakeScreen(l);
-    for (auto _ : state) {
-        draw(s);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * pixels);
-    SDL_FreeSurface(s);
+    SDL_Surface* s = FixedScreen(l, 0);
+    qel_bench::TimedLoop(state, (double)pixels, [&] { draw(s); });
 }
 
 // The end points of a fan of lines from the centre to the border, with the
@@ -215,14 +225,13 @@ void Register()
             });
             // The memory limit: a copy of the same bytes into the area.
             benchmark::RegisterBenchmark(Name("fill_alpha", l, a.name, "memcpy").c_str(), [=](benchmark::State& st) {
-                SDL_Surface* from = MakeScreen(l);
+                SDL_Surface* from = FixedScreen(l, 1);
                 Run(st, l, px, [=](SDL_Surface* s) {
                     const int bpp = s->format->BytesPerPixel;
                     for (int y = a.y; y < a.y + a.h; ++y)
                         memcpy((Uint8*)s->pixels + y * s->pitch + a.x * bpp,
                                (const Uint8*)from->pixels + y * from->pitch + a.x * bpp, (size_t)a.w * bpp);
                 });
-                SDL_FreeSurface(from);
             });
             if (l.fillsOnly)
                 continue;
@@ -348,19 +357,26 @@ void Register()
 }
 
 using qel_bench::Collector;
+using qel_bench::Goals;
+
+Goals* g_goals = 0;
 
 void Ratio(const Collector& c, const std::string& base, const char* who, const char* other,
            const char* target)
 {
-    auto a = c.rate.find(base + "/" + who), b = c.rate.find(base + "/" + other);
+    const std::string na = base + "/" + who, nb = base + "/" + other;
+    auto a = c.rate.find(na), b = c.rate.find(nb);
     if (a == c.rate.end() || b == c.rate.end() || b->second <= 0)
         return;
     printf("%-28s %-12s %-14s %9.3g %9.3g %8.2fx  %s\n", base.c_str(), who, other, a->second,
            b->second, a->second / b->second, target);
+    g_goals->Check(base + " " + who + " / " + other, a->second / b->second, target,
+                   c.Spread(na, nb));
 }
 
-void Table(const Collector& c)
+void Table(const Collector& c, Goals* goals)
 {
+    g_goals = goals;
     printf("\n%-28s %-12s %-14s %9s %9s %9s  %s\n", "what", "who", "against", "px/s", "their px/s",
            "ratio", "target");
     for (const Layout& l : kLayouts) {
@@ -400,5 +416,5 @@ void Table(const Collector& c)
 
 int main(int argc, char** argv)
 {
-    return qel_bench::Main(argc, argv, [] { Register(); return true; }, Table);
+    return qel_bench::Main(argc, argv, [] { Register(); return true; }, Table, "qel_bench");
 }

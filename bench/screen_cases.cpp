@@ -23,17 +23,65 @@ namespace {
 
 // ---- the demo's screen --------------------------------------------------------
 
+// The gallery's screen on the display itself (SDL_SetVideoMode, owned by SDL)
+// rather than on a surface of its own, so that display updates cost what
+// they cost there.
+bool g_onDisplay = false;
+
+// What a screen of widgets draws on and with: the screen (the display when
+// g_onDisplay), the background tile in its format, the default theme with
+// that tile and the default font.
+struct CaseScreen {
+    SDL_Surface* screen = 0;
+    SDL_Surface* tile = 0;
+    SDL_Surface* display = 0;  // the display when screen is it: SDL's, never freed
+    CUITheme theme;
+    QEL_Sprite font;
+
+    // False, with the reason in *why, when something is missing.
+    bool Open(int bits, const char* assets, const char** why)
+    {
+        if (g_onDisplay) {
+            SDL_Surface* d = SDL_SetVideoMode(kWidth, kHeight, bits, SDL_SWSURFACE);
+            if (!d || d->format->BitsPerPixel != bits) {
+                *why = "no display of that depth";
+                return false;
+            }
+            // Noted, so that the teardown leaves SDL's display alone.
+            display = d;
+        }
+        screen = g_onDisplay ? display : MakeScreen(bits);
+        const std::string dir = assets;
+        SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
+        if (bmp && screen) {
+            tile = SDL_ConvertSurface(bmp, screen->format, SDL_SWSURFACE);
+            SDL_FreeSurface(bmp);
+        }
+        if (!screen || !tile || !theme.Load((dir + "/default.theme").c_str()) ||
+            !font.Load((dir + "/font.spr").c_str(), screen->format)) {
+            *why = "cannot load the theme, its tile or the font";
+            return false;
+        }
+        theme.background = tile;
+        return true;
+    }
+
+    ~CaseScreen()
+    {
+        font.FreeFrames();
+        if (tile)
+            SDL_FreeSurface(tile);
+        if (screen && screen != display)
+            SDL_FreeSurface(screen);
+    }
+};
+
 
 // The gallery of examples/qel-demo.cpp without its labels and status box: the
 // same widgets at the same places, on the default theme with its tile.
-struct Gallery {
-    SDL_Surface* screen = 0;
-    SDL_Surface* tile = 0;
-    CUITheme theme;
-    QEL_Sprite font, badge, weather;
+struct Gallery : CaseScreen {
+    QEL_Sprite badge, weather;
     List fruits;
-    std::vector<CUIObject*> owned;  // destroyed through their classes below
-    SDL_Surface* display = 0;       // the display when screen is it: SDL's, never freed
     List manyNames;                 // the list's names when it holds many
     CUINormalButton* buttons[4] = {};
     CUIBoolChooser* sound = 0;
@@ -64,13 +112,8 @@ struct Gallery {
         delete list;
         delete files;
         delete chooser;
-        font.FreeFrames();
         badge.FreeFrames();
         weather.FreeFrames();
-        if (tile)
-            SDL_FreeSurface(tile);
-        if (screen && screen != display)
-            SDL_FreeSurface(screen);
         for (ListNode* n = manyNames.GetHead(); n; n = n->next)
             free(n->element);
     }
@@ -79,38 +122,13 @@ struct Gallery {
 // The names of a long string list: "name-000042.dat", malloc'ed.
 void AddNames(List* names, int n);
 
-// The gallery's screen on the display itself (SDL_SetVideoMode, owned by SDL)
-// rather than on a surface of its own, so that display updates cost what
-// they cost there.
-bool g_onDisplay = false;
-
 Gallery* BuildGallery(int bits, const char* assets, const char** why)
 {
     Gallery* g = new Gallery;
-    if (g_onDisplay) {
-        SDL_Surface* d = SDL_SetVideoMode(kWidth, kHeight, bits, SDL_SWSURFACE);
-        if (!d || d->format->BitsPerPixel != bits) {
-            *why = "no display of that depth";
-            delete g;
-            return 0;
-        }
-        // Noted, so that the teardown leaves SDL's display alone.
-        g->display = d;
-    }
-    g->screen = g_onDisplay ? g->display : MakeScreen(bits);
-    std::string dir = assets;
-    SDL_Surface* bmp = SDL_LoadBMP((dir + "/background.bmp").c_str());
-    if (bmp && g->screen) {
-        g->tile = SDL_ConvertSurface(bmp, g->screen->format, SDL_SWSURFACE);
-        SDL_FreeSurface(bmp);
-    }
-    if (!g->screen || !g->tile || !g->theme.Load((dir + "/default.theme").c_str()) ||
-        !g->font.Load((dir + "/font.spr").c_str(), g->screen->format)) {
-        *why = "cannot load the theme, its tile or the font";
+    if (!g->Open(bits, assets, why)) {
         delete g;
         return 0;
     }
-    g->theme.background = g->tile;
     // No sprite files: the demo's pictures drawn in memory.
     DemoLoadPictures(&g->badge, "", PICTURE_BADGE, 1, g->screen->format);
     DemoLoadPictures(&g->weather, "", PICTURE_SUN, 4, g->screen->format);
@@ -217,12 +235,12 @@ void* SetupEditKeys(const char* assets, const char** why)
     return FocusedGallery(Bits, assets, why, true);
 }
 
-// Partial display updates on or off; a build against the library before it
-// had them (QEL_BENCH_BEFORE) updates whole, and its present cases are not
-// compared.
+// Partial display updates on or off; a build against a library before it
+// had them (QEL_BENCH_BEFORE without QEL_BENCH_BEFORE_PARTIAL) updates
+// whole, and its present cases are not compared.
 void SetPartial(CUIScreen* ui, bool on)
 {
-#if defined(QEL_BENCH_BEFORE)
+#if defined(QEL_BENCH_BEFORE) && !defined(QEL_BENCH_BEFORE_PARTIAL)
     (void)ui;
     (void)on;
 #else
@@ -501,7 +519,7 @@ void TeardownList(void* state)
 
 // ---- tab pages of a huge slot count ------------------------------------------
 
-#if !defined(QEL_BENCH_BEFORE)  // the earlier revision has no tab pages
+#if !defined(QEL_BENCH_BEFORE) || defined(QEL_BENCH_BEFORE_WIDGETS)  // else no tab pages
 
 // A 160 x 120 screen of three slots: a tab row and two buttons, with two
 // pages of INT_MAX slots each (from slot 1 and from slot 2). What one call
@@ -583,6 +601,235 @@ void TeardownTabs(void* state)
     {"tabs/set_page/huge_count", 1, SetupTabs, StepTabsSwitch, TeardownTabs},
 #else
 #define TABS_CASES
+#endif
+
+
+// ---- a screen of the widgets for whole programs --------------------------------
+
+#if !defined(QEL_BENCH_BEFORE) || defined(QEL_BENCH_BEFORE_WIDGETS)
+
+// Two tab pages over 640 x 480. "Choices": labels, a radio group, two check
+// boxes, a drop-down list, a progress bar and an editable text box; "Log": a
+// label and a read-only text box. The text box holds a text of TextBytes
+// bytes, the drop-down Entries strings: the content sizes of the growth table.
+struct WidgetScreen : CaseScreen {
+    List entries;  // the drop-down's strings, malloc'ed
+    std::string text, logText;
+    CUITabPages* tabs = 0;
+    CUILabel* labels[3] = {};
+    CUIRadioGroup* radio = 0;
+    CUICheckBox* checks[2] = {};
+    CUIDropDownList* drop = 0;
+    CUIProgressBar* progress = 0;
+    CUITextBox* box = 0;
+    CUITextBox* logBox = 0;
+    CUIScreen* ui = 0;
+    int step = 0;
+
+    ~WidgetScreen()
+    {
+        delete ui;
+        delete tabs;
+        for (CUILabel* l : labels)
+            delete l;
+        delete radio;
+        for (CUICheckBox* c : checks)
+            delete c;
+        delete drop;
+        delete progress;
+        delete box;
+        delete logBox;
+        for (ListNode* n = entries.GetHead(); n; n = n->next)
+            free(n->element);
+    }
+};
+
+// The tab row and the page area below it: what a tab switch redraws.
+const int kTabsX = 20, kTabsY = 20, kTabsW = 600, kTabsH = 26;
+const int kPageX = 20, kPageY = 46, kPageW = 600, kPageH = 414;
+
+const char* const kChoices[] = {"Easy", "Normal", "Hard"};
+
+WidgetScreen* BuildWidgets(int bits, int textBytes, int entries, const char* assets,
+                           const char** why)
+{
+    WidgetScreen* w = new WidgetScreen;
+    if (!w->Open(bits, assets, why)) {
+        delete w;
+        return 0;
+    }
+    CUITheme* t = &w->theme;
+    QEL_Sprite* f = &w->font;
+    AddNames(&w->entries, entries);
+    w->text = BoxText(textBytes);
+    w->logText = BoxText(1000);
+
+    enum { TABS, LABEL1, RADIO, CHECK1, CHECK2, LABEL2, DROP, PROGRESS, BOX, LABEL3, LOG, COUNT };
+    w->ui = new CUIScreen(COUNT);
+    CUIObject** s = w->ui->widgets;
+    s[TABS] = w->tabs = new CUITabPages(kTabsX, kTabsY, kTabsW, kTabsH, t, f, w->ui, kPageX,
+                                        kPageY, kPageW, kPageH);
+    s[LABEL1] = w->labels[0] = new CUILabel(40, 60, 180, 18, t, f, "Difficulty");
+    s[RADIO] = w->radio = new CUIRadioGroup(40, 80, 180, 78, t, f, kChoices, 3);
+    s[CHECK1] = w->checks[0] = new CUICheckBox(40, 170, 180, 22, t, f, "Show hints", true);
+    s[CHECK2] = w->checks[1] = new CUICheckBox(40, 200, 180, 22, t, f, "Music");
+    s[LABEL2] = w->labels[1] = new CUILabel(260, 60, 200, 18, t, f, "Language");
+    s[DROP] = w->drop = new CUIDropDownList(260, 80, 200, 24, t, f, &w->entries, 6, 16);
+    s[PROGRESS] = w->progress = new CUIProgressBar(260, 130, 300, 16, t, 100);
+    w->progress->SetValue(40);
+    s[BOX] = w->box = new CUITextBox(40, 240, 560, 200, t, f, w->text.c_str(), false, 16);
+    s[LABEL3] = w->labels[2] = new CUILabel(40, 60, 300, 18, t, f, "Log");
+    s[LOG] = w->logBox = new CUITextBox(40, 80, 560, 360, t, f, w->logText.c_str(), true, 16);
+    w->tabs->AddPage("Choices", LABEL1, BOX - LABEL1 + 1);
+    w->tabs->AddPage("Log", LABEL3, LOG - LABEL3 + 1);
+    return w;
+}
+
+void RedrawWidgets(WidgetScreen* w)
+{
+    w->theme.DrawBackground(w->screen, 0);
+    w->ui->DrawScreen(w->screen);
+}
+
+// A press and release of the left button at (x, y), through the screen.
+void ClickAt(WidgetScreen* w, int x, int y)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.state = SDL_PRESSED;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = (Uint16)x;
+    e.button.y = (Uint16)y;
+    w->ui->ProcessDefaultEvent(&e, w->screen);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    w->ui->ProcessDefaultEvent(&e, w->screen);
+}
+
+void PressKey(WidgetScreen* w, SDLKey sym, Uint16 unicode = 0)
+{
+    SDL_Event e = Key(sym, unicode);
+    w->ui->ProcessDefaultEvent(&e, w->screen);
+}
+
+// What a case starts from: the screen drawn, then the focus given as a user
+// does, with a click: on the text box (insertion point then put in the middle
+// of its text, in view), on the drop-down (open, or closed again), or on the
+// current tab.
+enum WidgetFocus { FOCUS_NONE, FOCUS_BOX, FOCUS_DROP_OPEN, FOCUS_DROP_CLOSED, FOCUS_TABS };
+
+template <int Bits, int TextBytes, int Entries, int Focus, int Present = 0>
+void* SetupWidgets(const char* assets, const char** why)
+{
+    g_onDisplay = Present != 0;
+    WidgetScreen* w = BuildWidgets(Bits, TextBytes, Entries, assets, why);
+    g_onDisplay = false;
+    if (!w)
+        return 0;
+    RedrawWidgets(w);
+    switch (Focus) {
+    case FOCUS_BOX:
+        ClickAt(w, w->box->x + 10, w->box->y + 5);
+        w->box->cursor = w->box->length / 2;
+        PressKey(w, SDLK_RIGHT);
+        PressKey(w, SDLK_LEFT);
+        break;
+    case FOCUS_DROP_OPEN:
+    case FOCUS_DROP_CLOSED:
+        ClickAt(w, w->drop->x + 10, w->drop->y + 5);
+        if (Focus == FOCUS_DROP_CLOSED)
+            PressKey(w, SDLK_ESCAPE);
+        break;
+    case FOCUS_TABS:
+        ClickAt(w, w->tabs->x + 10, w->tabs->y + 5);
+        break;
+    }
+    if (Present)
+        SetPartial(w->ui, Present == 2);
+    return w;
+}
+
+void StepWidgetsRedraw(void* state)
+{
+    RedrawWidgets(static_cast<WidgetScreen*>(state));
+}
+
+// The drop-down opened with Return and closed with Escape.
+void StepDropOpen(void* state)
+{
+    WidgetScreen* w = static_cast<WidgetScreen*>(state);
+    PressKey(w, SDLK_RETURN, 13);
+    PressKey(w, SDLK_ESCAPE, 27);
+}
+
+// Down, then Up, in the open list: the highlight between its first two rows.
+void StepDropDown(void* state)
+{
+    WidgetScreen* w = static_cast<WidgetScreen*>(state);
+    PressKey(w, (w->step++ & 1) ? SDLK_UP : SDLK_DOWN);
+}
+
+// A character typed in the middle of the text, then Backspace.
+void StepBoxKey(void* state)
+{
+    WidgetScreen* w = static_cast<WidgetScreen*>(state);
+    SDL_Event e = EditKey(w->step++);
+    w->ui->ProcessDefaultEvent(&e, w->screen);
+}
+
+// Right to the second page, then Left back to the first, on the tab row.
+void StepTabSwitch(void* state)
+{
+    WidgetScreen* w = static_cast<WidgetScreen*>(state);
+    PressKey(w, (w->step++ & 1) ? SDLK_LEFT : SDLK_RIGHT);
+}
+
+void TeardownWidgets(void* state)
+{
+    delete static_cast<WidgetScreen*>(state);
+}
+
+// Every case at 32 and 16 bits at the sizes of the goals (a text of 4 000
+// bytes, 12 entries), and at other sizes for the growth table: the text box
+// key at 100, 1 000 and 8 000 bytes at both depths, the rest at 32 bits.
+#define WIDGET_CASE(what, bits, size, text, entries, focus, step)                            \
+    {"widgets/" what "/" #bits "bit/" #size, 1, SetupWidgets<bits, text, entries, focus>,    \
+     step, TeardownWidgets}
+#define WIDGET_PRESENT(what, bits, size, text, focus, step)                                 \
+    {"present/" what "/" #bits "bit" size "/whole", 1, SetupWidgets<bits, text, 12, focus, 1>, \
+     step, TeardownWidgets},                                                                 \
+    {"present/" what "/" #bits "bit" size "/partial", 1,                                     \
+     SetupWidgets<bits, text, 12, focus, 2>, step, TeardownWidgets}
+#define WIDGET_CASES                                                                         \
+    WIDGET_CASE("redraw", 32, 4000, 4000, 12, FOCUS_NONE, StepWidgetsRedraw),                \
+    WIDGET_CASE("redraw", 16, 4000, 4000, 12, FOCUS_NONE, StepWidgetsRedraw),                \
+    WIDGET_CASE("redraw", 32, 100, 100, 12, FOCUS_NONE, StepWidgetsRedraw),                  \
+    WIDGET_CASE("redraw", 32, 8000, 8000, 12, FOCUS_NONE, StepWidgetsRedraw),                \
+    WIDGET_CASE("drop_open", 32, 12, 4000, 12, FOCUS_DROP_CLOSED, StepDropOpen),             \
+    WIDGET_CASE("drop_open", 16, 12, 4000, 12, FOCUS_DROP_CLOSED, StepDropOpen),             \
+    WIDGET_CASE("drop_open", 32, 1000, 4000, 1000, FOCUS_DROP_CLOSED, StepDropOpen),         \
+    WIDGET_CASE("drop_open", 32, 100000, 4000, 100000, FOCUS_DROP_CLOSED, StepDropOpen),     \
+    WIDGET_CASE("drop_down", 32, 12, 4000, 12, FOCUS_DROP_OPEN, StepDropDown),               \
+    WIDGET_CASE("drop_down", 16, 12, 4000, 12, FOCUS_DROP_OPEN, StepDropDown),               \
+    WIDGET_CASE("drop_down", 32, 1000, 4000, 1000, FOCUS_DROP_OPEN, StepDropDown),           \
+    WIDGET_CASE("drop_down", 32, 100000, 4000, 100000, FOCUS_DROP_OPEN, StepDropDown),       \
+    WIDGET_CASE("box_key", 32, 100, 100, 12, FOCUS_BOX, StepBoxKey),                         \
+    WIDGET_CASE("box_key", 32, 1000, 1000, 12, FOCUS_BOX, StepBoxKey),                       \
+    WIDGET_CASE("box_key", 32, 8000, 8000, 12, FOCUS_BOX, StepBoxKey),                       \
+    WIDGET_CASE("box_key", 16, 100, 100, 12, FOCUS_BOX, StepBoxKey),                         \
+    WIDGET_CASE("box_key", 16, 1000, 1000, 12, FOCUS_BOX, StepBoxKey),                       \
+    WIDGET_CASE("box_key", 16, 8000, 8000, 12, FOCUS_BOX, StepBoxKey),                       \
+    WIDGET_CASE("tab_switch", 32, 4000, 4000, 12, FOCUS_TABS, StepTabSwitch),                \
+    WIDGET_CASE("tab_switch", 16, 4000, 4000, 12, FOCUS_TABS, StepTabSwitch),                \
+    WIDGET_CASE("tab_switch", 32, 100, 100, 12, FOCUS_TABS, StepTabSwitch),                  \
+    WIDGET_CASE("tab_switch", 32, 8000, 8000, 12, FOCUS_TABS, StepTabSwitch),                \
+    WIDGET_PRESENT("box_key", 32, "/8000", 8000, FOCUS_BOX, StepBoxKey),                     \
+    WIDGET_PRESENT("box_key", 16, "/8000", 8000, FOCUS_BOX, StepBoxKey),                     \
+    WIDGET_PRESENT("tab_switch", 32, "/4000", 4000, FOCUS_TABS, StepTabSwitch),              \
+    WIDGET_PRESENT("tab_switch", 16, "/4000", 4000, FOCUS_TABS, StepTabSwitch),
+#else
+#define WIDGET_CASES
 #endif
 
 // ---- sprite loading ---------------------------------------------------------
@@ -732,6 +979,7 @@ const QelScreenCase kCases[] = {
     {"sprite_load/16bit/256x256", 65536, SetupLoad<16, false>, StepLoad, TeardownLoad},
     {"sprite_load/8bit/256x256", 65536, SetupLoad<8, false>, StepLoad, TeardownLoad},
     TABS_CASES
+    WIDGET_CASES
 };
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <SDL/SDL.h>
 #include <string.h>
 
+#include <string>
+
 namespace {
 
 const int kWidth = 640, kHeight = 480;
@@ -37,6 +39,29 @@ inline SDL_Surface* MakeScreen(int bits, int w = kWidth, int h = kHeight)
         SDL_SetColors(s, colours, 0, 256);
     }
     return s;
+}
+
+// The text of the widgets' text box, n bytes: the fruits' names as words, in
+// lines of at most 48 characters ended by '\n', which fit the box's width (so
+// that GUIChan's text box, which does not wrap, shows the same lines).
+inline std::string BoxText(int n)
+{
+    std::string t;
+    int line = 0;
+    for (int word = 0; (int)t.size() < n; ++word) {
+        const std::string w = kFruits[word % kFruitCount];
+        if (line && line + 1 + (int)w.size() > 48) {
+            t += '\n';
+            line = 0;
+        } else if (line) {
+            t += ' ';
+            ++line;
+        }
+        t += w;
+        line += (int)w.size();
+    }
+    t.resize((size_t)n);
+    return t;
 }
 
 // A key press as SDL reports it.
