@@ -13,6 +13,8 @@
 ///   <qel/ui_lists.h> ............. generic and string lists, file lister and
 ///                                  chooser, drop-down list
 ///   <qel/ui_pages.h> ............. tabbed pages
+///   <qel/ui_layout.h> ............ rows, columns and grids placing the
+///                                  widgets from their fonts, for any size
 /// ~~~
 ///
 /// The headers include one another only downwards, in the order above (the
@@ -27,5 +29,6 @@
 #include <qel/ui_text.h>
 #include <qel/ui_lists.h>
 #include <qel/ui_pages.h>
+#include <qel/ui_layout.h>
 
 #endif
