@@ -17,6 +17,11 @@
 ///                                  widgets from their fonts, for any size
 /// ~~~
 ///
+/// After each event the screen tells which widget's value it changed
+/// (CUIScreen::GetChanged, for widgets put in with CUIScreen::Put); what
+/// counts as a change for each widget is said at QEL_ValueKindOf in
+/// <qel/ui_core.h>.
+///
 /// The headers include one another only downwards, in the order above (the
 /// values use the arrow buttons, the text box a scroll bar, the lists the
 /// text edit and the scroll bar), so any one of them can be included alone.
