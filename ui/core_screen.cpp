@@ -2,6 +2,7 @@
 #include <qel/ui_core.h>
 
 #include "core_screen_input.h"
+#include "core_screen_values.h"
 
 #include <stdlib.h>
 
@@ -61,14 +62,13 @@ void NoteOutside(CUIScreen* s, CUIObject* w, SDL_Surface* target)
     NoteArea(s, target, o.x, o.y, o.w, o.h);
 }
 
-// Sends a message to slot i; an empty slot handles nothing.
-bool Send(CUIScreen* s, int i, int msg, int p1, int p2, SDL_Surface* target)
+// Has widget w draw through draw() (its answer returned), noting for a
+// partial update what it drew.
+template <class F>
+bool Around(CUIScreen* s, CUIObject* w, SDL_Surface* target, F draw)
 {
-    CUIObject* w = Slot(s, i);
-    if (!w)
-        return false;
     if (!s->partialUpdates || !target)
-        return w->SendMessage(msg, p1, p2, target);
+        return draw();
     // The rectangle and its focus frame: columns x - 1 to x + w. A widget
     // of negative width still draws its edges at x and x + w - 1 (and its
     // frame at x - 1 and x + w), so its span runs from the leftmost of
@@ -78,7 +78,7 @@ bool Send(CUIScreen* s, int i, int msg, int p1, int p2, SDL_Surface* target)
     const long long ty = hh < 0 ? y + hh - 1 : y - 1, by = hh < 0 ? y : y + hh;
     const SDL_Rect before = w->outsideArea;
     w->drawnAreaKnown = false;
-    const bool used = w->SendMessage(msg, p1, p2, target);
+    const bool used = draw();
     if (w->drawnAreaKnown) {
         // The widget's own closer account of what it drew.
         const SDL_Rect& d = w->drawnArea;
@@ -89,6 +89,17 @@ bool Send(CUIScreen* s, int i, int msg, int p1, int p2, SDL_Surface* target)
     NoteArea(s, target, before.x, before.y, before.w, before.h);
     NoteOutside(s, w, target);
     return used;
+}
+
+// Sends a message to slot i; an empty slot handles nothing. The value of
+// the widget is noted before an event's first message to it.
+bool Send(CUIScreen* s, int i, int msg, int p1, int p2, SDL_Surface* target)
+{
+    CUIObject* w = Slot(s, i);
+    if (!w)
+        return false;
+    qel_ui::NoteValue(s, i);
+    return Around(s, w, target, [&] { return w->SendMessage(msg, p1, p2, target); });
 }
 
 // The first slot that can take the focus met when stepping from `from` by
@@ -165,6 +176,8 @@ void PressKey(CUIScreen* s, const qel_ui::KeyPress& key, SDL_Surface* target)
             MoveFocus(s, NextFilled(s, s->focus, back ? -1 : 1), target);
         } else if (key.sym == SDLK_RETURN && Slot(s, s->focus)) {
             s->clicked = s->focus;
+            if (qel_ui::Submits(Slot(s, s->focus)))
+                s->submitted = s->focus;
         } else if (s->directionalFocus) {
             MoveFocus(s, qel_ui::FocusTowards(s, s->focus, key.sym), target);
         }
@@ -181,7 +194,7 @@ CUIScreen::CUIScreen(int n)
     : lastOver(-1), curOver(-1), hitWidget(-1), focus(0), clicked(-1), keyWidget(-1),
       firstDraw(true), widgets(0), nbWidgets(n > 0 ? n : 0), directionalFocus(false),
       focusLinks(0), cancelled(false), hatState(0), partialUpdates(false), nbUpdateRects(0),
-      updateWhole(false)
+      updateWhole(false), changed(-1), submitted(-1), watch(0)
 {
     for (int i = 0; i < QEL_EXTRA_KEYS; ++i) {
         confirmKeys[i] = SDLK_UNKNOWN;
@@ -197,6 +210,7 @@ CUIScreen::CUIScreen(int n)
 
 CUIScreen::~CUIScreen()
 {
+    qel_ui::FreeWatch(this);
     free(widgets);
 }
 
@@ -231,9 +245,11 @@ void CUIScreen::ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target)
     clicked = -1;
     keyWidget = -1;
     cancelled = false;
+    submitted = -1;
     // Only what this event draws is updated.
     nbUpdateRects = 0;
     updateWhole = false;
+    qel_ui::BeginWatch(this);
 
     switch (event->type) {
     case SDL_KEYDOWN:
@@ -314,4 +330,22 @@ void CUIScreen::ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target)
     default:
         break;
     }
+    changed = qel_ui::EndWatch(this);
+}
+
+bool CUIScreen::ShowValue(int i, SDL_Surface* target)
+{
+    CUIObject* w = Slot(this, i);
+    if (!w || !w->visible || firstDraw || !target)
+        return false;
+    nbUpdateRects = 0;
+    updateWhole = false;
+    const QEL_ValueKind* kind = w->valueKind;
+    const bool drew = Around(this, w, target, [&] {
+        return kind && kind->show ? kind->show(w, target)
+                                  : w->SendMessage(MSG_UPDATE, 0, 0, target);
+    });
+    if (drew)
+        UpdateDisplay(this, target);
+    return drew;
 }

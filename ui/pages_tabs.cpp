@@ -134,7 +134,11 @@ void CUITabPages::SetPage(int page, SDL_Surface* target)
         return;
     DrawTabs(target);
     pageSaver.RestaurRegion(target);
-    ForSlots(this, current, [&](CUIObject* o, int) { o->SendMessage(MSG_DRAW, 0, 0, target); });
+    // Only what the page shows: tabbed pages on it hide their other pages.
+    ForSlots(this, current, [&](CUIObject* o, int) {
+        if (o->visible)
+            o->SendMessage(MSG_DRAW, 0, 0, target);
+    });
     if (screen && focused)
         SendMessage(MSG_FOCUS, 0, 0, target);
 }
@@ -173,6 +177,10 @@ void CUITabPages::DrawTabs(SDL_Surface* target)
 
 bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    // Hidden (on a page of other tabbed pages that is not shown): every
+    // message does what it does but draws nothing.
+    if (!visible)
+        target = 0;
     switch (msg) {
     case MSG_DRAW:
         ApplyVisibility();

@@ -495,6 +495,61 @@ void DrawSmallScreen(SDL_Surface* s, Looks* looks)
     list.SendMessage(MSG_MOUSE_LEAVE, 0, 0, s);
 }
 
+// One layout (docs/layout.md) placed on the whole picture, whatever its
+// size: a grid of captions and fields, a row of toggles and the volume, the
+// notes taking the height left, the buttons at the bottom right.
+void DrawLayout(SDL_Surface* s, Looks* looks)
+{
+    CUITheme* t = looks->theme;
+    QEL_Sprite* f = &looks->font;
+    List levels;
+    const char* const names[] = {"Hard", "Normal", "Easy"};
+    for (const char* n : names)
+        levels.AddElement((void*)n);
+    CUILabel nameLabel(0, 0, 0, 0, t, f, "Name");
+    CUITextEdit name(0, 0, 0, 0, t, f, "Ann", false);
+    CUILabel levelLabel(0, 0, 0, 0, t, f, "Level");
+    CUIDropDownList level(0, 0, 0, 0, t, f, &levels);
+    level.SetSelected(1);
+    CUICheckBox sound(0, 0, 0, 0, t, f, "Sound", true);
+    CUICheckBox music(0, 0, 0, 0, t, f, "Music");
+    CUIHorzValueBar volume(0, 0, 100, 16, t, 0, 10, 7);
+    CUITextBox notes(0, 0, 0, 0, t, f,
+                     "One description of this screen, placed on 320 x 240, 640 x 480 and "
+                     "800 x 600: the sizes come from the font.",
+                     false);
+    CUINormalButton cancel(0, 0, 0, 0, t, f, "Cancel", true);
+    CUINormalButton ok(0, 0, 0, 0, t, f, "OK", true);
+
+    CUILayout fields(LAYOUT_GRID, 6, 0, 2);
+    fields.Add(&nameLabel).Align(LAYOUT_START, LAYOUT_CENTER);
+    fields.Add(&name).Stretch(1, 0);
+    fields.Add(&levelLabel).Align(LAYOUT_START, LAYOUT_CENTER);
+    fields.Add(&level).Align(LAYOUT_START, LAYOUT_FILL);
+    CUILayout toggles(LAYOUT_ROW, 12);
+    toggles.Add(&sound);
+    toggles.Add(&music);
+    toggles.Add(&volume).Stretch(1, 0).Align(LAYOUT_FILL, LAYOUT_CENTER);
+    CUILayout buttons(LAYOUT_ROW, 6);
+    buttons.AddSpace(0, 0).Stretch(1, 0);
+    buttons.Add(&cancel).Min(72, 0);
+    buttons.Add(&ok).Min(72, 0);
+    CUILayout form(LAYOUT_COLUMN, 8, 8);
+    form.Add(&fields);
+    form.Add(&toggles);
+    form.Add(&notes, 2).Stretch(0, 1);
+    form.Add(&buttons);
+    if (!form.Place(0, 0, s->w, s->h).fits)
+        fprintf(stderr, "qel-docs-images: the layout does not fit %d x %d\n", s->w, s->h);
+
+    CUIScreen screen(10);
+    CUIObject* all[] = {&nameLabel, &name,   &levelLabel, &level,  &sound,
+                        &music,     &volume, &notes,      &cancel, &ok};
+    for (int i = 0; i < 10; ++i)
+        screen.Put(i, all[i]);
+    screen.DrawScreen(s);
+}
+
 const Picture kPictures[] = {
     {"first-program", 320, 240, DrawFirstProgram},
     {"button-states", kGap + 4 * (96 + kGap), 28 + 2 * kGap, DrawButtonStates},
@@ -522,6 +577,9 @@ const Picture kPictures[] = {
     {"themes", kThemeCount * 200 + kGap, 94 + kGap, DrawThemes},
     {"fonts", 320, 3 * 16 + 3 * 11 + 3 * kGap, DrawFonts},
     {"small-screen", 203, 108, DrawSmallScreen},
+    {"layout-320x240", 320, 240, DrawLayout},
+    {"layout-640x480", 640, 480, DrawLayout},
+    {"layout-800x600", 800, 600, DrawLayout},
 };
 const int kPictureCount = sizeof kPictures / sizeof kPictures[0];
 

@@ -13,7 +13,14 @@
 ///   <qel/ui_lists.h> ............. generic and string lists, file lister and
 ///                                  chooser, drop-down list
 ///   <qel/ui_pages.h> ............. tabbed pages
+///   <qel/ui_layout.h> ............ rows, columns and grids placing the
+///                                  widgets from their fonts, for any size
 /// ~~~
+///
+/// After each event the screen tells which widget's value it changed
+/// (CUIScreen::GetChanged, for widgets put in with CUIScreen::Put); what
+/// counts as a change for each widget is said at QEL_ValueKindOf in
+/// <qel/ui_core.h>.
 ///
 /// The headers include one another only downwards, in the order above (the
 /// values use the arrow buttons, the text box a scroll bar, the lists the
@@ -27,5 +34,6 @@
 #include <qel/ui_text.h>
 #include <qel/ui_lists.h>
 #include <qel/ui_pages.h>
+#include <qel/ui_layout.h>
 
 #endif

@@ -22,8 +22,11 @@
 ///     QEL_PackPointer,
 ///     QEL_UnpackPointer ............ a pointer carried in two ints (MSG_SET_TEXT)
 ///   [SECTION] Widget base
+///     QEL_WidgetValue,
+///     QEL_ValueKind ................ a widget's value as a screen compares it, and shows it
 ///     CUIObject .................... widget base: focus frame, hit test, what a message drew
 ///   [SECTION] Screen
+///     QEL_ValueKindOf .............. the value kind of each widget class, what counts as a change
 ///     QEL_GamepadButton,
 ///     QEL_GamepadMap ............... extra confirm and cancel keys, joystick events as keys
 ///     QEL_LINK_*, QEL_FocusLinks ... explicit arrow moves of the focus
@@ -202,6 +205,29 @@ inline void* QEL_UnpackPointer(int p1, int p2)
 // [SECTION] Widget base
 // ---------------------------------------------------------------------------
 
+class CUIObject;
+
+/// A widget's value as a screen compares it before and after an event
+/// (CUIScreen::GetChanged): a number and, for the text widgets, the text.
+struct QEL_WidgetValue {
+    long long number;  ///< a state, a choice, a position
+    const char* text;  ///< the widget's own text, not copied; null: none
+    int textLength;    ///< bytes of text compared
+    bool submits;      ///< true: an editable one-line field, which Return submits
+};
+
+/// What a screen knows of one class of widget: how to read its value, and
+/// how to show it again after the program changed it. One constant per
+/// class (QEL_ValueKindOf gives the library's); a widget names its own in
+/// CUIObject::valueKind, so a widget of your program can have one too.
+struct QEL_ValueKind {
+    /// Reads the value of widget; every field is set.
+    void (*read)(CUIObject* widget, QEL_WidgetValue* value);
+    /// Redraws what shows the value on target; true when it drew. Null:
+    /// MSG_UPDATE does it.
+    bool (*show)(CUIObject* widget, SDL_Surface* target);
+};
+
 /// Base of every widget: its rectangle, theme and focus frame. The focus
 /// frame is a 1-pixel highlight bevel just outside the rectangle, erased by
 /// putting back the four strips saved at the last MSG_DRAW.
@@ -227,6 +253,9 @@ public:
     bool takesFocus = true;       ///< false: the screen never gives it the focus
     bool visible = true;          ///< false: the screen does not draw, hit or focus it
     bool grabsPointer = false;    ///< true while focused: every pointer message goes to it
+    /// How a screen reads and shows its value (CUIScreen::Put sets the
+    /// library's); null: its value never counts as changed.
+    const QEL_ValueKind* valueKind = nullptr;
     /// An area beyond the rectangle and its focus frame that the widget draws
     /// on while handling a message (an open drop-down's list, the page area
     /// of a tab row); w or h 0 for none. A screen updating the display by
@@ -286,6 +315,53 @@ protected:
 // ---------------------------------------------------------------------------
 // [SECTION] Screen
 // ---------------------------------------------------------------------------
+
+class CUICheckBox;
+class CUIBoolChooser;
+class CUIRadioGroup;
+class CUIMultiGfxButton;
+class CUIGenericIntBar;
+class CUIVertScrollBar;
+class CUITextEdit;
+class CUITextBox;
+class CUIGenericList;
+class CUIDropDownList;
+class CUITabPages;
+
+/// The value kind of each class of the library whose value an event can
+/// change, and what counts as a change: the value differs after the event
+/// from what it was before the screen's first message of that event, so a
+/// value the program set between events never counts. Classes derived from
+/// these (the string list, the file lister, the value bar, the file chooser,
+/// your own bars and lists) take their base's kind. @{
+/// Null: buttons, labels, progress bars and the widgets of your program.
+const QEL_ValueKind* QEL_ValueKindOf(CUIObject* widget);
+/// `checked` flipped (Return, a press).
+const QEL_ValueKind* QEL_ValueKindOf(CUICheckBox* box);
+/// `value` flipped.
+const QEL_ValueKind* QEL_ValueKindOf(CUIBoolChooser* chooser);
+/// Another option chosen.
+const QEL_ValueKind* QEL_ValueKindOf(CUIRadioGroup* group);
+/// Another frame shown.
+const QEL_ValueKind* QEL_ValueKindOf(CUIMultiGfxButton* button);
+/// `val` moved (the value bar, the file chooser's name, your own bars); the
+/// value shows again through SendChildMessage(MSG_UPDATE).
+const QEL_ValueKind* QEL_ValueKindOf(CUIGenericIntBar* bar);
+/// The first value shown (baseVal) moved; `val` is the owner's.
+const QEL_ValueKind* QEL_ValueKindOf(CUIVertScrollBar* bar);
+/// Its text changed (typed, Backspace, Delete; not the insertion point).
+/// Submits: Return in an editable field is reported by GetSubmitted.
+const QEL_ValueKind* QEL_ValueKindOf(CUITextEdit* edit);
+/// Its text changed (not the insertion point nor the view).
+const QEL_ValueKind* QEL_ValueKindOf(CUITextBox* box);
+/// The selection moved (not the rows scrolled); shown again with its scroll bar.
+const QEL_ValueKind* QEL_ValueKindOf(CUIGenericList* list);
+/// Another string chosen (Return or a click on a row of the open list; not
+/// the highlight moving in it).
+const QEL_ValueKind* QEL_ValueKindOf(CUIDropDownList* dropDown);
+/// Another page shown; shown again with SetPage (tabs, page area, widgets).
+const QEL_ValueKind* QEL_ValueKindOf(CUITabPages* tabs);
+/// @}
 
 /// The key a gamepad button presses. SDLK_UNKNOWN: the button does nothing.
 struct QEL_GamepadButton {
@@ -417,6 +493,8 @@ public:
     int nbUpdateRects;                        ///< rectangles noted for the coming update
     bool updateWhole;                         ///< the coming update is of the whole target
     SDL_Rect updateRects[QEL_UPDATE_RECTS];   ///< the noted rectangles, merged, on the target
+    int changed;         ///< widget whose value the last event changed; -1 none
+    int submitted;       ///< text field that the last event's Return submitted; -1 none
 
     /// A table of n null slots (none for n <= 0); focus 0, nothing hovered or
     /// clicked; no directional focus, extra key, gamepad or link; whole updates.
@@ -436,11 +514,46 @@ public:
     /// enabled. Updates the display surface `target` with SDL_UpdateRect when
     /// pixels changed.
     void ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target);
+    /// Puts widget in slot i (as widgets[i] = widget does) and gives it the
+    /// value kind of its class (QEL_ValueKindOf) unless it has one. False,
+    /// and nothing done, for a slot off the table.
+    template <class W>
+    bool Put(int i, W* widget)
+    {
+        if (i < 0 || i >= nbWidgets)
+            return false;
+        widgets[i] = widget;
+        if (widget && !widget->valueKind)
+            widget->valueKind = QEL_ValueKindOf(widget);
+        return true;
+    }
     /// Index of the widget clicked by the event last processed, or -1.
     int GetClicked() { return clicked; }
+    /// Index of the widget whose value the event last processed changed
+    /// (see QEL_ValueKindOf), or -1; the lowest when several did. Only the
+    /// widgets the screen sent a message to while handling it count, and
+    /// only those with a value kind. A change is reported by the one event
+    /// that made it.
+    int GetChanged() { return changed; }
+    /// Index of the text field (an editable CUITextEdit with its value
+    /// kind) where the event last processed pressed Return, or a key or
+    /// button acting as it, or -1. GetClicked gives it too, as always.
+    int GetSubmitted() { return submitted; }
+    /// Shows again the value of the widget in slot i after the program
+    /// changed it: its kind's show (else MSG_UPDATE), then the display
+    /// updated as after an event, only what it drew with partialUpdates.
+    /// Nothing for an empty slot, a hidden widget (visible false, as on a
+    /// tabbed page not shown), before the first DrawScreen or without a
+    /// target. True when it drew.
+    bool ShowValue(int i, SDL_Surface* target);
     /// True when the event last processed was Escape, a cancel key or a
     /// gamepad button acting as Escape.
     bool GetCancelled() { return cancelled; }
+
+    /// The screen's own record, while it handles an event, of the values
+    /// of the widgets it sends messages to, as they were before; owned.
+    struct Watch;
+    Watch* watch;
 
 private:
     CUIScreen(const CUIScreen&);
