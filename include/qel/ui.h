@@ -12,7 +12,7 @@
 ///   <qel/ui_text.h> .............. label, one-line text edit, multi-line text box
 ///   <qel/ui_lists.h> ............. generic and string lists, file lister and
 ///                                  chooser, drop-down list
-///   <qel/ui_pages.h> ............. tabbed pages
+///   <qel/ui_pages.h> ............. tabbed pages, scroll area
 ///   <qel/ui_layout.h> ............ rows, columns and grids placing the
 ///                                  widgets from their fonts, for any size
 /// ~~~
@@ -24,7 +24,8 @@
 ///
 /// The headers include one another only downwards, in the order above (the
 /// values use the arrow buttons, the text box a scroll bar, the lists the
-/// text edit and the scroll bar), so any one of them can be included alone.
+/// text edit and the scroll bar, the scroll area every widget it moves), so
+/// any one of them can be included alone.
 #ifndef QEL_UI_H
 #define QEL_UI_H
 
