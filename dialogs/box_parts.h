@@ -41,6 +41,18 @@ inline bool EndsWith(const char* s, const char* suffix)
     return n >= k && memcmp(s + n - k, suffix, k) == 0;
 }
 
+// True when name ends with the extension as the boxes match it: as a suffix,
+// or with fileExtension after a '.'; an empty extension matches every name.
+inline bool HasExtension(const char* name, const char* extension, bool fileExtension)
+{
+    if (!extension[0])
+        return true;
+    if (!fileExtension)
+        return EndsWith(name, extension);
+    size_t n = strlen(name), k = strlen(extension);
+    return n > k && name[n - k - 1] == '.' && EndsWith(name, extension);
+}
+
 // True when a box at (x, y, w, h) is at least minW x minH and its right and
 // bottom edges lie within int, so that every part of its layout lies inside
 // it and no coordinate of it can overflow.

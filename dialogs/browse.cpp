@@ -135,10 +135,10 @@ struct NameArray {
 };
 
 // Reads the folder at path: folders (when `folders`) and the entries that
-// end with extension, each name at most QEL_FILE_NAME_MAX long, "." and ".."
-// left out. False when the folder cannot be opened.
-bool ReadFolder(const char* path, const char* extension, bool folders, NameArray* dirs,
-                NameArray* files)
+// end with extension (HasExtension), each name at most QEL_FILE_NAME_MAX
+// long, "." and ".." left out. False when the folder cannot be opened.
+bool ReadFolder(const char* path, const char* extension, bool fileExtension, bool folders,
+                NameArray* dirs, NameArray* files)
 {
     QEL_DirLister lister("", path);
     if (!lister.dir)
@@ -152,7 +152,7 @@ bool ReadFolder(const char* path, const char* extension, bool folders, NameArray
             continue;
         if (folders && lister.IsFolder())
             dirs->Add(name, "/");
-        else if (EndsWith(name, extension))
+        else if (HasExtension(name, extension, fileExtension))
             files->Add(name, "");
     }
     return true;
@@ -182,16 +182,28 @@ FolderBrowser::FolderBrowser(CUISDBTemplate& box, List* rows, ListHeightOf listH
 void FolderBrowser::Start(const QEL_FileDialogOptions& o)
 {
     box_.sortNames = o.sortNames;
+    box_.fileExtension = o.fileExtension;
     StopBrowsing();
     if (!o.browseFolders)
         return;
     char* cwd = (char*)malloc(kPathSize);
-    if (cwd && getcwd(cwd, kPathSize) && cwd[0] == '/') {
+    char* first = (char*)malloc(kPathSize);
+    if (cwd && first && getcwd(cwd, kPathSize) && cwd[0] == '/') {
         box_.start = qel_util::CopyString(cwd);
-        box_.folder = qel_util::CopyString(cwd);
+        // The start folder by its name from the working directory, as Enter
+        // goes; one that is no folder that opens lists the working directory.
+        const char* folder = cwd;
+        if (o.startFolder && o.startFolder[0] &&
+            Resolve(cwd, o.startFolder, first, kPathSize)) {
+            QEL_DirLister probe("", first);
+            if (probe.dir)
+                folder = first;
+        }
+        box_.folder = qel_util::CopyString(folder);
         if (!box_.start || !box_.folder)
             StopBrowsing();
     }
+    free(first);
     free(cwd);
 }
 
@@ -240,7 +252,8 @@ bool FolderBrowser::ReadRows(const char* extension, bool emptyIfUnreadable)
     }
     const char* folder = box_.folder;  // null: the working directory
     NameArray dirs, files;
-    if (!ReadFolder(folder, ext, folder != 0, &dirs, &files) && folder && !emptyIfUnreadable)
+    if (!ReadFolder(folder, ext, box_.fileExtension, folder != 0, &dirs, &files) && folder &&
+        !emptyIfUnreadable)
         return false;
     if (box_.sortNames) {
         dirs.Sort();

@@ -156,7 +156,7 @@ bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
                 return KEEP_RUNNING;
             }
             strcpy(full, typed);
-            if (!EndsWith(full, ext)) {
+            if (!HasExtension(full, ext, o->fileExtension)) {
                 strcat(full, ".");
                 strcat(full, ext);
             }

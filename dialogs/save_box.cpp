@@ -62,8 +62,10 @@ CUISDBSaveFile::CUISDBSaveFile(int x_, int y_, int w_, int h_, CUITheme* theme_,
 void CUISDBSaveFile::SetOptions(const QEL_FileDialogOptions* options)
 {
     CUISDBTemplate::SetOptions(options);
-    static_cast<CUITextEdit*>(screen->widgets[SLOT_EDIT])->homeEndClick =
-        options && options->editHomeEndClick;
+    CUITextEdit* edit = static_cast<CUITextEdit*>(screen->widgets[SLOT_EDIT]);
+    edit->homeEndClick = options && options->editHomeEndClick;
+    if (options && options->startName)
+        edit->SetText(options->startName);
 }
 
 CUISDBSaveFile::~CUISDBSaveFile()

@@ -10,14 +10,16 @@
 CUISDBTemplate::CUISDBTemplate(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                QEL_Sprite* font_)
     : screen(0), x(x_), y(y_), w(w_), h(h_), theme(theme_), font(font_), sortNames(false),
-      folder(0), start(0), scanExtension(0), lastClickTime(0), lastClickRow(-1)
+      folder(0), start(0), scanExtension(0), fileExtension(false), lastClickTime(0),
+      lastClickRow(-1)
 {
 }
 
 QEL_FileDialogOptions::QEL_FileDialogOptions()
     : directionalFocus(false), editHomeEndClick(false), browseFolders(false), sortNames(false),
       confirmOverwrite(false), overwriteTitle(0), overwriteText(0), tooLongText(0),
-      yesCaption(0), noCaption(0), okCaption(0), partialUpdates(false), goneText(0)
+      yesCaption(0), noCaption(0), okCaption(0), partialUpdates(false), goneText(0),
+      startName(0), startFolder(0), fileExtension(false)
 {
     for (int i = 0; i < QEL_EXTRA_KEYS; ++i) {
         confirmKeys[i] = SDLK_UNKNOWN;

@@ -49,7 +49,7 @@
 /// give false before drawing or waiting. The modal functions build a box,
 /// run their own SDL_WaitEvent loop and put back every pixel they covered.
 /// Boxes list the entries of the current working directory whose names end
-/// with an extension; "." and ".." are never listed.
+/// with an extension (or "." and it, see fileExtension); never "." or "..".
 /// A box's texts are clipped to its rectangle, so long names, titles and
 /// captions never spill over pixels the box does not cover.
 ///
@@ -209,10 +209,22 @@ struct QEL_FileDialogOptions {
     /// Text shown when the entry confirmed in an open box is gone from its
     /// folder since it was listed; null: "This file no longer exists."
     const char* goneText;
+    const char* startName;  ///< the save box's field starts with it (null: empty); not copied
+    /// Browsing: the folder listed first, absolute or from the working
+    /// directory; null, or one that cannot be read: the working directory.
+    const char* startFolder;
+    /// false: the extension is a suffix ("dat" lists a.dat, adat and dat; a
+    /// name ending with it gets no dot), for one given with its dot (".dat")
+    /// or a tail that is no extension ("_log"). true, for a file type: only
+    /// names ending with "." and it are listed, byte for byte (b.NOTES is no
+    /// .notes file), and a name gets "." and it unless it ends with both.
+    /// An empty extension lists every entry and adds nothing either way.
+    bool fileExtension;
 
     /// No directional focus, no extra key, the gamepad disabled (with its
-    /// default buttons), the field as without options, no browsing, sorting
-    /// or question, the default texts, whole display updates.
+    /// default buttons), the field as without options, no browsing, sorting,
+    /// question, start name or folder, the default texts, whole display
+    /// updates, the extension as a suffix.
     QEL_FileDialogOptions();
 };
 
@@ -237,6 +249,7 @@ public:
     char* folder;
     char* start;        ///< the working directory as browsing began (malloc'ed); null when not browsing
     char* scanExtension;  ///< copy of the extension of the last ScanDir (malloc'ed), for rescans
+    bool fileExtension;   ///< the extension as a file extension (from SetOptions)
     Uint32 lastClickTime; ///< time of the last click on a row (SDL_GetTicks)
     int lastClickRow;     ///< row of that click; -1 after a double-click or none
 
@@ -246,9 +259,10 @@ public:
     /// Copies directional focus, the extra keys and the gamepad map into the
     /// box's screen (null: the defaults). A cancel key, and a gamepad button
     /// acting as Escape, then end the box as Escape does. With browseFolders
-    /// the box lists the working directory's folders too, from which it can
-    /// go anywhere (browsing stays off when the working directory's path
-    /// cannot be read); sortNames sorts the rows. Call it before ScanDir.
+    /// the box lists the folders of the working directory (or startFolder)
+    /// too, from which it can go anywhere (browsing stays off when the working
+    /// directory's path cannot be read); sortNames sorts the rows and
+    /// fileExtension says how names match. Call it before ScanDir.
     void SetOptions(const QEL_FileDialogOptions* options);
     /// The folder listed while browsing (absolute), null otherwise.
     const char* GetFolder() { return folder; }
@@ -398,7 +412,7 @@ public:
     /// Frees every name, destroys every widget and the screen.
     ~CUISDBSaveFile();
 
-    /// As CUISDBTemplate::SetOptions, and the name field's homeEndClick.
+    /// As CUISDBTemplate::SetOptions, and the name field's homeEndClick and startName.
     void SetOptions(const QEL_FileDialogOptions* options);
     /// As CUISDBOpenFile::ScanDir.
     void ScanDir(const char* extension);
@@ -530,7 +544,8 @@ bool QEL_OpenFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUIThe
 
 /// Asks for a name to save under. True with the typed or picked name in
 /// fileName, followed by "." and extension unless it already ends with the
-/// extension; fileName needs QEL_SaveFileNameSize(extension) bytes. False
+/// extension (with fileExtension, with "." and it); fileName needs
+/// QEL_SaveFileNameSize(extension) bytes. False
 /// with fileName "" when an empty name is confirmed; false with fileName
 /// untouched after a cancel or when waiting for an event fails.
 bool QEL_SaveFileDialog(SDL_Surface* surface, int x, int y, int w, int h, CUITheme* theme,
