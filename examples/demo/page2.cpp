@@ -143,9 +143,9 @@ DemoSecondPage::DemoSecondPage(const DemoMetrics& m, CUITheme* t, QEL_Sprite* f,
 // below it. On "Choices", a grid: the names, the radio group and the
 // drop-down list side by side, the check box beside Work, the progress bar
 // under it; the upright bar at the right, the note below. On "Texts" the
-// two boxes side by side. Down from the tab row enters the drop-down list
-// (the nearer to the row's middle) and the log (the lower slot of two as
-// near); Right from the check box reaches Work.
+// two boxes side by side, the log the wider. Down from the tab row enters
+// the drop-down list and the log, the nearer to the row's middle; Right
+// from the check box reaches Work.
 void DemoSecondPage::Arrange(const DemoMetrics& m, int screenW, int screenH)
 {
     CUILayout workRow(LAYOUT_ROW, m.gap);
@@ -170,12 +170,12 @@ void DemoSecondPage::Arrange(const DemoMetrics& m, int screenW, int screenH)
     QEL_LayoutCell& note = choices.Add(labels_[4], QEL_Size{0, m.line + 4});
 
     CUILayout texts(LAYOUT_GRID, m.gap, m.margin, 2);
-    texts.Add(labels_[5]).Stretch(1, 0);
-    texts.Add(labels_[6]).Stretch(1, 0);
+    texts.Add(labels_[5]);
+    texts.Add(labels_[6]);
     // Ten lines each, at the top of the height left: the log holds more at
     // any size, so that it scrolls.
-    texts.Add(log, 10).Stretch(1, 1).Min(12 * m.line, 0).Align(LAYOUT_FILL, LAYOUT_START);
-    texts.Add(notes, 10).Stretch(1, 1).Min(12 * m.line, 0).Align(LAYOUT_FILL, LAYOUT_START);
+    texts.Add(log, 10).Stretch(3, 1).Min(12 * m.line, 0).Align(LAYOUT_FILL, LAYOUT_START);
+    texts.Add(notes, 10).Stretch(2, 1).Min(12 * m.line, 0).Align(LAYOUT_FILL, LAYOUT_START);
 
     // The area of the pages asks for the larger of the two.
     const QEL_Size a = choices.Natural(), b = texts.Natural();
