@@ -109,8 +109,6 @@ int main(int argc, char** argv)
     screen.widgets[SUBTITLES] = subtitles;
     screen.widgets[APPLY] = apply;
     screen.widgets[QUIT] = quit;
-    if (app.headless)
-        WriteScript(&app.script, screen.widgets);
 
     // The labels are not in the screen: they take no focus and never
     // change, so they are drawn once over the background.
@@ -120,6 +118,11 @@ int main(int argc, char** argv)
     effectsLabel.SendMessage(MSG_DRAW, 0, 0, display);
     screen.DrawScreen(display);
     SDL_UpdateRect(display, 0, 0, 0, 0);
+
+    // The headless user clicks where the layout put the widgets; the bars
+    // know their track once drawn.
+    if (app.headless)
+        WriteScript(&app.script, screen.widgets);
 
     app.script.PushAll();  // the headless user's events (none without --headless)
 
@@ -173,10 +176,10 @@ void WriteScript(example::Script* script, CUIObject* const* widgets)
     script->ClickOn(music, music->w / 2 - kBarH / 2);
     script->ClickOn(music, music->w / 2 - kBarH / 2);
     // Effects: the fill's right edge (value 5 of 0 to 10) dragged a fifth
-    // of the track to the right, 5 -> 7.
+    // of the track (and a little) to the right, 5 -> 7.
     const CUIHorzValueBar* effects = static_cast<CUIHorzValueBar*>(widgets[EFFECTS]);
     const int edgeX = effects->x + effects->buttonSize + effects->fillLen;
-    const int y = effects->y + effects->h / 2, reach = effects->trackLen / 5;
+    const int y = effects->y + effects->h / 2, reach = effects->trackLen * 21 / 100;
     script->Move(edgeX, y);
     script->Press(edgeX, y);
     script->Move(edgeX + reach, y);
