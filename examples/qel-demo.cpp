@@ -673,7 +673,7 @@ int main(int argc, char** argv)
     SDL_EnableUNICODE(1);
     SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
     g.assets = assets;
-    g.windowed = !headless;
+    g.windowed = !headless && !layoutOnly;
 
     // The theme with its background tile, and the font.
     SDL_Surface* tile = SDL_LoadBMP((assets + "/background.bmp").c_str());
