@@ -44,6 +44,12 @@ public:
         Press(x, y);
         Release(x, y);
     }
+    // A click in the middle of a widget, where its layout put it; (dx, dy)
+    // from the middle.
+    void ClickOn(const CUIObject* w, int dx = 0, int dy = 0)
+    {
+        Click(w->x + w->w / 2 + dx, w->y + w->h / 2 + dy);
+    }
     // A key press; `character` is what SDL puts in the event's unicode field.
     void Key(SDLKey sym, Uint16 character = 0)
     {
@@ -128,7 +134,9 @@ inline std::string NoWindowDriver()
 // The start and the end: the command line (`help` is the --help text), SDL's
 // video with a w x h software display, the default theme with its
 // background tile in the display's format, and the font. With --headless,
-// `script` holds what writeScript put in it; without, it stays empty.
+// `script` holds what writeScript put in it; without, it stays empty. A
+// program whose script clicks on widgets laid out after Start passes no
+// writeScript and writes its script once they are placed (when headless).
 class Example {
 public:
     bool headless = false;
@@ -142,7 +150,7 @@ public:
     // False, saying why on stderr (or after printing the help), when the
     // program cannot go on.
     bool Start(int argc, char** argv, const char* name, const char* help, int w, int h,
-               void (*writeScript)(Script*))
+               void (*writeScript)(Script*) = 0)
     {
         status = 2;
         for (int i = 1; i < argc; ++i) {
@@ -163,7 +171,8 @@ public:
         status = 1;
         if (headless) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);  // no window: SDL reads it at SDL_Init
-            writeScript(&script);
+            if (writeScript)
+                writeScript(&script);
         }
         // No display (or none but the terminal's characters): one line that
         // says so, rather than a program drawn in characters or waiting for

@@ -45,20 +45,20 @@ const char kHelp[] =
 namespace {
 
 const int kWidth = 320, kHeight = 240;
-const int kNoteX = 10, kNoteY = 30, kNoteW = 300, kEditH = 24;
-const int kButtonY = 70, kButtonW = 96, kButtonH = 28;
-const int kOpenX = 10, kSaveX = 112, kQuitX = 214;
-const int kStatusY = 206;
-// Where the dialogs open, over the program's own widgets.
-const int kDialogX = 20, kDialogY = 16, kDialogW = 280, kDialogH = 208;
-// The extension of note files, without its dot.
+// Where the dialogs open, over the program's own widgets: the screen but
+// for a margin.
+const int kDialogX = 20, kDialogY = 16, kDialogW = kWidth - 2 * kDialogX,
+          kDialogH = kHeight - 2 * kDialogY;
+// The extension of note files, without its dot: a file type (the dialogs'
+// fileExtension), so that only *.note files are listed and a typed name
+// gets ".note".
 const char kExtension[] = "note";
 
 enum { NOTE, OPEN, SAVE, QUIT, SLOTS };
 
 bool ReadNote(const char* path, char* text, int size);
 bool WriteNote(const char* path, const char* text);
-void WriteScript(example::Script* script);
+void WriteScript(example::Script* script, CUIObject* const* widgets);
 
 } // namespace
 
@@ -67,33 +67,53 @@ int main(int argc, char** argv)
     // The display, the shipped theme and font, and with --headless the
     // script of a user.
     example::Example app;
-    if (!app.Start(argc, argv, "file_tool", kHelp, kWidth, kHeight, WriteScript))
+    if (!app.Start(argc, argv, "file_tool", kHelp, kWidth, kHeight))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);  // the note field and the save dialog's name field
 
-    CUITextEdit* note =
-        new CUITextEdit(kNoteX, kNoteY, kNoteW, kEditH, &app.theme, &app.font, "", false);
-    CUINormalButton* open = new CUINormalButton(kOpenX, kButtonY, kButtonW, kButtonH, &app.theme,
-                                                &app.font, "Open...", true);
-    CUINormalButton* save = new CUINormalButton(kSaveX, kButtonY, kButtonW, kButtonH, &app.theme,
-                                                &app.font, "Save...", true);
-    CUINormalButton* quit = new CUINormalButton(kQuitX, kButtonY, kButtonW, kButtonH, &app.theme,
-                                                &app.font, "Quit", true);
+    CUILabel* label = new CUILabel(0, 0, 0, 0, &app.theme, &app.font, "Note");
+    CUITextEdit* note = new CUITextEdit(0, 0, 0, 0, &app.theme, &app.font, "", false);
+    CUINormalButton* open = new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Open...", true);
+    CUINormalButton* save = new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Save...", true);
+    CUINormalButton* quit = new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Quit", true);
     // A read-only field outside the screen's table: it only shows what happened.
-    CUITextEdit* status =
-        new CUITextEdit(kNoteX, kStatusY, kNoteW, kEditH, &app.theme, &app.font, "", true);
+    CUITextEdit* status = new CUITextEdit(0, 0, 0, 0, &app.theme, &app.font, "", true);
+
+    // The note under its name, three equal buttons under it, the status
+    // field at the bottom.
+    CUILayout buttons(LAYOUT_ROW, 6);
+    buttons.Add(open).Stretch(1, 0).Min(0, 28);
+    buttons.Add(save).Stretch(1, 0);
+    buttons.Add(quit).Stretch(1, 0);
+    CUILayout page(LAYOUT_COLUMN, 4, 10);
+    page.Add(label);
+    page.Add(note).Min(0, 24);
+    page.AddSpace(0, 8);
+    page.Add(&buttons);
+    page.AddSpace(0, 0).Stretch(0, 1);
+    page.Add(status).Min(0, 24);
+    page.Place(0, 0, kWidth, kHeight);
+
     CUIScreen screen(SLOTS);
     screen.widgets[NOTE] = note;
     screen.widgets[OPEN] = open;
     screen.widgets[SAVE] = save;
     screen.widgets[QUIT] = quit;
+    if (app.headless)
+        WriteScript(&app.script, screen.widgets);
 
     app.theme.DrawBackground(display, 0);
-    QEL_DisplayText(display, &app.font, kNoteX, kNoteY - 18, "Note");
+    label->SendMessage(MSG_DRAW, 0, 0, display);
     screen.DrawScreen(display);
     status->SendMessage(MSG_DRAW, 0, 0, display);
     SDL_UpdateRect(display, 0, 0, 0, 0);
+
+    // Both dialogs take the extension as a file type; the save box starts
+    // with the name of the note opened last (startName, kept in lastName).
+    QEL_FileDialogOptions options;
+    options.fileExtension = true;
+    std::string lastName;
 
     app.script.PushAll();  // the headless user's events (none without --headless)
 
@@ -113,7 +133,7 @@ int main(int argc, char** argv)
         case OPEN:
             if (!QEL_OpenFileDialog(display, kDialogX, kDialogY, kDialogW, kDialogH, &app.theme,
                                     &app.font, "Open a note", "Open", "Cancel", openName,
-                                    kExtension))
+                                    kExtension, &options))
                 message = "nothing opened";  // cancelled, or no note to pick
             else if (!ReadNote(openName, text, sizeof text))
                 message = std::string("cannot read ") + openName;
@@ -122,12 +142,15 @@ int main(int argc, char** argv)
                 note->SetText(text);
                 note->SendMessage(MSG_UPDATE, 0, 0, display);
                 message = std::string("opened ") + openName + ": " + note->GetText();
+                lastName = openName;
+                lastName.erase(lastName.size() - strlen(kExtension) - 1);  // ".note"
             }
             break;
         case SAVE:
+            options.startName = lastName.c_str();
             if (!QEL_SaveFileDialog(display, kDialogX, kDialogY, kDialogW, kDialogH, &app.theme,
                                     &app.font, "Save the note as", "Save", "Cancel", saveName,
-                                    kExtension))
+                                    kExtension, &options))
                 message = "nothing saved";  // cancelled, or no name given
             else if (!WriteNote(saveName, note->GetText()))
                 message = std::string("cannot write ") + saveName;
@@ -149,6 +172,7 @@ int main(int argc, char** argv)
     }
     printf("quit\n");
 
+    delete label;
     delete note;
     delete open;
     delete save;
@@ -184,30 +208,29 @@ bool WriteNote(const char* path, const char* text)
 }
 
 // What the headless user does.
-void WriteScript(example::Script* script)
+void WriteScript(example::Script* script, CUIObject* const* widgets)
 {
-    const int buttonMiddle = kButtonY + kButtonH / 2;
-    script->Click(kNoteX + 20, kNoteY + kEditH / 2);
+    script->ClickOn(widgets[NOTE]);
     script->Type("buy milk");
     // Save: the dialog's list is empty and has the focus; Tab to its name
     // field, type, Tab to its confirming button, Return.
-    script->Click(kSaveX + kButtonW / 2, buttonMiddle);
+    script->ClickOn(widgets[SAVE]);
     script->Key(SDLK_TAB);
     script->Type("shopping");
     script->Key(SDLK_TAB);
     script->Key(SDLK_RETURN);
     // More text, not saved, then an Open that Escape cancels.
-    script->Click(kNoteX + 20, kNoteY + kEditH / 2);
+    script->ClickOn(widgets[NOTE]);
     script->Type(" and eggs");
-    script->Click(kOpenX + kButtonW / 2, buttonMiddle);
+    script->ClickOn(widgets[OPEN]);
     script->Key(SDLK_ESCAPE);
     // Open again: a click on the first row of the list, one on the
     // confirming button (the left one along the dialog's bottom edge).
-    script->Click(kOpenX + kButtonW / 2, buttonMiddle);
+    script->ClickOn(widgets[OPEN]);
     script->Click(kDialogX + DIALOG_MARGIN + DIALOG_SCROLL_BAR_WIDTH + 40,
                   kDialogY + DIALOG_LIST_TOP + DIALOG_ROW_HEIGHT / 2);
     script->Click(kDialogX + 40, kDialogY + kDialogH - DIALOG_MARGIN - DIALOG_BUTTON_HEIGHT / 2);
-    script->Click(kQuitX + kButtonW / 2, buttonMiddle);
+    script->ClickOn(widgets[QUIT]);
 }
 
 } // namespace

@@ -38,9 +38,8 @@ const char kHelp[] =
 namespace {
 
 const int kWidth = 320, kHeight = 240;
-const int kButtonX = 100, kButtonY = 100, kButtonW = 120, kButtonH = 28;
 
-void WriteScript(example::Script* script);
+void WriteScript(example::Script* script, const CUIObject* button);
 
 } // namespace
 
@@ -51,7 +50,7 @@ int main(int argc, char** argv)
     // returns; with --headless also the script below (
     // typical_use.cpp takes each step itself).
     example::Example app;
-    if (!app.Start(argc, argv, "first_button", kHelp, kWidth, kHeight, WriteScript))
+    if (!app.Start(argc, argv, "first_button", kHelp, kWidth, kHeight))
         return app.status;
     SDL_Surface* display = app.display;
     // Key events carry the typed character only with this on. A button needs
@@ -60,10 +59,18 @@ int main(int argc, char** argv)
 
     // The button, in a screen of one slot. The caption is not copied: it
     // must live as long as the button.
-    CUINormalButton* button = new CUINormalButton(kButtonX, kButtonY, kButtonW, kButtonH,
-                                                  &app.theme, &app.font, "Click me", true);
+    CUINormalButton* button =
+        new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Click me", true);
     CUIScreen screen(1);
     screen.widgets[0] = button;
+
+    // The layout places it: as large as its caption asks, at least 120 x 28,
+    // in the middle of the screen.
+    CUILayout layout(LAYOUT_COLUMN);
+    layout.Add(button).Min(120, 28).Align(LAYOUT_CENTER, LAYOUT_CENTER).Stretch(1, 1);
+    layout.Place(0, 0, kWidth, kHeight);
+    if (app.headless)
+        WriteScript(&app.script, button);
 
     // Background first, then the widgets over it; then show it all.
     app.theme.DrawBackground(display, 0);
@@ -96,11 +103,10 @@ int main(int argc, char** argv)
 namespace {
 
 // What the headless user does.
-void WriteScript(example::Script* script)
+void WriteScript(example::Script* script, const CUIObject* button)
 {
-    const int cx = kButtonX + kButtonW / 2, cy = kButtonY + kButtonH / 2;
-    script->Click(cx, cy);
-    script->Click(cx, cy);
+    script->ClickOn(button);
+    script->ClickOn(button);
     script->Key(SDLK_RETURN);  // a click by keyboard
     script->Key(SDLK_ESCAPE);
 }

@@ -1,10 +1,13 @@
 // qel-demo: every widget of the library on one 640 x 480 screen, or on a
 // handheld's 320 x 240 one with the small font.
 //
-//   qel-demo [--size WxH] [--headless] [--screenshots DIR] [--assets DIR] [--help]
+//   qel-demo [--size WxH] [--headless] [--screenshots DIR] [--layout] [--assets DIR] [--help]
 //
-// --size picks the layout (examples/demo/layout.h): 640x480 (the default) or
-// 320x240.
+// --size picks the screen: 640x480 (the default), 320x240 or any other; the
+// small font below 480 pixels across. Both pages are laid out from the
+// font by the layout helper (<qel/ui_layout.h>), one description for every
+// size; a screen they do not fit is refused with the layout's report, and
+// --layout prints that report and where every widget went.
 //
 // With a display it opens a window: the arrows (those a widget does not use
 // itself), Tab and Shift+Tab move the focus; Return, Left Ctrl or a click
@@ -36,8 +39,7 @@
 #include "asset_dir.h"
 #include "example.h"
 
-#include "fit.h"
-#include "layout.h"
+#include "frame.h"
 #include "page2.h"
 #include "pictures.h"
 #include "status.h"
@@ -59,7 +61,8 @@ const char* const kThemes[] = {"default", "light", "dark"};
 const char* const kThemeCaptions[] = {"Theme: default", "Theme: light", "Theme: dark"};
 const int kThemeCount = 3;
 
-// The files the lister, the chooser and both dialogs offer.
+// The files the lister, the chooser and both dialogs offer: a file type, so
+// that the dialogs list only *.dat files and add ".dat" to a typed name.
 const char kExtension[] = "dat";
 
 // The strings of the list: more than its visible rows at either size.
@@ -69,34 +72,49 @@ const char* const kFruits[] = {"apple", "banana", "cherry", "date", "elderberry"
                                "quince", "raspberry", "strawberry", "tangerine", "watermelon"};
 const int kFruitCount = 20;
 
-// The screen's slots: the order of drawing and of Tab.
-enum Slot {
-    SLOT_HELLO,
-    SLOT_OPEN,
-    SLOT_SAVE,
-    SLOT_THEME,
-    SLOT_SOUND,
-    SLOT_PICTURE,
-    SLOT_WEATHER,
-    SLOT_RIGHT,
-    SLOT_UP,
-    SLOT_LEFT,
-    SLOT_DOWN,
-    SLOT_BAR,
-    SLOT_EDIT,
-    SLOT_LIST,
-    SLOT_FILES,
-    SLOT_CHOOSER,
-    SLOT_COUNT
+// The keys, above the status box: the first that fits the screen's width.
+const char kWideKeys[] = "Arrows, Tab / Shift+Tab: focus    Return, Left Ctrl or click: press    "
+                         "Escape, Left Alt: quit";
+const char kNarrowKeys[] = "Arrows/Tab: focus  Return/L-Ctrl: press  Esc/L-Alt: quit";
+
+// Every widget of the first page, and what the status line calls it when it
+// is clicked. The screen's slots, the order of drawing and of Tab, are the
+// order of the layout (Arrange): reading order.
+enum Part {
+    PART_TITLE,
+    PART_BUTTONS_LABEL,
+    PART_HELLO,
+    PART_OPEN,
+    PART_SAVE,
+    PART_THEME,
+    PART_SOUND,
+    PART_PICTURE,
+    PART_WEATHER,
+    PART_RIGHT,
+    PART_UP,
+    PART_LEFT,
+    PART_DOWN,
+    PART_VOLUME_LABEL,
+    PART_BAR,
+    PART_NAME_LABEL,
+    PART_EDIT,
+    PART_LEVEL_LABEL,
+    PART_CHOOSER,
+    PART_FRUITS_LABEL,
+    PART_LIST,
+    PART_FILES_LABEL,
+    PART_FILES,
+    PART_KEYS,
+    PART_COUNT
 };
 
-// What the status line calls each widget when it is clicked.
-const char* const kSlotNames[SLOT_COUNT] = {
-    "Hello", "Open...", "Save...", "Theme", "sound", "picture", "weather", "right",
-    "up",    "left",    "down",    "bar",   "edit",  "list",    "files",   "chooser"};
+const char* const kPartNames[PART_COUNT] = {
+    "title", "buttons label", "Hello", "Open...", "Save...", "Theme", "sound", "picture",
+    "weather", "right", "up", "left", "down", "volume label", "bar", "name label", "edit",
+    "level label", "chooser", "fruits label", "list", "files label", "files", "keys"};
 
 struct Gallery {
-    const DemoLayout* layout;  // where everything goes, and the font
+    int width, height;  // the screen
     SDL_Surface* display;
     std::string assets;
     bool windowed;
@@ -105,10 +123,13 @@ struct Gallery {
     int themeIndex;
     SDL_Surface* background;
     QEL_Sprite font;
+    DemoMetrics metrics;  // sizes from the font
     QEL_Sprite badge;    // one frame, for the picture button
     QEL_Sprite weather;  // four frames, for the frame-cycling button
     List fruits;         // the list's strings (kFruits), first on row 0
 
+    CUIObject* parts[PART_COUNT];  // every widget below, as Part numbers them
+    CUILabel* labels[PART_COUNT];  // the labels among them (null for the others)
     CUINormalButton* hello;
     CUINormalButton* openButton;
     CUINormalButton* saveButton;
@@ -123,6 +144,9 @@ struct Gallery {
     CUIFileLister* files;
     CUIFileChooser* chooser;
     CUIScreen* screen;
+    SDL_Rect statusBox;  // where the status box goes, from the layout
+    SDL_Rect dialog;     // where both file dialogs open
+    std::string fit;     // what the layout's report said: empty when it fits
     QEL_FileDialogOptions dialogOptions;  // the screen's keys, for both file dialogs
     DemoSecondPage* second;               // the second page, F2 away
     bool onSecond;                        // true while the second page is shown
@@ -166,70 +190,146 @@ void LoadPictures(Gallery& g)
                files ? ("from " + dir).c_str() : "drawn at start-up (no sprite files found)");
 }
 
+// Lays the first page out on the screen and fills the screen's slots in
+// the layout's order. Left, the buttons, the pictures and arrows, and the
+// bar, the edit and the chooser beside their names; right of them the two
+// lists side by side. That order is also what directional focus needs:
+// the bar, the edit and the chooser keep Left and Right and the lists Up
+// and Down, so each has a neighbour the other way (stacked, the lower list
+// could only be reached with Tab).
+void Arrange(Gallery& g)
+{
+    const DemoMetrics& m = g.metrics;
+    CUIObject** p = g.parts;
+
+    CUILayout buttons(LAYOUT_ROW, m.gap);
+    buttons.Add(g.hello).Stretch(1, 0);
+    buttons.Add(g.openButton).Stretch(1, 0);
+    buttons.Add(g.saveButton).Stretch(1, 0);
+    CUILayout themeRow(LAYOUT_ROW, m.gap);
+    // The theme button at its own width, under Hello (Up from it reaches
+    // Hello); the chooser at the right, under Save... (Down from it).
+    themeRow.Add(g.themeButton).Min(0, m.control);
+    themeRow.AddSpace(0, 0).Stretch(1, 0);
+    themeRow.Add(g.sound).Align(LAYOUT_FILL, LAYOUT_CENTER);
+    CUILayout pictures(LAYOUT_ROW, m.gap);
+    pictures.Add(g.picture).Align(LAYOUT_CENTER, LAYOUT_CENTER);
+    pictures.Add(g.weatherButton);
+    for (int i = 0; i < 4; ++i)
+        pictures.Add(g.signs[i]).Align(LAYOUT_CENTER, LAYOUT_CENTER);
+    CUILayout values(LAYOUT_GRID, m.gap, 0, 2);
+    // Each value beside its name, at least 8 lines wide, taking the width left.
+    values.Add(g.labels[PART_VOLUME_LABEL]).Align(LAYOUT_START, LAYOUT_CENTER);
+    values.Add(g.bar).Stretch(1, 0).Min(8 * m.line, 0);
+    values.Add(g.labels[PART_NAME_LABEL]).Align(LAYOUT_START, LAYOUT_CENTER);
+    values.Add(g.edit).Stretch(1, 0).Min(8 * m.line, 0);
+    values.Add(g.labels[PART_LEVEL_LABEL]).Align(LAYOUT_START, LAYOUT_CENTER);
+    values.Add(g.chooser).Stretch(1, 0).Min(8 * m.line, 0);
+    CUILayout left(LAYOUT_COLUMN, m.gap);
+    left.Add(g.labels[PART_BUTTONS_LABEL]);
+    left.Add(&buttons);
+    left.Add(&themeRow);
+    left.Add(&pictures);
+    left.Add(&values);
+    CUILayout fruits(LAYOUT_COLUMN, m.gap);
+    fruits.Add(g.labels[PART_FRUITS_LABEL]);
+    fruits.Add(g.list, 4).Stretch(0, 1);
+    CUILayout files(LAYOUT_COLUMN, m.gap);
+    files.Add(g.labels[PART_FILES_LABEL]);
+    files.Add(g.files, 4).Stretch(0, 1);
+    CUILayout body(LAYOUT_ROW, 2 * m.gap);
+    body.Add(&left).Stretch(2, 0);
+    body.Add(&fruits).Stretch(1, 0);
+    body.Add(&files).Stretch(1, 0);
+
+    DemoFrame frame(m, g.labels[PART_TITLE], &body, g.labels[PART_KEYS], kWideKeys, kNarrowKeys,
+                    g.width);
+    QEL_LayoutFit fit = frame.Place(g.width, g.height);
+    g.fit = DemoFitProblem(fit, p, kPartNames, PART_COUNT);
+    g.statusBox = frame.status->cell;
+    // Both lists show 15 rows at most, so that the fruits scroll on any
+    // screen (the layout has no largest size for a cell).
+    CUIGenericList* const lists[2] = {g.list, g.files};
+    for (CUIGenericList* l : lists)
+        if (l->h > 15 * m.row + 2)
+            QEL_PlaceWidget(l, l->x, l->y, l->w, 15 * m.row + 2);
+    g.dialog = DemoDialogBox(g.width, g.height);
+
+    g.screen = new CUIScreen(PART_COUNT);
+    int n = 0;
+    DemoLayoutOrder(frame.outer, g.screen->widgets, PART_COUNT, &n);
+}
+
 void Build(Gallery& g)
 {
     CUITheme* t = &g.theme;
     QEL_Sprite* f = &g.font;
-    const DemoLayout& L = *g.layout;
+    const DemoMetrics& m = g.metrics;
+    CUIObject** p = g.parts;
+    for (int i = 0; i < PART_COUNT; ++i)
+        g.labels[i] = 0;
 
-    // Caption buttons along the top, the theme button and the on/off chooser.
-    g.hello = new CUINormalButton(L.hello.x, L.hello.y, L.hello.w, L.hello.h, t, f, "Hello", true);
-    g.openButton = new CUINormalButton(L.openButton.x, L.openButton.y, L.openButton.w,
-                                       L.openButton.h, t, f, "Open...", true);
-    g.saveButton = new CUINormalButton(L.saveButton.x, L.saveButton.y, L.saveButton.w,
-                                       L.saveButton.h, t, f, "Save...", true);
-    g.themeButton = new CUINormalButton(L.themeButton.x, L.themeButton.y, L.themeButton.w,
-                                        L.themeButton.h, t, f, kThemeCaptions[g.themeIndex], true);
-    g.sound = new CUIBoolChooser(L.sound.x, L.sound.y, L.sound.w, L.sound.h, t, f, "Sound", false);
+    // The names beside the widgets; the title and the keys are centred.
+    const int labelParts[] = {PART_TITLE,        PART_BUTTONS_LABEL, PART_VOLUME_LABEL,
+                              PART_NAME_LABEL,   PART_LEVEL_LABEL,   PART_FRUITS_LABEL,
+                              PART_FILES_LABEL,  PART_KEYS};
+    const char* const labelTexts[] = {"qel widget gallery", "Buttons", "Volume", "Name",
+                                      "Level", "Fruits", "Files (*.dat)", kWideKeys};
+    for (int i = 0; i < 8; ++i) {
+        const int part = labelParts[i];
+        const bool centred = part == PART_TITLE || part == PART_KEYS;
+        g.labels[part] = new CUILabel(0, 0, 0, 0, t, f, labelTexts[i],
+                                      centred ? ALIGN_CENTER : ALIGN_LEFT);
+        p[part] = g.labels[part];
+    }
 
-    // The badge (at double size on the large screen), a button cycling four
-    // pictures, four arrows.
-    g.picture = new CUIGfxButton(L.picture.x, L.picture.y, L.picture.w, L.picture.h, t, &g.badge,
-                                 0, L.pictureDouble);
-    g.weatherButton = new CUIMultiGfxButton(L.weather.x, L.weather.y, L.weather.w, L.weather.h, t,
-                                            &g.weather, false);
+    // Caption buttons along the top, the theme button and the on/off
+    // chooser. Every widget starts at (0, 0): Arrange places them.
+    p[PART_HELLO] = g.hello = new CUINormalButton(0, 0, 0, 0, t, f, "Hello", true);
+    p[PART_OPEN] = g.openButton = new CUINormalButton(0, 0, 0, 0, t, f, "Open...", true);
+    p[PART_SAVE] = g.saveButton = new CUINormalButton(0, 0, 0, 0, t, f, "Save...", true);
+    p[PART_THEME] = g.themeButton =
+        new CUINormalButton(0, 0, 0, 0, t, f, kThemeCaptions[g.themeIndex], true);
+    p[PART_SOUND] = g.sound = new CUIBoolChooser(0, 0, 0, 0, t, f, "Sound", false);
+
+    // The badge (at double size with a font of 14-pixel lines or more), a
+    // button cycling four pictures, four arrows; each as large as its
+    // picture and a 2-pixel frame.
+    const bool twice = m.line >= 14;
+    const int badge = g.badge.GetFrameSurface(0)->w * (twice ? 2 : 1) + 4;
+    p[PART_PICTURE] = g.picture = new CUIGfxButton(0, 0, badge, badge, t, &g.badge, 0, twice);
+    const int weather = g.weather.GetFrameSurface(0)->w + 4;
+    p[PART_WEATHER] = g.weatherButton =
+        new CUIMultiGfxButton(0, 0, weather, weather, t, &g.weather, false);
     const int signs[4] = {SIGN_RIGHT, SIGN_UP, SIGN_LEFT, SIGN_DOWN};
     for (int i = 0; i < 4; ++i)
-        g.signs[i] = new CUISignButton(L.firstSign.x + i * L.signStep, L.firstSign.y,
-                                       L.firstSign.w, L.firstSign.h, t, signs[i]);
+        p[PART_RIGHT + i] = g.signs[i] =
+            new CUISignButton(0, 0, m.control, m.control, t, signs[i]);
 
-    // The slider (0 to 100) and the text edit, its insertion point at the end.
-    g.bar = new CUIHorzValueBar(L.bar.x, L.bar.y, L.bar.w, L.bar.h, t, 0, 100, 40);
-    g.edit = new CUITextEdit(L.edit.x, L.edit.y, L.edit.w, L.edit.h, t, f, 0, false);
+    // The slider (0 to 100) and the text edit, its insertion point at the
+    // end; both as tall as a control, so that the bar's arrow buttons are
+    // square.
+    p[PART_BAR] = g.bar = new CUIHorzValueBar(0, 0, m.control, m.control, t, 0, 100, 40);
+    p[PART_EDIT] = g.edit = new CUITextEdit(0, 0, 0, 0, t, f, 0, false);
     g.edit->SetText("edit me");
 
     // A list of strings; List adds at its head, so add the last one first.
     for (int i = kFruitCount - 1; i >= 0; --i)
         g.fruits.AddElement((void*)kFruits[i]);
-    g.list = new CUIStringList(L.list.x, L.list.y, L.list.w, L.list.h, t, kFruitCount,
-                               L.rowHeight, L.scrollBarWidth);
+    p[PART_LIST] = g.list =
+        new CUIStringList(0, 0, 0, 0, t, kFruitCount, m.row, m.scrollBar);
     g.list->SetFont(f);
     g.list->SetStringList(&g.fruits);
 
     // The .dat files of the current directory, as a list and as a chooser.
-    g.files = new CUIFileLister(L.files.x, L.files.y, L.files.w, L.files.h, t, L.rowHeight,
-                                L.scrollBarWidth, f);
+    p[PART_FILES] = g.files = new CUIFileLister(0, 0, 0, 0, t, m.row, m.scrollBar, f);
     g.files->Scan(kExtension);
-    g.chooser = new CUIFileChooser(L.chooser.x, L.chooser.y, L.chooser.w, L.chooser.h, t, f, true);
+    p[PART_CHOOSER] = g.chooser =
+        new CUIFileChooser(0, 0, m.control, m.control, t, f, true);
     g.chooser->Scan(kExtension);
     g.chooserVal = g.chooser->GetVal();
 
-    g.screen = new CUIScreen(SLOT_COUNT);
-    CUIObject** w = g.screen->widgets;
-    w[SLOT_HELLO] = g.hello;
-    w[SLOT_OPEN] = g.openButton;
-    w[SLOT_SAVE] = g.saveButton;
-    w[SLOT_THEME] = g.themeButton;
-    w[SLOT_SOUND] = g.sound;
-    w[SLOT_PICTURE] = g.picture;
-    w[SLOT_WEATHER] = g.weatherButton;
-    for (int i = 0; i < 4; ++i)
-        w[SLOT_RIGHT + i] = g.signs[i];
-    w[SLOT_BAR] = g.bar;
-    w[SLOT_EDIT] = g.edit;
-    w[SLOT_LIST] = g.list;
-    w[SLOT_FILES] = g.files;
-    w[SLOT_CHOOSER] = g.chooser;
+    Arrange(g);
 
     // Keyboard-only and D-pad use: the arrows move the focus where the
     // focused widget does not use them, Left Ctrl presses as Return does and
@@ -244,6 +344,7 @@ void Build(Gallery& g)
     o.confirmKeys[0] = SDLK_LCTRL;
     o.cancelKeys[0] = SDLK_LALT;
     o.editHomeEndClick = true;
+    o.fileExtension = true;
     // In a window the dialogs go into folders, sort the names and ask before
     // a save replaces a file. The headless tour keeps them as they are
     // without these options: its screenshots are compared with pictures
@@ -252,7 +353,7 @@ void Build(Gallery& g)
     o.sortNames = g.windowed;
     o.confirmOverwrite = g.windowed;
 
-    g.second = new DemoSecondPage(L, t, f);
+    g.second = new DemoSecondPage(m, t, f, g.width, g.height);
     g.onSecond = false;
 }
 
@@ -271,44 +372,14 @@ bool ConfirmQuit(Gallery& g)
     return false;
 }
 
-// --------------------------------------------------------------------------
-// Checking that a layout fits its screen
-// --------------------------------------------------------------------------
-
-// What is wrong with the layout on its screen: a widget whose focus frame
-// (one pixel around it) leaves the screen or covers another widget, a box or
-// a label outside the screen, or what does not fit on the second page.
-// Empty when everything fits.
-std::string LayoutProblem(Gallery& g)
-{
-    const DemoLayout& L = *g.layout;
-    std::string problem = DemoWidgetsProblem(L, g.screen->widgets, kSlotNames, SLOT_COUNT);
-    if (!problem.empty())
-        return problem;
-    if (!DemoInside(L, L.dialog.x, L.dialog.y, L.dialog.w, L.dialog.h))
-        return "the file dialogs leave the screen";
-    if (!DemoInside(L, L.status.x, L.status.y, L.status.w, L.status.h))
-        return "the status box leaves the screen";
-    const DemoLabel* labels[DEMO_LABEL_COUNT + 2] = {&L.title, &L.help};
-    for (int i = 0; i < DEMO_LABEL_COUNT; ++i)
-        labels[2 + i] = &L.labels[i];
-    for (int i = 0; i < DEMO_LABEL_COUNT + 2; ++i) {
-        const DemoLabel& l = *labels[i];
-        if (!l.text)
-            continue;
-        int width = QEL_GetTextWidth(&g.font, l.text);
-        int x = l.x < 0 ? (L.width - width) / 2 : l.x;
-        if (!DemoInside(L, x, l.y, width, g.font.GetFrameSurface(0)->h))
-            return std::string("the text \"") + l.text + "\" leaves the screen";
-    }
-    return g.second->LayoutProblem();
-}
-
 // Every widget is destroyed through its own class (no virtual destructors).
 void Destroy(Gallery& g)
 {
     delete g.second;
     delete g.screen;
+    for (int i = 0; i < PART_COUNT; ++i)
+        if (g.labels[i])
+            delete g.labels[i];
     delete g.hello;
     delete g.openButton;
     delete g.saveButton;
@@ -331,7 +402,7 @@ void Destroy(Gallery& g)
 }
 
 // What a program reads back from the widgets, as name and value pairs.
-const int kValueCount = DEMO_STATUS_VALUES;
+const int kValueCount = 8;
 
 void ReadValues(Gallery& g, DemoValue* v)
 {
@@ -350,16 +421,22 @@ void ReadValues(Gallery& g, DemoValue* v)
     v[7] = {"theme", kThemes[g.themeIndex]};
 }
 
+// The text width inside the status box.
+int StatusWidth(Gallery& g)
+{
+    return g.statusBox.w - 16;
+}
+
 // The status line of the page shown: "name=value ..." for stdout, or
 // "name value  ..." on the status box's lines, separated by newlines.
 std::string Status(Gallery& g, bool forPrinting)
 {
+    QEL_Sprite* font = forPrinting ? 0 : &g.font;
     if (g.onSecond)
-        return g.second->Status(forPrinting);
+        return g.second->Status(font, StatusWidth(g));
     DemoValue v[kValueCount];
     ReadValues(g, v);
-    return DemoStatusText(v, kValueCount, g.layout->statusBreaks, DEMO_STATUS_LINES - 1,
-                          forPrinting);
+    return DemoStatusText(v, kValueCount, font, StatusWidth(g));
 }
 
 std::string TourStatus(void* gallery)
@@ -370,7 +447,7 @@ std::string TourStatus(void* gallery)
 // The status box: a face like the widgets', a few lines of text.
 void DrawStatus(Gallery& g)
 {
-    const DemoBox& box = g.layout->status;
+    const SDL_Rect& box = g.statusBox;
     g.statusUnder.RestaurRegion(g.display);
     QEL_FillRectAlpha(g.display, box.x, box.y, box.w, box.h, g.theme.faceColor);
     QEL_RectShade(g.display, box.x, box.y, box.w, box.h, g.theme.normalFirst,
@@ -381,24 +458,14 @@ void DrawStatus(Gallery& g)
                        (Uint16)(box.h - 2)};
     SDL_SetClipRect(g.display, &inside);
     std::string s = Status(g, false);
-    int top = box.y + g.layout->statusTop;
+    int top = box.y + 3;
     for (std::string::size_type from = 0; from != std::string::npos;
-         top += g.layout->statusLineHeight) {
+         top += g.metrics.line + 3) {
         std::string::size_type nl = s.find('\n', from);
         QEL_DisplayText(g.display, &g.font, box.x + 8, top, s.substr(from, nl - from).c_str());
         from = nl == std::string::npos ? nl : nl + 1;
     }
     SDL_SetClipRect(g.display, 0);
-}
-
-void DrawLabel(Gallery& g, const DemoLabel& label)
-{
-    if (!label.text)
-        return;
-    if (label.x < 0)
-        QEL_DisplayTextCenter(g.display, &g.font, 0, label.y, g.layout->width, label.text);
-    else
-        QEL_DisplayText(g.display, &g.font, label.x, label.y, label.text);
 }
 
 // The screen of the page shown.
@@ -407,20 +474,14 @@ CUIScreen* CurrentScreen(Gallery& g)
     return g.onSecond ? g.second->screen : g.screen;
 }
 
-// Background, labels, every widget of the page shown, the status box; then
-// the display. The second page's labels are widgets of its screen.
+// Background, every widget of the page shown (the labels among them), the
+// status box; then the display.
 void DrawAll(Gallery& g)
 {
     SDL_Surface* d = g.display;
-    const DemoLayout& L = *g.layout;
+    const SDL_Rect& box = g.statusBox;
     g.theme.DrawBackground(d, 0);
-    if (!g.onSecond) {
-        DrawLabel(g, L.title);
-        for (int i = 0; i < DEMO_LABEL_COUNT; ++i)
-            DrawLabel(g, L.labels[i]);
-        DrawLabel(g, L.help);
-    }
-    g.statusUnder.SaveRegion(d, L.status.x, L.status.y, L.status.w, L.status.h);
+    g.statusUnder.SaveRegion(d, box.x, box.y, box.w, box.h);
     CurrentScreen(g)->DrawScreen(d);
     DrawStatus(g);
     g.shown = Status(g, true);
@@ -460,65 +521,74 @@ void SwitchPage(Gallery& g)
 // Reacting to clicks
 // --------------------------------------------------------------------------
 
+// The name of the file chosen last without its folder and extension: where
+// the save dialog starts (empty before any).
+std::string LastName(const std::string& file)
+{
+    std::string name = file.substr(file.rfind('/') == std::string::npos ? 0 : file.rfind('/') + 1);
+    const std::string tail = std::string(".") + kExtension;
+    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+        name.erase(name.size() - tail.size());
+    return name;
+}
+
 void OnClick(Gallery& g, int slot)
 {
-    g.clicked = kSlotNames[slot];
+    CUIObject* w = g.screen->widgets[slot];
+    g.clicked = DemoNameOf(w, g.parts, kPartNames, PART_COUNT);
     RefreshStatus(g);  // before a dialog takes over the event loop
-    switch (slot) {
-    case SLOT_OPEN: {
+    const SDL_Rect& d = g.dialog;
+    if (w == g.openButton) {
         // Modal: runs its own event loop, then puts back what it covered.
         // Browsing, the name is a path, which needs a bigger buffer.
         char name[QEL_FILE_PATH_SIZE];
-        const DemoBox& d = g.layout->dialog;
         if (QEL_OpenFileDialog(g.display, d.x, d.y, d.w, d.h, &g.theme, &g.font, "Open a level",
                                "Open", "Cancel", name, kExtension, &g.dialogOptions))
             g.file = name;
-        break;
-    }
-    case SLOT_SAVE: {
-        // The dialog appends ".dat" to a typed name that lacks it; browsing,
-        // the name is a path.
+    } else if (w == g.saveButton) {
+        // The field starts with the name of the file chosen last; the dialog
+        // appends ".dat" to a typed name that lacks it. Browsing, the name
+        // is a path.
         char name[QEL_FILE_PATH_SIZE] = "";
-        const DemoBox& d = g.layout->dialog;
+        const std::string start = LastName(g.file);
+        QEL_FileDialogOptions o = g.dialogOptions;
+        o.startName = start.c_str();
         if (QEL_SaveFileDialog(g.display, d.x, d.y, d.w, d.h, &g.theme, &g.font,
-                               "Save the level as", "Save", "Cancel", name, kExtension,
-                               &g.dialogOptions))
+                               "Save the level as", "Save", "Cancel", name, kExtension, &o))
             g.file = name;
-        break;
-    }
-    case SLOT_THEME:
+    } else if (w == g.themeButton) {
         // Widgets read the theme whenever they draw: load it and redraw all.
         LoadTheme(g, (g.themeIndex + 1) % kThemeCount);
         g.themeButton->SetCaption(kThemeCaptions[g.themeIndex]);
         DrawAll(g);
-        break;
-    case SLOT_FILES:
+    } else if (w == g.files) {
         if (const char* name = g.files->GetSelectedName())
             g.file = name;
-        break;
-    default:
-        break;
     }
 }
 
 const char kUsage[] =
-    "usage: qel-demo [--size WxH] [--headless] [--screenshots DIR] [--assets DIR] [--help]\n";
+    "usage: qel-demo [--size WxH] [--headless] [--screenshots DIR] [--layout] [--assets DIR]\n"
+    "                [--help]\n";
 
 int Help()
 {
     printf("%s\n"
            "Every widget of the qel library on one screen, in a window.\n"
            "\n"
-           "  --size WxH         the layout: %s (default 640x480)\n"
+           "  --size WxH         the screen (default 640x480); below 480 pixels wide with\n"
+           "                     the small font, as 320x240 on a handheld\n"
            "  --headless         no window: play a scripted tour of every widget on SDL's\n"
            "                     dummy video driver, printing the values after each step\n"
            "  --screenshots DIR  with --headless, write a screenshot of each step into DIR\n"
+           "  --layout           no window: say whether both pages fit the screen and\n"
+           "                     print where each widget goes (name x y w h), then exit\n"
            "  --assets DIR       the font, themes and background (default: the installed\n"
            "                     share/qel)\n"
            "  --help             this text\n"
            "\n"
            "F2 switches between the gallery's two pages.\n",
-           kUsage, DemoLayoutSizes());
+           kUsage);
     return 0;
 }
 
@@ -534,16 +604,21 @@ int main(int argc, char** argv)
 {
     bool headless = false;
     std::string shots, assets;
-    const DemoLayout* layout = DemoDefaultLayout();
+    bool layoutOnly = false;
+    int width = 640, height = 480;
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--headless"))
             headless = true;
         else if (!strcmp(argv[i], "--size") && i + 1 < argc) {
-            if (!(layout = DemoFindLayout(argv[++i])))
+            char end = 0;
+            if (sscanf(argv[++i], "%dx%d%c", &width, &height, &end) != 2 || width < 1 ||
+                height < 1 || width > 4096 || height > 4096)
                 return Usage("unknown size", argv[i]);
         }
         else if (!strcmp(argv[i], "--screenshots") && i + 1 < argc)
             shots = argv[++i];
+        else if (!strcmp(argv[i], "--layout"))
+            layoutOnly = true;
         else if (!strcmp(argv[i], "--assets") && i + 1 < argc)
             assets = argv[++i];
         else if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h"))
@@ -561,7 +636,9 @@ int main(int argc, char** argv)
     // Headless: the dummy driver, a watchdog against a hang, and a fresh
     // directory with known files, so that the lists always show the same.
     std::string home, tourDir;
-    if (headless) {
+    if (layoutOnly)
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    else if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         alarm(300);
         if (!TourPrepare(&shots, &assets, &home, &tourDir))
@@ -571,15 +648,18 @@ int main(int argc, char** argv)
     // No display (or none but the terminal's characters): one line that says
     // so, rather than a gallery drawn in characters waiting for ever.
     Gallery g;
-    g.layout = layout;
+    g.width = width;
+    g.height = height;
     g.display = 0;
+    char size[32];
+    snprintf(size, sizeof size, "%dx%d", width, height);
     std::string problem;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         problem = SDL_GetError();
     else if (!(problem = example::NoWindowDriver()).empty())
         problem = "SDL found only its " + problem + " driver, which opens no window";
-    else if (!(g.display = SDL_SetVideoMode(layout->width, layout->height, 32, SDL_SWSURFACE)))
-        problem = std::string("cannot open a ") + layout->size + " screen: " + SDL_GetError();
+    else if (!(g.display = SDL_SetVideoMode(width, height, 32, SDL_SWSURFACE)))
+        problem = std::string("cannot open a ") + size + " screen: " + SDL_GetError();
     if (!problem.empty()) {
         fprintf(stderr, "qel-demo: no usable display (%s); run 'qel-demo --headless' to play "
                 "its tour without one\n", problem.c_str());
@@ -593,7 +673,7 @@ int main(int argc, char** argv)
     SDL_EnableUNICODE(1);
     SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
     g.assets = assets;
-    g.windowed = !headless;
+    g.windowed = !headless && !layoutOnly;
 
     // The theme with its background tile, and the font.
     SDL_Surface* tile = SDL_LoadBMP((assets + "/background.bmp").c_str());
@@ -601,7 +681,8 @@ int main(int argc, char** argv)
     if (tile)
         SDL_FreeSurface(tile);
     if (!LoadTheme(g, 0) || !g.background ||
-        !g.font.Load((assets + "/" + layout->fontFile).c_str(), g.display->format)) {
+        !g.font.Load((assets + (width < 480 ? "/font-small.spr" : "/font.spr")).c_str(),
+                     g.display->format)) {
         fprintf(stderr, "qel-demo: cannot load the theme, background or font from %s\n",
                 assets.c_str());
         if (g.background)
@@ -612,11 +693,22 @@ int main(int argc, char** argv)
     g.theme.background = g.background;
     LoadPictures(g);
 
+    g.metrics = DemoMetricsFor(&g.font);
     Build(g);
-    problem = LayoutProblem(g);
+    // The layout's own report: a cell that did not get its size.
+    problem = !g.fit.empty() ? "the first page: " + g.fit
+              : !g.second->fit.empty() ? "the second page: " + g.second->fit : "";
+    if (layoutOnly) {
+        printf("layout %s %s\n", size, problem.empty() ? "fits" : problem.c_str());
+        DemoPrintWidgets("", g.parts, kPartNames, PART_COUNT);
+        g.second->PrintWidgets();
+        printf("dialog %d %d %d %d\n", g.dialog.x, g.dialog.y, g.dialog.w, g.dialog.h);
+        Destroy(g);
+        SDL_Quit();
+        return problem.empty() ? 0 : 1;
+    }
     if (!problem.empty()) {
-        fprintf(stderr, "qel-demo: the %s layout does not fit: %s\n", layout->size,
-                problem.c_str());
+        fprintf(stderr, "qel-demo: the %s layout does not fit: %s\n", size, problem.c_str());
         Destroy(g);
         SDL_Quit();
         if (!tourDir.empty())
@@ -640,12 +732,8 @@ int main(int argc, char** argv)
         tw.list = g.list;
         tw.files = g.files;
         tw.chooser = g.chooser;
-        const DemoBox& d = layout->dialog;
-        tw.dialog.x = (Sint16)d.x;
-        tw.dialog.y = (Sint16)d.y;
-        tw.dialog.w = (Uint16)d.w;
-        tw.dialog.h = (Uint16)d.h;
-        tw.tabStops = SLOT_COUNT;
+        tw.dialog = g.dialog;
+        tw.tabStops = DemoTabStops(g.screen->widgets, g.screen->nbWidgets);
         tw.second = g.second;
         if (shots.empty())
             printf("qel-demo: headless tour, no screenshots (--screenshots DIR writes them)\n");

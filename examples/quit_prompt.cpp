@@ -37,12 +37,9 @@ const char kHelp[] =
     "No, saves, types more, closes the window and answers Yes.\n";
 
 const int kWidth = 320, kHeight = 240;
-const int kEditX = 20, kEditY = 60, kEditW = 280, kEditH = 28;
-const int kButtonY = 120, kButtonW = 120, kButtonH = 28;
-const int kSaveX = 20, kQuitX = 180;
 enum { SLOT_EDIT, SLOT_SAVE, SLOT_QUIT, SLOT_COUNT };
 
-void WriteScript(example::Script* script);
+void WriteScript(example::Script* script, CUIObject* const* widgets);
 
 // Asks whether to quit with changes not saved; true for Yes. No has the
 // focus, so Return alone never throws work away; Escape and closing the
@@ -60,21 +57,32 @@ bool ReallyQuit(example::Example& app)
 int main(int argc, char** argv)
 {
     example::Example app;
-    if (!app.Start(argc, argv, "quit_prompt", kHelp, kWidth, kHeight, WriteScript))
+    if (!app.Start(argc, argv, "quit_prompt", kHelp, kWidth, kHeight))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);
 
-    CUITextEdit* edit =
-        new CUITextEdit(kEditX, kEditY, kEditW, kEditH, &app.theme, &app.font, "", false);
-    CUINormalButton* save = new CUINormalButton(kSaveX, kButtonY, kButtonW, kButtonH, &app.theme,
-                                                &app.font, "Save", true);
-    CUINormalButton* quit = new CUINormalButton(kQuitX, kButtonY, kButtonW, kButtonH, &app.theme,
-                                                &app.font, "Quit", true);
+    CUITextEdit* edit = new CUITextEdit(0, 0, 0, 0, &app.theme, &app.font, "", false);
+    CUINormalButton* save = new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Save", true);
+    CUINormalButton* quit = new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Quit", true);
     CUIScreen screen(SLOT_COUNT);
     screen.widgets[SLOT_EDIT] = edit;
     screen.widgets[SLOT_SAVE] = save;
     screen.widgets[SLOT_QUIT] = quit;
+
+    // The field across the screen, the two buttons under it, each half of
+    // the width; the lot centred top to bottom by two springs.
+    CUILayout buttons(LAYOUT_ROW, 40);
+    buttons.Add(save).Stretch(1, 0).Min(0, 28);
+    buttons.Add(quit).Stretch(1, 0);
+    CUILayout page(LAYOUT_COLUMN, 32, 20);
+    page.AddSpace(0, 0).Stretch(0, 1);
+    page.Add(edit).Min(0, 28);
+    page.Add(&buttons);
+    page.AddSpace(0, 0).Stretch(0, 1);
+    page.Place(0, 0, kWidth, kHeight);
+    if (app.headless)
+        WriteScript(&app.script, screen.widgets);
 
     app.theme.DrawBackground(display, 0);
     screen.DrawScreen(display);
@@ -116,14 +124,14 @@ int main(int argc, char** argv)
 namespace {
 
 // What the headless user does.
-void WriteScript(example::Script* script)
+void WriteScript(example::Script* script, CUIObject* const* widgets)
 {
-    script->Click(kEditX + 40, kEditY + kEditH / 2);
+    script->ClickOn(widgets[SLOT_EDIT]);
     script->Type("milk");
-    script->Click(kQuitX + kButtonW / 2, kButtonY + kButtonH / 2);
+    script->ClickOn(widgets[SLOT_QUIT]);
     script->Key(SDLK_RETURN);  // No, the focused answer: the program stays
-    script->Click(kSaveX + kButtonW / 2, kButtonY + kButtonH / 2);
-    script->Click(kEditX + 40, kEditY + kEditH / 2);
+    script->ClickOn(widgets[SLOT_SAVE]);
+    script->ClickOn(widgets[SLOT_EDIT]);
     script->Type(" and eggs");
     script->Quit();            // the window closed
     script->Key(SDLK_LEFT);    // to Yes

@@ -42,17 +42,12 @@ const char kHelp[] =
 namespace {
 
 const int kWidth = 320, kHeight = 240;
-// Labels at the left, widgets in a column right of them.
-const int kLabelX = 10, kWidgetX = 90, kWidgetW = 220;
-const int kNameY = 30, kMusicY = 62, kEffectsY = 90, kFullScreenY = 122, kSubtitlesY = 150;
-const int kRowH = 20, kEditH = 24, kChooserW = 150;
-const int kButtonY = 196, kButtonW = 100, kButtonH = 28, kApplyX = 90, kQuitX = 210;
-const int kFontH = 15;  // height of the shipped font's glyphs
+const int kBarH = 20;  // the value bars: their arrow buttons are square
 
 // Slots of the screen, in Tab order.
 enum { NAME, MUSIC, EFFECTS, FULL_SCREEN, SUBTITLES, APPLY, QUIT, SLOTS };
 
-void WriteScript(example::Script* script);
+void WriteScript(example::Script* script, CUIObject* const* widgets);
 
 } // namespace
 
@@ -61,27 +56,50 @@ int main(int argc, char** argv)
     // The display, the shipped theme and font, and with --headless the
     // script of a user.
     example::Example app;
-    if (!app.Start(argc, argv, "settings_panel", kHelp, kWidth, kHeight, WriteScript))
+    if (!app.Start(argc, argv, "settings_panel", kHelp, kWidth, kHeight))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);  // the name field needs the typed characters
 
-    // The widgets, each with its rectangle, the theme and (for text) the font.
-    CUITextEdit* name = new CUITextEdit(kWidgetX, kNameY, kWidgetW, kEditH, &app.theme,
-                                        &app.font, "Player", false);
+    // The widgets, each with the theme and (for text) the font; the layout
+    // below gives them their rectangles. The bars are created as tall as
+    // they will be, so that their arrow buttons stay square.
+    CUITextEdit* name = new CUITextEdit(0, 0, 0, 0, &app.theme, &app.font, "Player", false);
     name->homeEndClick = true;  // Home, End and clicks move the insertion point
-    CUIHorzValueBar* music =
-        new CUIHorzValueBar(kWidgetX, kMusicY, kWidgetW, kRowH, &app.theme, 0, 10, 7);
-    CUIHorzValueBar* effects =
-        new CUIHorzValueBar(kWidgetX, kEffectsY, kWidgetW, kRowH, &app.theme, 0, 10, 5);
-    CUIBoolChooser* fullScreen = new CUIBoolChooser(kWidgetX, kFullScreenY, kChooserW, kRowH,
-                                                    &app.theme, &app.font, "Full screen", false);
-    CUIBoolChooser* subtitles = new CUIBoolChooser(kWidgetX, kSubtitlesY, kChooserW, kRowH,
-                                                   &app.theme, &app.font, "Subtitles", true);
-    CUINormalButton* apply = new CUINormalButton(kApplyX, kButtonY, kButtonW, kButtonH,
-                                                 &app.theme, &app.font, "Apply", true);
-    CUINormalButton* quit = new CUINormalButton(kQuitX, kButtonY, kButtonW, kButtonH, &app.theme,
-                                                &app.font, "Quit", true);
+    CUIHorzValueBar* music = new CUIHorzValueBar(0, 0, kBarH, kBarH, &app.theme, 0, 10, 7);
+    CUIHorzValueBar* effects = new CUIHorzValueBar(0, 0, kBarH, kBarH, &app.theme, 0, 10, 5);
+    CUIBoolChooser* fullScreen =
+        new CUIBoolChooser(0, 0, 0, 0, &app.theme, &app.font, "Full screen", false);
+    CUIBoolChooser* subtitles =
+        new CUIBoolChooser(0, 0, 0, 0, &app.theme, &app.font, "Subtitles", true);
+    CUINormalButton* apply = new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Apply", true);
+    CUINormalButton* quit = new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Quit", true);
+    CUILabel nameLabel(0, 0, 0, 0, &app.theme, &app.font, "Name");
+    CUILabel musicLabel(0, 0, 0, 0, &app.theme, &app.font, "Music");
+    CUILabel effectsLabel(0, 0, 0, 0, &app.theme, &app.font, "Effects");
+
+    // A grid of two columns: the names, and the widgets taking the width
+    // left; the choosers under them; the buttons at the bottom right.
+    CUILayout form(LAYOUT_GRID, 8, 0, 2);
+    form.Add(&nameLabel).Align(LAYOUT_START, LAYOUT_CENTER);
+    form.Add(name).Stretch(1, 0);
+    form.Add(&musicLabel).Align(LAYOUT_START, LAYOUT_CENTER);
+    form.Add(music).Stretch(1, 0);
+    form.Add(&effectsLabel).Align(LAYOUT_START, LAYOUT_CENTER);
+    form.Add(effects).Stretch(1, 0);
+    form.AddSpace(0, 0);
+    form.Add(fullScreen).Align(LAYOUT_START, LAYOUT_FILL);
+    form.AddSpace(0, 0);
+    form.Add(subtitles).Align(LAYOUT_START, LAYOUT_FILL);
+    CUILayout buttons(LAYOUT_ROW, 10);
+    buttons.AddSpace(0, 0).Stretch(1, 0);
+    buttons.Add(apply).Min(100, 28);
+    buttons.Add(quit).Min(100, 28);
+    CUILayout page(LAYOUT_COLUMN, 8, 10);
+    page.Add(&form);
+    page.AddSpace(0, 0).Stretch(0, 1);
+    page.Add(&buttons);
+    page.Place(0, 0, kWidth, kHeight);
 
     CUIScreen screen(SLOTS);
     screen.widgets[NAME] = name;
@@ -92,14 +110,19 @@ int main(int argc, char** argv)
     screen.widgets[APPLY] = apply;
     screen.widgets[QUIT] = quit;
 
-    // The labels are not widgets: plain text drawn on the background, which
-    // the widgets never touch outside their rectangles.
+    // The labels are not in the screen: they take no focus and never
+    // change, so they are drawn once over the background.
     app.theme.DrawBackground(display, 0);
-    QEL_DisplayText(display, &app.font, kLabelX, kNameY + (kEditH - kFontH) / 2, "Name");
-    QEL_DisplayText(display, &app.font, kLabelX, kMusicY + (kRowH - kFontH) / 2, "Music");
-    QEL_DisplayText(display, &app.font, kLabelX, kEffectsY + (kRowH - kFontH) / 2, "Effects");
+    nameLabel.SendMessage(MSG_DRAW, 0, 0, display);
+    musicLabel.SendMessage(MSG_DRAW, 0, 0, display);
+    effectsLabel.SendMessage(MSG_DRAW, 0, 0, display);
     screen.DrawScreen(display);
     SDL_UpdateRect(display, 0, 0, 0, 0);
+
+    // The headless user clicks where the layout put the widgets; the bars
+    // know their track once drawn.
+    if (app.headless)
+        WriteScript(&app.script, screen.widgets);
 
     app.script.PushAll();  // the headless user's events (none without --headless)
 
@@ -139,31 +162,35 @@ int main(int argc, char** argv)
 namespace {
 
 // What the headless user does.
-void WriteScript(example::Script* script)
+void WriteScript(example::Script* script, CUIObject* const* widgets)
 {
     // A click right of the text puts the insertion point at its end; six
     // Backspaces take "Player" away.
-    script->Click(kWidgetX + kWidgetW - 10, kNameY + kEditH / 2);
+    const CUIObject* name = widgets[NAME];
+    script->Click(name->x + name->w - 10, name->y + name->h / 2);
     for (int i = 0; i < 6; ++i)
         script->Key(SDLK_BACKSPACE);
     script->Type("Ann");
     // Music: two clicks on the right arrow, 7 -> 9.
-    const int rightArrowX = kWidgetX + kWidgetW - kRowH / 2;
-    script->Click(rightArrowX, kMusicY + kRowH / 2);
-    script->Click(rightArrowX, kMusicY + kRowH / 2);
-    // Effects: the fill's right edge (value 5 of 0 to 10 on a 180-pixel
-    // track) dragged 36 pixels to the right, 5 -> 7.
-    const int edgeX = kWidgetX + kRowH + 90, y = kEffectsY + kRowH / 2;
+    const CUIObject* music = widgets[MUSIC];
+    script->ClickOn(music, music->w / 2 - kBarH / 2);
+    script->ClickOn(music, music->w / 2 - kBarH / 2);
+    // Effects: the fill's right edge (value 5 of 0 to 10) dragged a fifth
+    // of the track (and a little) to the right, 5 -> 7.
+    const CUIHorzValueBar* effects = static_cast<CUIHorzValueBar*>(widgets[EFFECTS]);
+    const int edgeX = effects->x + effects->buttonSize + effects->fillLen;
+    const int y = effects->y + effects->h / 2, reach = effects->trackLen * 21 / 100;
     script->Move(edgeX, y);
     script->Press(edgeX, y);
-    script->Move(edgeX + 36, y);
-    script->Release(edgeX + 36, y);
+    script->Move(edgeX + reach, y);
+    script->Release(edgeX + reach, y);
     // Full screen: a click on its box; Subtitles: Tab to it and Return.
-    script->Click(kWidgetX + 10, kFullScreenY + 10);
+    const CUIObject* fullScreen = widgets[FULL_SCREEN];
+    script->Click(fullScreen->x + 10, fullScreen->y + fullScreen->h / 2);
     script->Key(SDLK_TAB);
     script->Key(SDLK_RETURN);
-    script->Click(kApplyX + kButtonW / 2, kButtonY + kButtonH / 2);
-    script->Click(kQuitX + kButtonW / 2, kButtonY + kButtonH / 2);
+    script->ClickOn(widgets[APPLY]);
+    script->ClickOn(widgets[QUIT]);
 }
 
 } // namespace

@@ -42,9 +42,6 @@ const char kHelp[] =
     "second page, a note typed on the third, Apply, Quit.\n";
 
 const int kWidth = 320, kHeight = 240;
-const int kTabsX = 10, kTabsY = 8, kTabsW = 300, kTabsH = 22;
-const int kPageY = kTabsY + kTabsH, kPageH = 160;
-const int kButtonY = 200, kButtonW = 100, kButtonH = 28, kApplyX = 90, kQuitX = 210;
 
 // Slots of the screen: the tabs first, then each page's, then the buttons.
 enum {
@@ -58,14 +55,14 @@ enum {
 const char* const kDifficulties[] = {"Easy", "Normal", "Hard"};
 const char* const kLanguages[] = {"English", "Deutsch", "Francais", "Espanol"};
 
-void WriteScript(example::Script* script);
+void WriteScript(example::Script* script, CUIObject* const* widgets);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     example::Example app;
-    if (!app.Start(argc, argv, "settings_tabs", kHelp, kWidth, kHeight, WriteScript))
+    if (!app.Start(argc, argv, "settings_tabs", kHelp, kWidth, kHeight))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);  // the notes need the typed characters
@@ -76,23 +73,60 @@ int main(int argc, char** argv)
     for (int i = 3; i >= 0; --i)
         languages.AddElement((void*)kLanguages[i]);
 
+    // Every widget starts at (0, 0): the layouts below place them.
     CUIScreen screen(SLOTS);
-    CUITabPages tabs(kTabsX, kTabsY, kTabsW, kTabsH, &app.theme, &app.font, &screen, kTabsX,
-                     kPageY, kTabsW, kPageH);
-    CUILabel difficultyLabel(20, 40, 120, 18, &app.theme, &app.font, "Difficulty");
-    CUIRadioGroup difficulty(20, 60, 120, 66, &app.theme, &app.font, kDifficulties, 3);
-    CUICheckBox hints(160, 60, 140, 20, &app.theme, &app.font, "Show hints");
-    CUILabel languageLabel(160, 90, 140, 18, &app.theme, &app.font, "Language");
-    CUIDropDownList language(160, 110, 130, 22, &app.theme, &app.font, &languages, 4, 14);
-    CUICheckBox music(20, 44, 140, 20, &app.theme, &app.font, "Music", true);
-    CUILabel volumeLabel(20, 76, 200, 18, &app.theme, &app.font, "Volume: 7 of 10");
-    CUIProgressBar volume(20, 98, 200, 14, &app.theme, 10);
+    CUITabPages tabs(0, 0, 0, 0, &app.theme, &app.font, &screen, 0, 0, 0, 0);
+    CUILabel difficultyLabel(0, 0, 0, 0, &app.theme, &app.font, "Difficulty");
+    CUIRadioGroup difficulty(0, 0, 0, 0, &app.theme, &app.font, kDifficulties, 3);
+    CUICheckBox hints(0, 0, 0, 0, &app.theme, &app.font, "Show hints");
+    CUILabel languageLabel(0, 0, 0, 0, &app.theme, &app.font, "Language");
+    CUIDropDownList language(0, 0, 0, 0, &app.theme, &app.font, &languages, 4, 14);
+    CUICheckBox music(0, 0, 0, 0, &app.theme, &app.font, "Music", true);
+    CUILabel volumeLabel(0, 0, 0, 0, &app.theme, &app.font, "Volume: 7 of 10");
+    CUIProgressBar volume(0, 0, 0, 0, &app.theme, 10);
     volume.SetValue(7);
-    CUITextBox notes(20, 40, 280, 140, &app.theme, &app.font, 0, false, 14);
-    CUINormalButton apply(kApplyX, kButtonY, kButtonW, kButtonH, &app.theme, &app.font, "Apply",
-                          true);
-    CUINormalButton quit(kQuitX, kButtonY, kButtonW, kButtonH, &app.theme, &app.font, "Quit",
-                         true);
+    CUITextBox notes(0, 0, 0, 0, &app.theme, &app.font, 0, false, 14);
+    CUINormalButton apply(0, 0, 0, 0, &app.theme, &app.font, "Apply", true);
+    CUINormalButton quit(0, 0, 0, 0, &app.theme, &app.font, "Quit", true);
+
+    // The screen: the tab row, the pages' area taking the height left, the
+    // buttons at the bottom right. Each page is laid out on that area.
+    CUILayout buttons(LAYOUT_ROW, 10);
+    buttons.AddSpace(0, 0).Stretch(1, 0);
+    buttons.Add(&apply).Min(100, 28);
+    buttons.Add(&quit).Min(100, 28);
+    CUILayout frame(LAYOUT_COLUMN, 0, 8);
+    frame.Add(&tabs);
+    QEL_LayoutCell& area = frame.AddSpace(0, 0).Stretch(1, 1);
+    frame.AddSpace(0, 8);
+    frame.Add(&buttons);
+    frame.Place(0, 0, kWidth, kHeight);
+    tabs.pageX = area.cell.x;
+    tabs.pageY = area.cell.y;
+    tabs.pageW = area.cell.w;
+    tabs.pageH = area.cell.h;
+    // "Game": the difficulty at the left, the hints and the language right of it.
+    CUILayout right(LAYOUT_COLUMN, 4);
+    right.Add(&hints);
+    right.AddSpace(0, 6);
+    right.Add(&languageLabel);
+    right.Add(&language).Min(130, 22);
+    CUILayout left(LAYOUT_COLUMN, 4);
+    left.Add(&difficultyLabel);
+    left.Add(&difficulty).Min(120, 0);
+    CUILayout game(LAYOUT_ROW, 20, 10);
+    game.Add(&left).Align(LAYOUT_FILL, LAYOUT_START);
+    game.Add(&right);
+    // "Audio": the music, the volume's name and its bar; "Notes": the box.
+    CUILayout audio(LAYOUT_COLUMN, 8, 10);
+    audio.Add(&music);
+    audio.Add(&volumeLabel);
+    audio.Add(&volume, QEL_Size{200, 14}).Align(LAYOUT_START, LAYOUT_FILL);
+    CUILayout notesPage(LAYOUT_COLUMN, 0, 10);
+    notesPage.Add(&notes, 4).Stretch(1, 1);
+    CUILayout* const pages[3] = {&game, &audio, &notesPage};
+    for (CUILayout* page : pages)
+        page->Place(area.cell.x, area.cell.y, area.cell.w, area.cell.h);
 
     CUIObject* const all[SLOTS] = {&tabs,  &difficultyLabel, &difficulty, &hints,
                                    &languageLabel, &language, &music, &volumeLabel,
@@ -107,6 +141,8 @@ int main(int argc, char** argv)
     screen.DrawScreen(display);
     SDL_UpdateRect(display, 0, 0, 0, 0);
 
+    if (app.headless)
+        WriteScript(&app.script, screen.widgets);
     app.script.PushAll();  // the headless user's events (none without --headless)
 
     SDL_Event event;
@@ -140,7 +176,7 @@ int main(int argc, char** argv)
 namespace {
 
 // What the headless user does.
-void WriteScript(example::Script* script)
+void WriteScript(example::Script* script, CUIObject* const* widgets)
 {
     // The tabs have the focus: Tab goes to the difficulty (the label takes
     // none), Down chooses Normal; Tab, Return ticks the hints; Tab, Return
@@ -154,15 +190,18 @@ void WriteScript(example::Script* script)
     script->Key(SDLK_DOWN);
     script->Key(SDLK_DOWN);
     script->Key(SDLK_RETURN);
-    // The second tab, and a click on the music's box.
-    script->Click(kTabsX + kTabsW / 2, kTabsY + kTabsH / 2);
-    script->Click(30, 54);
+    // The second tab, and a click on the music's box. The three tabs share
+    // the tab row's width.
+    const CUIObject* tabs = widgets[TABS];
+    script->ClickOn(tabs);
+    const CUIObject* music = widgets[MUSIC];
+    script->Click(music->x + 8, music->y + music->h / 2);
     // The third tab, a click in the notes, a line typed.
-    script->Click(kTabsX + kTabsW - 20, kTabsY + kTabsH / 2);
-    script->Click(100, 100);
+    script->ClickOn(tabs, tabs->w / 3);
+    script->ClickOn(widgets[NOTES]);
     script->Type("buy milk");
-    script->Click(kApplyX + kButtonW / 2, kButtonY + kButtonH / 2);
-    script->Click(kQuitX + kButtonW / 2, kButtonY + kButtonH / 2);
+    script->ClickOn(widgets[APPLY]);
+    script->ClickOn(widgets[QUIT]);
 }
 
 } // namespace

@@ -172,7 +172,35 @@ endif()
       FIXTURES_REQUIRED qel_${name}
       SKIP_REGULAR_EXPRESSION "golden pictures skipped")
   endfunction()
+  # The layout's own report (qel-demo --layout): both pages fit 320x240,
+  # 640x480 and a larger screen, and a screen too small is refused, naming
+  # the widget that did not get its size.
+  set(QEL_DEMO_LAYOUT_CHECK ${CMAKE_CURRENT_BINARY_DIR}/run_demo_layout.cmake)
+  file(WRITE ${QEL_DEMO_LAYOUT_CHECK} [=[
+set(problems "")
+foreach(case "320x240=0=layout 320x240 fits" "640x480=0=layout 640x480 fits"
+             "1024x768=0=layout 1024x768 fits"
+             "200x150=1=layout 200x150 the first page: the [^\n]+ lacks [0-9]+ x [0-9]+ pixels; the screen lacks [0-9]+ x [0-9]+")
+  string(REGEX MATCH "^([^=]*)=([^=]*)=(.*)$" _ "${case}")
+  set(size ${CMAKE_MATCH_1})
+  set(status ${CMAKE_MATCH_2})
+  set(want "${CMAKE_MATCH_3}")
+  execute_process(COMMAND ${PROGRAM} --size ${size} --layout
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT rc EQUAL status OR NOT out MATCHES "${want}\n")
+    string(APPEND problems "--size ${size}: status ${rc} (wanted ${status}), no line "
+                           "matching ${want}:\n${out}${err}\n")
+  endif()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "qel-demo --layout:\n${problems}")
+endif()
+]=])
+  add_test(NAME demo_layout_fits
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:qel-demo> -P ${QEL_DEMO_LAYOUT_CHECK})
+  set_tests_properties(demo_layout_fits PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
+
   set(golden ${CMAKE_CURRENT_SOURCE_DIR}/golden)
   qel_demo_tour(demo_tour 640x480 ${golden} 84 16:raspberry)
-  qel_demo_tour(demo_tour_320x240 320x240 ${golden}/320x240 83 11:orange)
+  qel_demo_tour(demo_tour_320x240 320x240 ${golden}/320x240 83 13:pear)
 endif()

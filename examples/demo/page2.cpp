@@ -1,51 +1,20 @@
-// The gallery's second page: its two layouts, its widgets and its status.
+// The gallery's second page: its layout, its widgets and its status.
 #include "page2.h"
-
-#include "fit.h"
 
 #include <stdio.h>
 #include <string.h>
 
 namespace {
 
-// A window on a desktop: the default font, as the first page.
-const DemoPage2Layout kLarge = {
-    "640x480",
-    {0, 10, 640, 18}, {0, 350, 640, 18},
-    "Arrows, Tab: focus    Return, Left Ctrl or click: press    F2: first page    "
-    "Escape, Left Alt: quit",
-    {20, 36, 600, 26}, {20, 62, 600, 276},
-    {40, 76, 180, 18}, {40, 96, 180, 78}, {40, 190, 180, 22}, {260, 76, 200, 18},
-    {260, 96, 200, 24}, 6, 16,
-    {260, 190, 100, 28}, {372, 196, 180, 18}, {260, 236, 300, 16}, {580, 76, 20, 176},
-    {40, 270, 560, 40},
-    {40, 76, 270, 18}, {40, 96, 270, 230}, {340, 76, 260, 18}, {340, 96, 260, 230},
-    {5, DEMO_PAGE2_VALUES},
-};
+// The keys, at the bottom: the first that fits the screen's width.
+const char kWideKeys[] = "Arrows, Tab: focus    Return, Left Ctrl or click: press    "
+                         "F2: first page    Escape, Left Alt: quit";
+const char kNarrowKeys[] = "Arrows/Tab: focus  L-Ctrl: press  F2: page 1  Esc/L-Alt: quit";
 
-// A handheld's 320 x 240 screen: the small font and 16-pixel widgets.
-const DemoPage2Layout kSmall = {
-    "320x240",
-    {0, 3, 320, 11}, {0, 166, 320, 11},
-    "Arrows/Tab: focus  L-Ctrl: press  F2: page 1  Esc/L-Alt: quit",
-    {4, 16, 312, 16}, {4, 32, 312, 130},
-    {10, 36, 90, 11}, {10, 48, 90, 48}, {10, 102, 100, 16}, {120, 36, 100, 11},
-    {120, 48, 100, 16}, 5, 12,
-    {120, 102, 50, 16}, {176, 104, 90, 11}, {120, 124, 150, 10}, {290, 36, 12, 98},
-    {10, 138, 296, 22},
-    {10, 36, 140, 11}, {10, 48, 150, 110}, {170, 36, 140, 11}, {170, 48, 140, 110},
-    {4, 7},
-};
-
-const DemoPage2Layout* const kLayouts[] = {&kLarge, &kSmall};
-
-const DemoPage2Layout& LayoutFor(const DemoLayout& first)
-{
-    for (size_t i = 0; i < sizeof kLayouts / sizeof kLayouts[0]; ++i)
-        if (!strcmp(kLayouts[i]->size, first.size))
-            return *kLayouts[i];
-    return kLarge;
-}
+// Values the second page's status shows.
+const int kValues = 10;
+// Rows of the open drop-down list at most.
+const int kLanguageRows = 5;
 
 const char* const kTabCaptions[] = {"Choices", "Texts"};
 const char* const kDifficulties[] = {"Easy", "Normal", "Hard"};
@@ -92,105 +61,162 @@ std::string OneLine(const char* text)
     return s;
 }
 
-// The slots of the page's labels (DemoSecondPage::labels_) but the one
+// The parts of the page's labels (DemoSecondPage::labels_) but the one
 // beside Work, in the order of the labels.
-const int kLabelSlots[] = {DemoSecondPage::SLOT_TITLE,       DemoSecondPage::SLOT_HELP,
+const int kLabelParts[] = {DemoSecondPage::SLOT_TITLE,       DemoSecondPage::SLOT_HELP,
                            DemoSecondPage::SLOT_DIFFICULTY_LABEL,
                            DemoSecondPage::SLOT_LANGUAGE_LABEL, DemoSecondPage::SLOT_NOTE,
                            DemoSecondPage::SLOT_LOG_LABEL,   DemoSecondPage::SLOT_NOTES_LABEL};
 
-// Lines a label of the page holds at most.
-const int kLabelLinesMax = 4;
+// Lines the note holds at most.
+const int kNoteLinesMax = 4;
 
-// What is wrong with a label's text on it: a line wider than the label
-// (less its margins) or more lines than it is tall.
-std::string LabelProblem(CUILabel* l, const char* name)
+// The lines of a wrapping label's text at its width (less its margins); more
+// than kNoteLinesMax when it needs more.
+int WrappedLines(CUILabel* l, int width)
 {
-    if (!l->text || !l->font)
-        return "";
-    const int width = l->w - 4;  // the label keeps 2 pixels on either side
-    QEL_TextLine lines[kLabelLinesMax];
-    const int n = QEL_WrapText(l->font, l->text, l->wrap ? width : 0, lines, kLabelLinesMax);
-    if (n > kLabelLinesMax || (long long)n * l->font->GetFrameSurface(0)->h > l->h)
-        return std::string("the ") + name + " is too short for its lines";
-    for (int i = 0; i < n; ++i)
-        if (QEL_GetTextWidthN(l->font, l->text + lines[i].start, lines[i].length) > width)
-            return std::string("the text of the ") + name + " is wider than the label";
-    return "";
+    QEL_TextLine lines[kNoteLinesMax];
+    return QEL_WrapText(l->font, l->text, width - 4, lines, kNoteLinesMax);
 }
 
 } // namespace
 
-DemoSecondPage::DemoSecondPage(const DemoLayout& first, CUITheme* t, QEL_Sprite* f)
-    : first_(first), layout_(LayoutFor(first))
+DemoSecondPage::DemoSecondPage(const DemoMetrics& m, CUITheme* t, QEL_Sprite* f, int screenW,
+                               int screenH)
 {
-    const DemoPage2Layout& L = layout_;
-    screen = new CUIScreen(SLOT_COUNT);
-    CUIObject** w = screen->widgets;
+    CUIObject** w = parts_;
 
-    // The title, the keys and the names beside the widgets are labels.
-    // In the order of kLabelSlots.
-    const DemoBox* boxes[kLabels] = {&L.title, &L.help,    &L.difficultyLabel, &L.languageLabel,
-                                     &L.note,  &L.logLabel, &L.notesLabel};
-    const char* texts[kLabels] = {"qel widget gallery: page 2", L.helpText, "Difficulty",
+    // The title, the keys and the names beside the widgets are labels, in
+    // the order of kLabelParts. Every widget starts at (0, 0): Arrange
+    // places them.
+    const char* texts[kLabels] = {"qel widget gallery: page 2", kWideKeys, "Difficulty",
                                   "Language", kNote, "Log (read-only)", "Notes (editable)"};
     for (int i = 0; i < kLabels; ++i) {
-        const DemoBox& b = *boxes[i];
-        const int slot = kLabelSlots[i];
-        const bool centred = slot == SLOT_TITLE || slot == SLOT_HELP;
-        labels_[i] = new CUILabel(b.x, b.y, b.w, b.h, t, f, texts[i],
-                                  centred ? ALIGN_CENTER : ALIGN_LEFT);
-        labels_[i]->wrap = slot == SLOT_NOTE;  // as many lines as its width needs
-        w[slot] = labels_[i];
+        const int part = kLabelParts[i];
+        const bool centred = part == SLOT_TITLE || part == SLOT_HELP;
+        labels_[i] = new CUILabel(0, 0, 0, 0, t, f, texts[i], centred ? ALIGN_CENTER : ALIGN_LEFT);
+        labels_[i]->wrap = part == SLOT_NOTE;  // as many lines as its width needs
+        w[part] = labels_[i];
     }
 
-    tabs = new CUITabPages(L.tabs.x, L.tabs.y, L.tabs.w, L.tabs.h, t, f, screen, L.pageArea.x,
-                           L.pageArea.y, L.pageArea.w, L.pageArea.h);
+    screen = new CUIScreen(SLOT_COUNT);
+    tabs = new CUITabPages(0, 0, 0, 0, t, f, screen, 0, 0, 0, 0);
     w[SLOT_TABS] = tabs;
 
     // The page "Choices".
-    const DemoBox& d = L.difficulty;
-    difficulty = new CUIRadioGroup(d.x, d.y, d.w, d.h, t, f, kDifficulties, kDifficultyCount);
+    difficulty = new CUIRadioGroup(0, 0, 0, 0, t, f, kDifficulties, kDifficultyCount);
     w[SLOT_DIFFICULTY] = difficulty;
-    hints = new CUICheckBox(L.hints.x, L.hints.y, L.hints.w, L.hints.h, t, f, "Show hints");
+    hints = new CUICheckBox(0, 0, 0, 0, t, f, "Show hints");
     w[SLOT_HINTS] = hints;
     for (int i = kLanguageCount - 1; i >= 0; --i)  // AddElement puts each at the head
         languages_.AddElement((void*)kLanguages[i]);
-    const DemoBox& g = L.language;
-    language = new CUIDropDownList(g.x, g.y, g.w, g.h, t, f, &languages_, L.languageRows,
-                                   L.scrollBarWidth);
+    language = new CUIDropDownList(0, 0, 0, 0, t, f, &languages_, kLanguageRows, m.scrollBar);
     w[SLOT_LANGUAGE] = language;
-    work = new CUINormalButton(L.work.x, L.work.y, L.work.w, L.work.h, t, f, "Work", true);
+    work = new CUINormalButton(0, 0, 0, 0, t, f, "Work", true);
     w[SLOT_WORK] = work;
     snprintf(workText_, sizeof workText_, "%d %% done", 0);
-    const DemoBox& wl = L.workLabel;
-    workLabel = new CUILabel(wl.x, wl.y, wl.w, wl.h, t, f, workText_);
+    workLabel = new CUILabel(0, 0, 0, 0, t, f, workText_);
     w[SLOT_WORK_LABEL] = workLabel;
-    const DemoBox& p = L.progress;
-    progress = new CUIProgressBar(p.x, p.y, p.w, p.h, t, kWorkMax);
+    progress = new CUIProgressBar(0, 0, 0, 0, t, kWorkMax);
     w[SLOT_PROGRESS] = progress;
-    const DemoBox& u = L.progressUp;
-    progressUp = new CUIProgressBar(u.x, u.y, u.w, u.h, t, kWorkMax, true);
+    progressUp = new CUIProgressBar(0, 0, 0, 0, t, kWorkMax, true);
     w[SLOT_PROGRESS_UP] = progressUp;
 
     // The page "Texts". Both boxes hand Up and Down on at their ends, so
     // that the arrows leave them.
-    const DemoBox& l = L.log;
-    log = new CUITextBox(l.x, l.y, l.w, l.h, t, f, kLogText, true, L.scrollBarWidth);
+    log = new CUITextBox(0, 0, 0, 0, t, f, kLogText, true, m.scrollBar);
     log->handOverEnds = true;
     w[SLOT_LOG] = log;
-    const DemoBox& n = L.notes;
-    notes = new CUITextBox(n.x, n.y, n.w, n.h, t, f, 0, false, L.scrollBarWidth);
+    notes = new CUITextBox(0, 0, 0, 0, t, f, 0, false, m.scrollBar);
     notes->handOverEnds = true;
     w[SLOT_NOTES] = notes;
 
-    tabs->AddPage(kTabCaptions[0], SLOT_DIFFICULTY_LABEL, SLOT_LOG_LABEL - SLOT_DIFFICULTY_LABEL);
-    tabs->AddPage(kTabCaptions[1], SLOT_LOG_LABEL, SLOT_COUNT - SLOT_LOG_LABEL);
+    Arrange(m, screenW, screenH);
 
     // The first page's keys (examples/qel-demo.cpp).
     screen->directionalFocus = true;
     screen->confirmKeys[0] = SDLK_LCTRL;
     screen->cancelKeys[0] = SDLK_LALT;
+}
+
+// The frame as on the first page, the tab row and the area of the pages
+// below it. On "Choices", a grid: the names, the radio group and the
+// drop-down list side by side, the check box beside Work, the progress bar
+// under it; the upright bar at the right, the note below. On "Texts" the
+// two boxes side by side, the log the wider. Down from the tab row enters
+// the drop-down list and the log, the nearer to the row's middle; Right
+// from the check box reaches Work.
+void DemoSecondPage::Arrange(const DemoMetrics& m, int screenW, int screenH)
+{
+    CUILayout workRow(LAYOUT_ROW, m.gap);
+    workRow.Add(work).Min(4 * m.line, 0);
+    workRow.Add(workLabel).Stretch(1, 0).Align(LAYOUT_FILL, LAYOUT_CENTER)
+        .Min(QEL_TextSize(workLabel->font, "100 % done").w + 4, 0);
+    CUILayout grid(LAYOUT_GRID, m.gap, 0, 2);
+    grid.Add(labels_[2]);
+    grid.Add(labels_[3]);
+    grid.Add(difficulty).Align(LAYOUT_START, LAYOUT_START);
+    grid.Add(language).Align(LAYOUT_FILL, LAYOUT_START);
+    grid.Add(hints).Align(LAYOUT_START, LAYOUT_CENTER);
+    grid.Add(&workRow);
+    grid.AddSpace(0, 0);
+    grid.Add(progress, QEL_Size{8 * m.line, m.line});
+    CUILayout row(LAYOUT_ROW, 2 * m.gap);
+    row.Add(&grid);
+    row.AddSpace(0, 0).Stretch(1, 0);
+    row.Add(progressUp, QEL_Size{m.control, 6 * m.line});
+    CUILayout choices(LAYOUT_COLUMN, 2 * m.gap, m.margin);
+    choices.Add(&row).Stretch(0, 1);
+    QEL_LayoutCell& note = choices.Add(labels_[4], QEL_Size{0, m.line + 4});
+
+    CUILayout texts(LAYOUT_GRID, m.gap, m.margin, 2);
+    texts.Add(labels_[5]);
+    texts.Add(labels_[6]);
+    // Ten lines each, at the top of the height left: the log holds more at
+    // any size, so that it scrolls.
+    texts.Add(log, 10).Stretch(3, 1).Min(12 * m.line, 0).Align(LAYOUT_FILL, LAYOUT_START);
+    texts.Add(notes, 10).Stretch(2, 1).Min(12 * m.line, 0).Align(LAYOUT_FILL, LAYOUT_START);
+
+    // The area of the pages asks for the larger of the two.
+    const QEL_Size a = choices.Natural(), b = texts.Natural();
+    CUILayout body(LAYOUT_COLUMN, 0);
+    body.Add(tabs).Align(LAYOUT_FILL, LAYOUT_START);
+    QEL_LayoutCell& area = body.AddSpace(a.w > b.w ? a.w : b.w, a.h > b.h ? a.h : b.h)
+                               .Stretch(1, 1);
+    DemoFrame frame(m, labels_[0], &body, labels_[1], kWideKeys, kNarrowKeys, screenW);
+    QEL_LayoutFit fits = frame.Place(screenW, screenH);
+    const SDL_Rect& r = area.cell;
+    tabs->pageX = r.x;
+    tabs->pageY = r.y;
+    tabs->pageW = r.w;
+    tabs->pageH = r.h;
+    // The note wraps: as many lines as the page's width needs, then again.
+    QEL_LayoutFit inChoices = choices.Place(r.x, r.y, r.w, r.h);
+    note.natural.h = WrappedLines(labels_[4], note.content.w) * m.line + 4;
+    inChoices = choices.Place(r.x, r.y, r.w, r.h);
+    QEL_LayoutFit inTexts = texts.Place(r.x, r.y, r.w, r.h);
+    const QEL_LayoutFit& first = !fits.fits ? fits : !inChoices.fits ? inChoices : inTexts;
+    fit = DemoFitProblem(first, parts_, kSlotNames, SLOT_COUNT);
+    if (fit.empty() && WrappedLines(labels_[4], note.content.w) > kNoteLinesMax)
+        fit = "the note needs more than 4 lines";
+
+    // The slots: the frame's order, each tabbed page's widgets together.
+    CUIObject** s = screen->widgets;
+    int n = 0;
+    s[n++] = labels_[0];
+    s[n++] = tabs;
+    const int choicesFirst = n;
+    DemoLayoutOrder(choices, s, SLOT_COUNT, &n);
+    const int textsFirst = n;
+    DemoLayoutOrder(texts, s, SLOT_COUNT, &n);
+    const int textsEnd = n;
+    s[n++] = labels_[1];
+    for (int part = 0; part < SLOT_COUNT; ++part)
+        for (int slot = 0; slot < n; ++slot)
+            if (s[slot] == parts_[part])
+                slotOf[part] = slot;
+    tabs->AddPage(kTabCaptions[0], choicesFirst, textsFirst - choicesFirst);
+    tabs->AddPage(kTabCaptions[1], textsFirst, textsEnd - textsFirst);
 }
 
 // Every widget is destroyed through its own class (no virtual destructors).
@@ -211,25 +237,9 @@ DemoSecondPage::~DemoSecondPage()
     delete notes;
 }
 
-std::string DemoSecondPage::LayoutProblem()
+void DemoSecondPage::PrintWidgets()
 {
-    const DemoPage2Layout& L = layout_;
-    const DemoBox& a = L.pageArea;
-    if (!DemoInside(first_, a.x, a.y, a.w, a.h))
-        return "the area of the tabbed pages leaves the screen";
-    std::string problem;
-    // Widgets of different pages share the page area: one page at a time.
-    const int shown = tabs->GetPage();
-    for (int page = 0; page < tabs->nbPages && problem.empty(); ++page) {
-        tabs->SetPage(page, 0);
-        problem = DemoWidgetsProblem(first_, screen->widgets, kSlotNames, SLOT_COUNT);
-    }
-    tabs->SetPage(shown, 0);
-    for (int i = 0; i < kLabels && problem.empty(); ++i)
-        problem = LabelProblem(labels_[i], kSlotNames[kLabelSlots[i]]);
-    if (problem.empty())
-        problem = LabelProblem(workLabel, kSlotNames[SLOT_WORK_LABEL]);
-    return problem;
+    DemoPrintWidgets("p2:", parts_, kSlotNames, SLOT_COUNT);
 }
 
 void DemoSecondPage::Leave()
@@ -239,8 +249,8 @@ void DemoSecondPage::Leave()
 
 void DemoSecondPage::OnClick(int slot, SDL_Surface* display)
 {
-    clicked_ = kSlotNames[slot];
-    if (slot != SLOT_WORK)
+    clicked_ = DemoNameOf(screen->widgets[slot], parts_, kSlotNames, SLOT_COUNT);
+    if (screen->widgets[slot] != work)
         return;
     // A tenth more, or from the start again once full.
     const int value = progress->value >= kWorkMax ? 0 : progress->value + kWorkStep;
@@ -279,10 +289,9 @@ void DemoSecondPage::ReadValues(DemoValue* v)
     v[9] = {"clicked", clicked_.empty() ? "-" : clicked_};
 }
 
-std::string DemoSecondPage::Status(bool forPrinting)
+std::string DemoSecondPage::Status(QEL_Sprite* font, int width)
 {
-    DemoValue v[DEMO_PAGE2_VALUES];
+    DemoValue v[kValues];
     ReadValues(v);
-    return DemoStatusText(v, DEMO_PAGE2_VALUES, layout_.statusBreaks, DEMO_STATUS_LINES - 1,
-                          forPrinting);
+    return DemoStatusText(v, kValues, font, width);
 }

@@ -13,48 +13,27 @@
 #ifndef QEL_DEMO_PAGE2_H
 #define QEL_DEMO_PAGE2_H
 
-#include "layout.h"
+#include "frame.h"
 #include "status.h"
 
 #include <qel/ui.h>
 
 #include <string>
 
-// Where the second page puts everything on one screen size.
-struct DemoPage2Layout {
-    const char* size;  // "WxH", as the first page's layout
-    DemoBox title, help;
-    const char* helpText;
-    DemoBox tabs;      // the tab row
-    DemoBox pageArea;  // the pages below it
-    // The page "Choices".
-    DemoBox difficultyLabel, difficulty, hints, languageLabel, language;
-    int languageRows;    // rows of the open list at most
-    int scrollBarWidth;  // of the open list and of both text boxes
-    DemoBox work, workLabel, progress, progressUp, note;
-    // The page "Texts".
-    DemoBox logLabel, log, notesLabel, notes;
-    // Index of the value that starts each status line after the first, as
-    // DemoLayout::statusBreaks (the status box itself is the first page's).
-    int statusBreaks[DEMO_STATUS_LINES - 1];
-};
-
 // The key that switches between the gallery's two pages.
 const SDLKey DEMO_PAGE_KEY = SDLK_F2;
-
-// Values the second page's status shows.
-const int DEMO_PAGE2_VALUES = 10;
 
 // The second page's widgets, its screen and the values read back.
 class DemoSecondPage {
 public:
-    // The screen's slots: the order of drawing and of Tab. The tab row comes
-    // before the slots of its pages, which follow page by page.
-    enum Slot {
+    // The page's widgets. The screen's slots, the order of drawing and of
+    // Tab, follow the layout: the title and the tab row, the widgets of
+    // "Choices" in reading order, those of "Texts", then the keys.
+    enum Part {
         SLOT_TITLE,
         SLOT_HELP,
         SLOT_TABS,
-        SLOT_DIFFICULTY_LABEL,  // first slot of "Choices"
+        SLOT_DIFFICULTY_LABEL,
         SLOT_DIFFICULTY,
         SLOT_HINTS,
         SLOT_LANGUAGE_LABEL,
@@ -64,30 +43,35 @@ public:
         SLOT_PROGRESS,
         SLOT_PROGRESS_UP,
         SLOT_NOTE,
-        SLOT_LOG_LABEL,  // first slot of "Texts"
+        SLOT_LOG_LABEL,
         SLOT_LOG,
         SLOT_NOTES_LABEL,
         SLOT_NOTES,
         SLOT_COUNT
     };
+    // Where the parts went in the screen: slotOf[part].
+    int slotOf[SLOT_COUNT];
 
-    // The page for the first page's layout (its size picks the second
-    // page's), drawn with theme and font, both the caller's. The screen has
-    // the first page's keys: directional focus, Left Ctrl to confirm and
-    // Left Alt to cancel.
-    DemoSecondPage(const DemoLayout& layout, CUITheme* theme, QEL_Sprite* font);
+    // The page laid out on a screen of screenW x screenH with the sizes of
+    // m, drawn with theme and font, both the caller's. The screen has the
+    // first page's keys: directional focus, Left Ctrl to confirm and Left
+    // Alt to cancel.
+    DemoSecondPage(const DemoMetrics& m, CUITheme* theme, QEL_Sprite* font, int screenW,
+                   int screenH);
     ~DemoSecondPage();
 
-    // What does not fit the screen (each tabbed page checked on its own);
-    // empty when everything fits.
-    std::string LayoutProblem();
+    // Prints where each widget went, as DemoPrintWidgets, named "p2:...".
+    void PrintWidgets();
     // Closes an open drop-down list without drawing, before another page
     // covers this one.
     void Leave();
     // Acts on a click the screen reported (the Work button).
     void OnClick(int slot, SDL_Surface* display);
-    // The status line: "page=2 tab=... ..." for stdout, or the box's lines.
-    std::string Status(bool forPrinting);
+    // The status line: "page=2 tab=... ..." for stdout (font null), or the
+    // box's lines, as DemoStatusText.
+    std::string Status(QEL_Sprite* font, int width);
+
+    std::string fit;  // what the layout's report said: empty when it fits
 
     CUIScreen* screen;
     CUITabPages* tabs;
@@ -111,8 +95,9 @@ private:
     // labels that never change.
     static const int kLabels = 7;
 
-    const DemoLayout& first_;
-    const DemoPage2Layout& layout_;
+    void Arrange(const DemoMetrics& m, int screenW, int screenH);
+
+    CUIObject* parts_[SLOT_COUNT];  // every widget, by Part
     List languages_;             // the drop-down's strings, first on row 0
     CUILabel* labels_[kLabels];
     char workText_[32];       // the label beside Work

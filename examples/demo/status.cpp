@@ -1,27 +1,22 @@
 // The status line of the gallery, for stdout and for the status box.
 #include "status.h"
 
-namespace {
-
-// True when the box starts a new line at value i.
-bool StartsLine(const int* breaks, int nbBreaks, int i)
+std::string DemoStatusText(const DemoValue* values, int n, QEL_Sprite* font, int width)
 {
-    for (int k = 0; k < nbBreaks; ++k)
-        if (breaks[k] == i)
-            return true;
-    return false;
-}
-
-} // namespace
-
-std::string DemoStatusText(const DemoValue* values, int n, const int* breaks, int nbBreaks,
-                           bool forPrinting)
-{
-    std::string s;
+    std::string s, line;
     for (int i = 0; i < n; ++i) {
-        if (i > 0)
-            s += forPrinting ? " " : StartsLine(breaks, nbBreaks, i) ? "\n" : "  ";
-        s += std::string(values[i].name) + (forPrinting ? "=" : " ") + values[i].value;
+        const std::string value =
+            std::string(values[i].name) + (font ? " " : "=") + values[i].value;
+        if (i == 0)
+            line = value;
+        else if (!font)
+            line += " " + value;
+        else if (QEL_GetTextWidth(font, (line + "  " + value).c_str()) <= width)
+            line += "  " + value;
+        else {
+            s += line + "\n";
+            line = value;
+        }
     }
-    return s;
+    return s + line;
 }

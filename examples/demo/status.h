@@ -3,6 +3,8 @@
 #ifndef QEL_DEMO_STATUS_H
 #define QEL_DEMO_STATUS_H
 
+#include <qel/sprite.h>
+
 #include <string>
 
 // A value read back from a widget, under the name the status gives it.
@@ -11,10 +13,9 @@ struct DemoValue {
     std::string value;
 };
 
-// The n values as "name=value ..." for stdout (forPrinting), or as
-// "name value  ..." with a new line before each value whose index is one of
-// the nbBreaks in breaks, for the status box.
-std::string DemoStatusText(const DemoValue* values, int n, const int* breaks, int nbBreaks,
-                           bool forPrinting);
+// The n values as "name=value ..." for stdout (font null), or as
+// "name value  ..." for the status box, a new line started before each
+// value that would reach past width pixels in font.
+std::string DemoStatusText(const DemoValue* values, int n, QEL_Sprite* font, int width);
 
 #endif

@@ -216,6 +216,15 @@ void HeadlessTour::Key(SDLKey sym, Uint16 unicode)
     SDL_PushEvent(&e);
 }
 
+// End, then Backspace over the longest start name the tour leaves in a
+// file dialog's name field.
+void HeadlessTour::ClearField()
+{
+    Key(SDLK_END, 0);
+    for (int i = 0; i < 12; ++i)
+        Key(SDLK_BACKSPACE, '\b');
+}
+
 void HeadlessTour::Type(const char* text)
 {
     for (const char* c = text; *c; ++c)
@@ -284,10 +293,12 @@ int HeadlessTour::Run()
     ClickOn(w_.chooser->incButton);
     Step("chooser-next");
 
-    // The save dialog: focus its name field, type, confirm.
+    // The save dialog: focus its name field, which starts with the name of
+    // the file chosen last, clear it, type, confirm.
     ClickOn(w_.saveButton);
     Step("save-dialog");
     Click(d.x + d.w / 2, saveEditY);
+    ClearField();
     Type("mysave");
     Step("save-typed");
     Click(dialogOkX, dialogButtonY);
@@ -320,6 +331,7 @@ int HeadlessTour::Run()
     Key(SDLK_LCTRL, 0);
     Step("keys-save");
     Key(SDLK_RIGHT, 0);  // in the box: from the list to the name field
+    ClearField();
     Type("keys");
     Key(SDLK_DOWN, 0);  // to the confirming button
     Key(SDLK_LCTRL, 0);

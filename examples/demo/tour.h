@@ -87,6 +87,7 @@ private:
     void Button(int x, int y, bool down);
     void Key(SDLKey sym, Uint16 unicode);
     void Type(const char* text);
+    void ClearField();
 
     SDL_Surface* display_;
     std::string shotDir_;

@@ -129,6 +129,21 @@ mkdir maps
 echo "level" >maps/level3.dat
 row0=$(ls -U | grep '\.dat$' | tail -n 1)
 row1=$(ls -U | grep '\.dat$' | tail -n 2 | head -n 1)
+# Where the layout put every widget and the dialogs: "widget NAME x y w h".
+"$demo" --size "$size" --layout >"$work/layout.txt" 2>>"$work/err.txt" ||
+  fail "the $size layout does not fit: $(head -n 1 "$work/layout.txt")"
+# rect NAME: the widget's x y w h; centre NAME: the middle of it.
+rect() {
+  local r
+  r=$(awk -v n="$1" '($1 == "widget" && $2 == n) || ($1 == n) { print $(NF-3), $(NF-2), $(NF-1), $NF; exit }' "$work/layout.txt")
+  [ -n "$r" ] || fail "no widget $1 in the layout"
+  echo "$r"
+}
+centre() {
+  local x y w h
+  read -r x y w h <<<"$(rect "$1")"
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
 "$demo" --size "$size" >"$work/out.txt" 2>"$work/err.txt" &
 demo_pid=$!
 expect '^qel-demo: ready'
@@ -146,8 +161,8 @@ re0=${row0//./\\.}
 re1=${row1//./\\.}
 
 scenario_mouse() {
-  # Gallery coordinates, relative to the window, as examples/qel-demo.cpp lays
-  # out its widgets and dialogs.
+  # Gallery coordinates, relative to the window, as the demo's layout placed
+  # its widgets (--layout) and the dialogs' own layout (qel/dialogs.h).
   click() {
     xdotool mousemove --window "$win" "$1" "$2"
     sleep 0.1
@@ -157,38 +172,46 @@ scenario_mouse() {
   }
 
   # A caption button.
-  click 64 70
+  click $(centre Hello)
   expect 'clicked=Hello'
 
   # The text edit: focus it with a click, clear it, type.
-  click 190 258
+  click $(centre edit)
   expect 'clicked=edit'
   for _ in 1 2 3 4 5 6 7; do xdotool key --delay 30 BackSpace; done
   expect 'edit=""'
   xdotool type --delay 50 'e2e text'
   expect 'edit="e2e text"'
 
-  # The value bar: grab the right edge of its fill (value 40 of 0..100 over a
-  # 180-pixel track starting at x 100) and drag it 80 pixels to the right.
-  xdotool mousemove --window "$win" 172 214
+  # The value bar: grab the right edge of its fill (value 40 of 0..100; the
+  # arrow buttons are square) and drag it over 4/9 of its track, to 84.
+  local bx by bw bh track edge
+  read -r bx by bw bh <<<"$(rect bar)"
+  track=$((bw - 2 * bh))
+  edge=$((bx + bh + track * 40 / 100))
+  by=$((by + bh / 2))
+  xdotool mousemove --window "$win" "$edge" "$by"
   sleep 0.1
   xdotool mousedown 1
-  for x in 190 210 230 252; do
+  for part in 1 2 3 4; do
     sleep 0.05
-    xdotool mousemove --window "$win" "$x" 214
+    xdotool mousemove --window "$win" "$((edge + track * 4 / 9 * part / 4))" "$by"
   done
   sleep 0.1
   xdotool mouseup 1
   expect 'bar=84 .*clicked=bar'
 
-  # The save dialog: open it, type a name in its field, confirm.
-  click 256 70
+  # The save dialog: open it, type a name in its field (empty at first: no
+  # file chosen yet), confirm.
+  local dx dy dw dh
+  read -r dx dy dw dh <<<"$(rect dialog)"
+  click $(centre Save...)
   expect 'clicked=Save\.\.\.'
-  click 320 314
+  click $((dx + dw / 2)) $((dy + dh - 4 - 28 - 10 - 14))
   xdotool type --delay 50 'e2ename'
   sleep 0.2
   shot save-dialog
-  click 230 352
+  click $((dx + 4 + (dw - 16) / 4)) $((dy + dh - 4 - 14))
   expect 'file=e2ename\.dat'
   expect 'edit="e2e text" clicked=Save\.\.\. file=e2ename\.dat'
 }
@@ -196,6 +219,11 @@ scenario_mouse() {
 # Keys with a pause between them, as a thumb on a D-pad presses them.
 press() {
   xdotool key --delay 80 "$@"
+}
+
+# End, then Backspace over the start name of the save box's field.
+clear_field() {
+  press End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 }
 
 # The focus starts on Hello; each move below is what the screen's rule gives
@@ -221,11 +249,13 @@ scenario_keys() {
   press Down Return Down Right Return
   expect "clicked=Open\\.\\.\\. file=maps/level3\\.dat "
 
-  # The save dialog: Right from the list to the name field, type, Down to
-  # the confirming button, Return.
+  # The save dialog: Right from the list to the name field, which starts
+  # with the name chosen last (level3): End and Backspace clear it; type,
+  # Down to the confirming button, Return.
   press Right Return
   expect 'clicked=Save\.\.\. file='
   press Right
+  clear_field
   xdotool type --delay 80 'keys'
   sleep 0.2
   shot save-dialog
@@ -235,6 +265,7 @@ scenario_keys() {
   # No goes back to the box with the name kept; confirming again asks
   # again, and Left, Return answers Yes.
   press Return Right
+  clear_field
   xdotool type --delay 80 'level2'
   press Down Return Return
   press Return Left Return
