@@ -118,20 +118,25 @@ const int kPieceBytes = 512;
 
 } // namespace
 
+int WrappedLines::LineAt(int offset) const
+{
+    int lo = 0, hi = count - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (lines[mid].start <= offset)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo > 0 ? lo : 0;
+}
+
 bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, int at, int delta,
                           int* first, int* oldEnd, int* newEnd)
 {
     if (!text || !font || count <= 0 || (delta != 1 && delta != -1) || at < 0 || at > length)
         return false;
-    // The old line holding the change.
-    int lo = 0, hi = count - 1;
-    while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        if (lines[mid].start <= at)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
+    const int lo = LineAt(at);  // the old line holding the change
     // Back while the line before may have read what lies at `at`: it ran into
     // the change before it ended (a word that now fits it, a space that now
     // lets it break).

@@ -27,6 +27,8 @@ public:
     ~WrappedLines();
     // Wraps text (null: no line at all) and returns the number of lines.
     int Wrap(QEL_Sprite* font, const char* text, int width);
+    // The last line starting at or before offset (0 without lines).
+    int LineAt(int offset) const;
     // Brings the lines of the last Wrap in line with text (its length
     // characters and a NUL) after one character was inserted at offset at
     // (delta 1) or taken out from there (delta -1), giving the lines Wrap

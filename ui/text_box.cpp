@@ -133,15 +133,7 @@ void CUITextBox::LineOf(int offset, int* line, int* column)
 {
     const QEL_TextLine* l = lines_->wrapped.lines;
     const int n = lines_->wrapped.count;
-    // The last line starting at or before the offset.
-    int lo = 0, hi = n - 1;
-    while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        if (l[mid].start <= offset)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
+    const int lo = lines_->wrapped.LineAt(offset);
     int col = 0;
     if (n > 0) {
         col = offset - l[lo].start;
