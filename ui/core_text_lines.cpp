@@ -1,5 +1,7 @@
 #include "core_text_lines.h"
 
+#include "../gfx/internal.h"
+
 #include <stdlib.h>
 #include <string.h>
 
@@ -39,8 +41,21 @@ void DrawTextN(SDL_Surface* s, QEL_Sprite* font, int x, int y, const char* text,
             // Where the glyph lands, in 16 bits as the sprite blit puts it.
             const long long gx = (Sint16)(Uint16)(pen - f.hotX);
             const long long gy = (Sint16)(Uint16)(y - f.hotY);
-            if (gx < cx1 && gx + f.surface->w > cx0 && gy < cy1 && gy + f.surface->h > cy0)
-                font->Display(s, (short)pen, (short)y, (unsigned int)k);
+            if (gx < cx1 && gx + f.surface->w > cx0 && gy < cy1 && gy + f.surface->h > cy0) {
+                // A glyph without alpha, which Display's SDL_SetAlpha would
+                // leave as it is, goes straight to the copy Display makes.
+                if (!f.surface->format->Amask &&
+                    !(f.surface->flags & (SDL_SRCALPHA | SDL_RLEACCELOK))) {
+                    SDL_Rect to;
+                    to.x = (Sint16)gx;
+                    to.y = (Sint16)gy;
+                    to.w = (Uint16)f.surface->w;
+                    to.h = (Uint16)f.surface->h;
+                    qel_blit::Blit(f.surface, 0, s, &to);
+                } else {
+                    font->Display(s, (short)pen, (short)y, (unsigned int)k);
+                }
+            }
         }
         pen += f.surface->w;
     }
