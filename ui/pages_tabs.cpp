@@ -244,7 +244,6 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_DRAW:
         ApplyVisibility();
         NoteReach(this);
-        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         // The row just saved is drawn on as it is.
         rowSaver.SaveRegion(target, x, y, w, h);
         if (target && theme && w > 0 && h > 0)
@@ -254,6 +253,10 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
                                &pageSaver);
         else
             pageSaver.SaveRegion(target, pageX + 1, pageY + 1, pageW - 2, pageH - 2);
+        // The focus frame's strips last: the page frame may run along them
+        // (a page area right under the row), and losing the focus puts them
+        // back.
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         return true;
 
     case MSG_UPDATE:
