@@ -120,6 +120,47 @@ QEL_AVX2_TARGET void KeyedRect32Avx2(const Uint8* s, int sp, Uint8* d, int dp, i
 }
 #endif
 
+#if defined(QEL_HAVE_AVX512_FORMS)
+// KeyedPixels<T>::Rect below for 1, 2 and 4 bytes a pixel (taken for 1 and
+// 2: for 4, the AVX2 form below, which reads the target, is as fast on
+// glyphs), a vector of 64
+// bytes a step: only the pixels that do not hold the key are stored, through
+// a mask, so nothing of the target is read and key pixels keep their bytes;
+// the end of a row is a shorter mask.
+template <int kSize>
+QEL_AVX512_TARGET void KeyedRectAvx512(const Uint8* s, int sp, Uint8* d, int dp, int w, int h,
+                                       Uint32 key, Uint32 keep)
+{
+    const int lanes = 64 / kSize;
+    const __m512i vkey = kSize == 4 ? _mm512_set1_epi32((int)key)
+                         : kSize == 2 ? _mm512_set1_epi16((short)key)
+                                      : _mm512_set1_epi8((char)key);
+    const __m512i vkeep = _mm512_set1_epi32((int)keep);
+    const int whole = w - w % lanes, rest = w % lanes;
+    const __mmask64 restMask = rest ? ((__mmask64)1 << rest) - 1 : 0;
+    for (; h > 0; --h, s += sp, d += dp) {
+        for (int i = 0; i <= whole; i += lanes) {
+            const __mmask64 m = i < whole ? ~(__mmask64)0 : restMask;
+            if (!m)
+                break;
+            const Uint8* from = s + i * kSize;
+            Uint8* to = d + i * kSize;
+            if (kSize == 4) {
+                const __m512i v = _mm512_maskz_loadu_epi32((__mmask16)m, from);
+                const __mmask16 ink = _mm512_mask_cmpneq_epi32_mask((__mmask16)m, v, vkey);
+                _mm512_mask_storeu_epi32(to, ink, _mm512_and_si512(v, vkeep));
+            } else if (kSize == 2) {
+                const __m512i v = _mm512_maskz_loadu_epi16((__mmask32)m, from);
+                _mm512_mask_storeu_epi16(to, _mm512_mask_cmpneq_epi16_mask((__mmask32)m, v, vkey), v);
+            } else {
+                const __m512i v = _mm512_maskz_loadu_epi8(m, from);
+                _mm512_mask_storeu_epi8(to, _mm512_mask_cmpneq_epi8_mask(m, v, vkey), v);
+            }
+        }
+    }
+}
+#endif
+
 // The pixels of a rectangle that do not hold the key, as SDL's blitters
 // copy them (the component bits only, for 32 bits); key pixels are written
 // back unchanged rather than skipped, since glyph rows alternate ink and key
@@ -162,6 +203,12 @@ struct KeyedPixels {
     void Rect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h) const
     {
         const int size = (int)sizeof(T);
+#if defined(QEL_HAVE_AVX512_FORMS)
+        if (size < 4 && qel_simd::HasAvx512bw()) {
+            KeyedRectAvx512<sizeof(T)>(s, sp, d, dp, w, h, key, keep);
+            return;
+        }
+#endif
 #if defined(QEL_HAVE_AVX2_FORMS)
         if (size == 4 && w >= 8 && qel_simd::HasAvx2()) {
             KeyedRect32Avx2(s, sp, d, dp, w, h, key, keep);

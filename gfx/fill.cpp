@@ -14,32 +14,115 @@ namespace {
 // so a pixel costs three look-ups. Only worth its set-up on areas of at least
 // as many pixels as the tables have levels.
 template <typename T>
+struct FieldTables {
+    T lr[256], lg[256], lb[256];
+    T rm, gm, bm, am;
+    int rs, gs, bs;
+
+    FieldTables(SDL_PixelFormat* f, QEL_RGBA c)
+        : rm((T)f->Rmask), gm((T)f->Gmask), bm((T)f->Bmask), am((T)f->Amask), rs(f->Rshift),
+          gs(f->Gshift), bs(f->Bshift)
+    {
+        qel_pixel::FieldCodec<T> codec;
+        codec.Build(f);
+        const int a = c.a;
+        const int pr = c.r * (255 - a), pg = c.g * (255 - a), pb = c.b * (255 - a);
+        for (unsigned v = 0; v <= (0xFFu >> f->Rloss); ++v)
+            lr[v] = (T)((Uint32)(((codec.r[v] * a + pr) >> 8) >> f->Rloss) << f->Rshift);
+        for (unsigned v = 0; v <= (0xFFu >> f->Gloss); ++v)
+            lg[v] = (T)((Uint32)(((codec.g[v] * a + pg) >> 8) >> f->Gloss) << f->Gshift);
+        for (unsigned v = 0; v <= (0xFFu >> f->Bloss); ++v)
+            lb[v] = (T)((Uint32)(((codec.b[v] * a + pb) >> 8) >> f->Bloss) << f->Bshift);
+    }
+
+    T operator()(T v) const
+    {
+        return (T)(lr[(v & rm) >> rs] | lg[(v & gm) >> gs] | lb[(v & bm) >> bs] | am);
+    }
+};
+
+template <typename T>
 void BlendFields(SDL_Surface* s, int left, int top, int width, int height, QEL_RGBA c)
 {
-    SDL_PixelFormat* f = s->format;
-    qel_pixel::FieldCodec<T> codec;
-    codec.Build(f);
-    const int a = c.a;
-    const int pr = c.r * (255 - a), pg = c.g * (255 - a), pb = c.b * (255 - a);
-    T lr[256], lg[256], lb[256];
-    for (unsigned v = 0; v <= (0xFFu >> f->Rloss); ++v)
-        lr[v] = (T)((Uint32)(((codec.r[v] * a + pr) >> 8) >> f->Rloss) << f->Rshift);
-    for (unsigned v = 0; v <= (0xFFu >> f->Gloss); ++v)
-        lg[v] = (T)((Uint32)(((codec.g[v] * a + pg) >> 8) >> f->Gloss) << f->Gshift);
-    for (unsigned v = 0; v <= (0xFFu >> f->Bloss); ++v)
-        lb[v] = (T)((Uint32)(((codec.b[v] * a + pb) >> 8) >> f->Bloss) << f->Bshift);
-    const T rm = (T)f->Rmask, gm = (T)f->Gmask, bm = (T)f->Bmask, am = (T)f->Amask;
-    const int rs = f->Rshift, gs = f->Gshift, bs = f->Bshift;
+    const FieldTables<T> t(s->format, c);
     for (int row = top; row < top + height; ++row) {
         Uint8* p = qel_pixel::Address(s, left, row);
         for (int i = 0; i < width; ++i, p += sizeof(T)) {
             T v;
             memcpy(&v, p, sizeof v);
-            v = (T)(lr[(v & rm) >> rs] | lg[(v & gm) >> gs] | lb[(v & bm) >> bs] | am);
+            v = t(v);
             memcpy(p, &v, sizeof v);
         }
     }
 }
+
+#if defined(QEL_HAVE_AVX512_FORMS)
+// BlendFields<Uint16> 32 pixels a step, for fields of at most 64 levels:
+// each table is two vectors of 32 entries, looked up with one permute of
+// 16-bit lanes. The permute reads the low six bits of each index, the field
+// shifted down and whatever lies above it, so the vectors repeat each table
+// past the field's levels. The last pixels of a row go through masked loads
+// and stores. Each blended row is also copied to `copy` (rows copyPitch
+// bytes apart) when that is not null.
+QEL_AVX512_TARGET void TableLanes(const FieldTables<Uint16>& t, SDL_PixelFormat* f, SDL_Surface* s,
+                                  int left, int top, int width, int height, Uint8* copy,
+                                  int copyPitch)
+{
+    struct Field {
+        __m512i lo, hi;
+        __m128i shift;
+    };
+    const Uint16* tables[3] = {t.lr, t.lg, t.lb};
+    const int shifts[3] = {f->Rshift, f->Gshift, f->Bshift};
+    const int losses[3] = {f->Rloss, f->Gloss, f->Bloss};
+    Field fields[3];
+    for (int k = 0; k < 3; ++k) {
+        Uint16 e[64];
+        const unsigned max = 0xFFu >> losses[k];
+        for (unsigned j = 0; j < 64; ++j)
+            e[j] = tables[k][j & max];
+        fields[k].lo = _mm512_loadu_si512((const void*)e);
+        fields[k].hi = _mm512_loadu_si512((const void*)(e + 32));
+        fields[k].shift = _mm_cvtsi32_si128(shifts[k]);
+    }
+    const __m512i am = _mm512_set1_epi16((short)t.am);
+    struct Blend {
+        const Field* f;
+        __m512i am;
+        QEL_AVX512_TARGET __m512i operator()(__m512i v) const
+        {
+            __m512i out = am;
+            for (int k = 0; k < 3; ++k)
+                out = _mm512_or_si512(out, _mm512_permutex2var_epi16(
+                                               f[k].lo, _mm512_srl_epi16(v, f[k].shift), f[k].hi));
+            return out;
+        }
+    } const blend = {fields, am};
+    const int whole = width & ~31;
+    const __mmask32 rest = (__mmask32)((1u << (width & 31)) - 1);
+    for (int row = 0; row < height; ++row) {
+        Uint8* p = qel_pixel::Address(s, left, top + row);
+        Uint8* q = copy ? copy + (size_t)row * copyPitch : 0;
+        for (int i = 0; i < whole; i += 32) {
+            const __m512i out = blend(_mm512_loadu_si512((const void*)(p + 2 * i)));
+            _mm512_storeu_si512((void*)(p + 2 * i), out);
+            if (q)
+                _mm512_storeu_si512((void*)(q + 2 * i), out);
+        }
+        if (rest) {
+            const __m512i out = blend(_mm512_maskz_loadu_epi16(rest, p + 2 * whole));
+            _mm512_mask_storeu_epi16(p + 2 * whole, rest, out);
+            if (q)
+                _mm512_mask_storeu_epi16(q + 2 * whole, rest, out);
+        }
+    }
+}
+#endif
+
+// Areas of at least this many pixels per level of the widest field take the
+// vector tables where they apply: below that, building the tables costs
+// more than the lane forms' probes.
+const int kTableLanesArea = 32;
 
 // The translucent blend for 2-byte formats whose fields SDL widens by a rule
 // the library can compute (qel_pixel::Replication, qel_pixel::Scaling), from
@@ -270,6 +353,8 @@ void qel_fill::FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGB
         return;
     }
     const long long area = width * height;
+    if (allowWide && qel_fill::FillRectAlphaTables(s, (int)left, (int)top, (int)width, (int)height, c, 0, 0))
+        return;
     // The benchmarks' plain build leaves these out, to measure them against the tables.
     if (qel_blit::kFastPaths && qel_pixel::Replication::Fits(f)) {
         // Every level is checked where that costs little beside the fill,
@@ -305,4 +390,23 @@ void qel_fill::FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGB
     // Palettes and unusual layouts: one SDL_GetRGB and one SDL_MapRGB per pixel.
     const PlainCodec plain = {f};
     BlendEach(s, (int)left, (int)top, (int)width, (int)height, c, plain);
+}
+
+bool qel_fill::FillRectAlphaTables(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c,
+                                   Uint8* copy, int copyPitch)
+{
+#if defined(QEL_HAVE_AVX512_FORMS)
+    SDL_PixelFormat* f = s->format;
+    if (!qel_blit::kFastPaths || !qel_pixel::FieldCodec<Uint16>::Fits(f) || f->Rloss < 2 ||
+        f->Gloss < 2 || f->Bloss < 2 ||
+        (long long)w * h < (long long)kTableLanesArea * qel_pixel::Levels(f) ||
+        !qel_simd::HasAvx512bw())
+        return false;
+    const FieldTables<Uint16> t(f, c);
+    TableLanes(t, f, s, x, y, w, h, copy, copyPitch);
+    return true;
+#else
+    (void)s, (void)x, (void)y, (void)w, (void)h, (void)c, (void)copy, (void)copyPitch;
+    return false;
+#endif
 }

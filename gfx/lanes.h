@@ -190,6 +190,15 @@ private:
 // them unless allowWide is false (tests compare the two).
 void FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c, bool allowWide);
 
+// The translucent fill of the area (x, y, w, h), which lies on s, through
+// field tables held in AVX-512 vectors, with each blended row also copied to
+// copy (rows copyPitch bytes apart) when that is not null. False, with
+// nothing drawn, where that form does not apply: no AVX-512, a layout other
+// than 2 bytes with fields of at most 6 bits, an area too small to pay for
+// the tables.
+bool FillRectAlphaTables(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c, Uint8* copy,
+                         int copyPitch);
+
 // QEL_FillRectAlpha(s, x, y, w, h, c), then saver->SaveRegion(s, x, y, w, h)
 // and its result, in one pass over the rows where it can (a face filled and
 // kept to put back, as a list's rows area is).

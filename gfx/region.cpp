@@ -26,6 +26,16 @@ bool Reusable(const SDL_Surface* saved, const SDL_PixelFormat* f, int w, int h)
     return !f->palette || f->palette->ncolors == g->palette->ncolors;
 }
 
+// Records (x, y, w, h) as the area a saver holds, its copy taken by the caller.
+void SetSaved(QEL_RegionSaver* saver, int x, int y, int w, int h)
+{
+    saver->rect.x = (Sint16)x;
+    saver->rect.y = (Sint16)y;
+    saver->rect.w = (Uint16)w;
+    saver->rect.h = (Uint16)h;
+    saver->savedRect = saver->rect;
+}
+
 } // namespace
 
 // The copy is taken with memcpy rather than a blit: a blit would blend a
@@ -127,17 +137,23 @@ bool qel_fill::FillRectAlphaSaved(SDL_Surface* s, int x, int y, int w, int h, QE
     // in the cache. Anything else takes the two calls.
     // The benchmarks' plain build (QEL_PLAIN_FORMS) keeps the two calls.
     qel_pixel::ByteCodec bytes;
-    if (!qel_blit::kFastPaths || !s || !saver || w <= 0 || h <= 0 || x < 0 || y < 0 || (long long)x + w > s->w ||
-        (long long)y + h > s->h || !qel_gfx::FitsSDLRect(x, y, w, h) || SDL_MUSTLOCK(s) ||
-        !s->pixels || !bytes.Init(s->format) || !Reusable(saver->saved, s->format, w, h)) {
+    const bool onePass = qel_blit::kFastPaths && s && saver && w > 0 && h > 0 && x >= 0 && y >= 0 &&
+                         (long long)x + w <= s->w && (long long)y + h <= s->h &&
+                         qel_gfx::FitsSDLRect(x, y, w, h) && !SDL_MUSTLOCK(s) && s->pixels &&
+                         Reusable(saver->saved, s->format, w, h);
+    const bool byteLanes = onePass && bytes.Init(s->format);
+    // 2-byte layouts: the vector tables store each row in both places.
+    if (onePass && !byteLanes &&
+        qel_fill::FillRectAlphaTables(s, x, y, w, h, c, (Uint8*)saver->saved->pixels,
+                                      saver->saved->pitch)) {
+        SetSaved(saver, x, y, w, h);
+        return true;
+    }
+    if (!byteLanes) {
         QEL_FillRectAlpha(s, x, y, w, h, c);
         return saver && saver->SaveRegion(s, x, y, w, h);
     }
-    saver->rect.x = (Sint16)x;
-    saver->rect.y = (Sint16)y;
-    saver->rect.w = (Uint16)w;
-    saver->rect.h = (Uint16)h;
-    saver->savedRect = saver->rect;
+    SetSaved(saver, x, y, w, h);
     const qel_fill::LanePlan plan(bytes, c);
     const size_t n = (size_t)w * bytes.bpp;
     SDL_Surface* copy = saver->saved;

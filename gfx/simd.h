@@ -35,6 +35,20 @@ namespace qel_simd {
 inline bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
 
 } // namespace qel_simd
+
+// The same for AVX-512 with its 16-bit operations (AVX512BW): a function
+// carrying QEL_AVX512_TARGET is called only when HasAvx512bw() is true.
+#define QEL_HAVE_AVX512_FORMS 1
+#define QEL_AVX512_TARGET __attribute__((target("avx512f,avx512bw")))
+
+namespace qel_simd {
+
+inline bool HasAvx512bw()
+{
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+}
+
+} // namespace qel_simd
 #endif
 
 #endif

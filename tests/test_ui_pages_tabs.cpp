@@ -102,6 +102,24 @@ TEST_P(Tabs, AFocusedWidgetOfTheOldPageGivesTheFocusToTheTabRow)
     EXPECT_EQ(0, CountDiffs(t.s(), Fresh(GetParam(), 1).get()));
 }
 
+// The page area starts right under the tab row, so the row's focus frame
+// runs along the page frame's top line: taking the focus off the row puts
+// back that line as the page frame drew it.
+TEST_P(Tabs, TheRowLosingTheFocusLeavesThePageFrameUnderIt)
+{
+    TabStage t(GetParam(), 0, false);
+    t.screen.DrawScreen(t.s());
+    ASSERT_TRUE(t.tabs.focused);
+    Play(t.screen, t.s(), {KeyEvent(SDLK_TAB, 9)});
+    ASSERT_EQ(1, t.screen.focus);
+    TabStage ref(GetParam(), 0, true);
+    ref.screen.firstDraw = false;  // which would give the focus to the row
+    ref.screen.focus = 1;
+    ref.screen.DrawScreen(ref.s());
+    ASSERT_EQ(1, ref.screen.focus);
+    EXPECT_EQ(0, CountDiffs(t.s(), ref.s()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, Tabs, ::testing::ValuesIn(MainFormats()), FormatName);
 
 TEST(TabsFocus, OnlyTheCurrentPageTakesTheFocusAndThePointer)

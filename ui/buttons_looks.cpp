@@ -4,6 +4,8 @@
 
 #include "buttons_looks.h"
 
+#include "../gfx/internal.h"
+
 void QEL_DrawFrameLook(SDL_Surface* target, CUITheme* theme, int x, int y, int w, int h,
                        int look)
 {
@@ -58,8 +60,28 @@ bool QEL_ButtonLookMessage(CUIObject* b, int msg, int p1, int p2, SDL_Surface* t
 void qel_ui::DrawFace(CUIObject* o, SDL_Surface* target)
 {
     o->DefaultSendMessage(MSG_DRAW, 0, 0, target);
-    QEL_FillRectAlpha(target, o->x, o->y, o->w, o->h, o->theme->faceColor);
-    QEL_DrawFrameLook(target, o->theme, o->x, o->y, o->w, o->h, LOOK_RESTING);
+    FramedFace(target, o->theme, o->x, o->y, o->w, o->h, LOOK_RESTING);
+}
+
+void qel_ui::FramedFace(SDL_Surface* target, CUITheme* theme, int x, int y, int w, int h,
+                        int look, QEL_RegionSaver* inside)
+{
+    // The frame's four spans store every pixel of the edges that lies on the
+    // surface when all its numbers fit 16 bits and the look draws one; the
+    // fill then only needs the inside. Anything else fills the whole.
+    const bool framed = theme && target && look >= LOOK_RESTING && look <= LOOK_SUNKEN &&
+                        qel_gfx::FitsShort(x) && qel_gfx::FitsShort(y) && qel_gfx::FitsShort(w) &&
+                        qel_gfx::FitsShort(h) && qel_gfx::FitsShort((long long)x + w) &&
+                        qel_gfx::FitsShort((long long)y + h) && w > 0 && h > 0;
+    if (!framed)
+        QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
+    else if (inside)
+        qel_fill::FillRectAlphaSaved(target, x + 1, y + 1, w - 2, h - 2, theme->faceColor, inside);
+    else
+        QEL_FillRectAlpha(target, x + 1, y + 1, w - 2, h - 2, theme->faceColor);
+    QEL_DrawFrameLook(target, theme, x, y, w, h, look);
+    if (!framed && inside)
+        inside->SaveRegion(target, x + 1, y + 1, w - 2, h - 2);
 }
 
 bool qel_ui::PushMessage(CUIObject* b, int msg, int p1, int p2, SDL_Surface* target)

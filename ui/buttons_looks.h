@@ -1,4 +1,5 @@
-// Private to the library: the face that the buttons and the text edit draw,
+// Private to the library: the face that the buttons, the text edit, the text
+// box, the drop-down list and the tab pages draw,
 // and the answer every push button gives to the messages it does not draw on.
 #ifndef QEL_UI_BUTTONS_LOOKS_H
 #define QEL_UI_BUTTONS_LOOKS_H
@@ -11,6 +12,13 @@ namespace qel_ui {
 // frame saved (DefaultSendMessage), the translucent face filled, the resting
 // frame drawn.
 void DrawFace(CUIObject* o, SDL_Surface* target);
+
+// QEL_FillRectAlpha of the theme's face over (x, y, w, h), then
+// QEL_DrawFrameLook of the look there: the same pixels, but the edges that
+// the frame covers at once are not filled first. With a saver, the area
+// inside the frame is then saved in it (in the same pass where it can).
+void FramedFace(SDL_Surface* target, CUITheme* theme, int x, int y, int w, int h, int look,
+                QEL_RegionSaver* inside = 0);
 
 // A push button's answer to the other messages: the frame looks of
 // QEL_ButtonLookMessage, then the base handling.

@@ -140,7 +140,10 @@ void UpdateDisplay(CUIScreen* s, SDL_Surface* target)
     long long area = 0;
     for (int i = 0; i < s->nbUpdateRects; ++i)
         area += (long long)s->updateRects[i].w * s->updateRects[i].h;
-    if (s->updateWhole || 2 * area >= (long long)target->w * target->h)
+    // Presenting costs about what it covers: the whole target only once the
+    // rectangles reach three quarters of it (a page of tabs, the lines of a
+    // text box and its neighbours stay partial).
+    if (s->updateWhole || 4 * area >= 3LL * target->w * target->h)
         SDL_UpdateRect(target, 0, 0, 0, 0);
     else if (s->nbUpdateRects > 0)
         SDL_UpdateRects(target, s->nbUpdateRects, s->updateRects);

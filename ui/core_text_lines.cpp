@@ -1,5 +1,7 @@
 #include "core_text_lines.h"
 
+#include "../gfx/internal.h"
+
 #include <stdlib.h>
 #include <string.h>
 
@@ -22,14 +24,40 @@ void DrawTextN(SDL_Surface* s, QEL_Sprite* font, int x, int y, const char* text,
 {
     if (!s || !font || !text)
         return;
-    char one[2] = {0, 0};
+    // QEL_DisplayText's walk, one character at a time, without a call per
+    // character; a glyph wholly outside the clipping rectangle, whose blit
+    // would draw nothing, is not blitted at all.
+    const SDL_Rect& clip = s->clip_rect;
+    const long long cx0 = clip.x, cy0 = clip.y, cx1 = cx0 + clip.w, cy1 = cy0 + clip.h;
     int pen = x;
     for (int i = 0; i < n && text[i]; ++i) {
         if (pen >= s->w)
             return;
-        one[0] = text[i];
-        QEL_DisplayText(s, font, pen, y, one);
-        pen += QEL_GetTextWidthN(font, one, 1);
+        const int k = (signed char)text[i] - 32;
+        if (k < 0 || (Uint32)k >= font->count)
+            continue;
+        const QEL_SpriteFrame& f = font->frames[k];
+        if (pen >= -32768 && pen <= 32767 && y >= -32768 && y <= 32767) {
+            // Where the glyph lands, in 16 bits as the sprite blit puts it.
+            const long long gx = (Sint16)(Uint16)(pen - f.hotX);
+            const long long gy = (Sint16)(Uint16)(y - f.hotY);
+            if (gx < cx1 && gx + f.surface->w > cx0 && gy < cy1 && gy + f.surface->h > cy0) {
+                // A glyph without alpha, which Display's SDL_SetAlpha would
+                // leave as it is, goes straight to the copy Display makes.
+                if (!f.surface->format->Amask &&
+                    !(f.surface->flags & (SDL_SRCALPHA | SDL_RLEACCELOK))) {
+                    SDL_Rect to;
+                    to.x = (Sint16)gx;
+                    to.y = (Sint16)gy;
+                    to.w = (Uint16)f.surface->w;
+                    to.h = (Uint16)f.surface->h;
+                    qel_blit::Blit(f.surface, 0, s, &to);
+                } else {
+                    font->Display(s, (short)pen, (short)y, (unsigned int)k);
+                }
+            }
+        }
+        pen += f.surface->w;
     }
 }
 
@@ -56,6 +84,152 @@ int WrappedLines::Wrap(QEL_Sprite* font, const char* text, int width)
     }
     count = n;
     return n;
+}
+
+bool WrappedLines::Reserve(int n)
+{
+    if (n <= capacity_)
+        return true;
+    QEL_TextLine* grown = (QEL_TextLine*)realloc(lines, (size_t)n * sizeof(QEL_TextLine));
+    if (!grown)
+        return false;
+    lines = grown;
+    capacity_ = n;
+    return true;
+}
+
+namespace {
+
+// The lines QEL_WrapText finds in text[from, to) as if the text ended at
+// `to`, into out (max of them at most, max >= 2), starts as offsets into
+// text. Returns how many of them are lines of the whole text, and in *next
+// where the line after those starts (-1: the text ends with them). Unless
+// the text is cut at `to` (cut, or `to` short of its end), every line is;
+// otherwise the last one ran into the cut and is not, while those before it
+// are: a line ends at '\n', or where a character does not fit, before it
+// reads anything past that character.
+int WrapPiece(QEL_Sprite* font, char* text, int length, int from, int to, bool cut, int width,
+              QEL_TextLine* out, int max, int* next)
+{
+    cut = cut || to < length;
+    const char kept = text[to];
+    text[to] = 0;
+    const int all = QEL_WrapText(font, text + from, width, out, max);
+    text[to] = kept;
+    int n = cut ? all - 1 : all;
+    if (n > max - 1 && (cut || all > max))
+        n = max - 1;  // the line after them is recorded too
+    const int recorded = all < max ? all : max;
+    for (int i = 0; i < recorded; ++i)
+        out[i].start += from;
+    *next = n < all ? out[n].start : -1;
+    return n;
+}
+
+// Lines wrapped at a time, and the text they are wrapped from (doubled while
+// a line does not fit it).
+const int kPieceLines = 32;
+const int kPieceBytes = 512;
+
+} // namespace
+
+int WrappedLines::LineAt(int offset) const
+{
+    int lo = 0, hi = count - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (lines[mid].start <= offset)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo > 0 ? lo : 0;
+}
+
+bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, int at, int delta,
+                          int* first, int* oldEnd, int* newEnd)
+{
+    if (!text || !font || count <= 0 || (delta != 1 && delta != -1) || at < 0 || at > length)
+        return false;
+    const int lo = LineAt(at);  // the old line holding the change
+    // Back while the line before may have read what lies at `at`: it ran into
+    // the change before it ended (a word that now fits it, a space that now
+    // lets it break).
+    QEL_TextLine piece[kPieceLines];
+    int next;
+    int m = lo;
+    while (m > 0 && WrapPiece(font, text, length, lines[m - 1].start, at, true, width, piece, 2, &next) < 1)
+        --m;
+    // Line m starts where it did; wrap on from there until a line starts
+    // where an old one did, on the text past the change.
+    const int agreeFrom = delta > 0 ? at + 1 : at;
+    QEL_TextLine* fresh = 0;
+    int nFresh = 0, capFresh = 0;
+    int old = m;  // the first old line that may still start where a new one does
+    int pos = lines[m].start, bytes = kPieceBytes;
+    bool agreed = false;
+    while (!agreed) {
+        const int to = length - pos <= bytes ? length : pos + bytes;
+        const int n = WrapPiece(font, text, length, pos, to, false, width, piece, kPieceLines, &next);
+        if (n <= 0) {
+            bytes *= 2;
+            continue;
+        }
+        for (int i = 0; i < n && !agreed; ++i) {
+            const int start = piece[i].start;
+            while (old < count && lines[old].start + delta < start)
+                ++old;
+            if (start >= agreeFrom && old < count && lines[old].start + delta == start) {
+                agreed = true;
+                break;
+            }
+            if (nFresh == capFresh) {
+                capFresh = capFresh ? 2 * capFresh : 16;
+                QEL_TextLine* grown =
+                    (QEL_TextLine*)realloc(fresh, (size_t)capFresh * sizeof(QEL_TextLine));
+                if (!grown) {
+                    free(fresh);
+                    return false;
+                }
+                fresh = grown;
+            }
+            fresh[nFresh++] = piece[i];
+        }
+        if (agreed)
+            break;
+        if (next < 0) {
+            old = count;  // the text ended: every old line from m on is replaced
+            break;
+        }
+        pos = next;
+    }
+    const int total = m + nFresh + (count - old);
+    if (!Reserve(total)) {
+        free(fresh);
+        return false;
+    }
+    memmove(lines + m + nFresh, lines + old, (size_t)(count - old) * sizeof(QEL_TextLine));
+    for (int i = m + nFresh; i < total; ++i)
+        lines[i].start += delta;
+    if (nFresh)
+        memcpy(lines + m, fresh, (size_t)nFresh * sizeof(QEL_TextLine));
+    free(fresh);
+    *first = m;
+    *oldEnd = old;
+    *newEnd = m + nFresh;
+    count = total;
+    return true;
+}
+
+int GlyphRise(QEL_Sprite* font)
+{
+    int best = 0;
+    if (!font || !font->frames)
+        return best;
+    for (Uint32 i = 0; i < font->count; ++i)
+        if (font->frames[i].surface && font->frames[i].hotY > best)
+            best = font->frames[i].hotY;
+    return best;
 }
 
 int AlignOffset(int align, int boxW, int lineW)

@@ -27,12 +27,27 @@ public:
     ~WrappedLines();
     // Wraps text (null: no line at all) and returns the number of lines.
     int Wrap(QEL_Sprite* font, const char* text, int width);
+    // The last line starting at or before offset (0 without lines).
+    int LineAt(int offset) const;
+    // Brings the lines of the last Wrap in line with text (its length
+    // characters and a NUL) after one character was inserted at offset at
+    // (delta 1) or taken out from there (delta -1), giving the lines Wrap
+    // would: wraps again from the first line whose breaks may depend on what
+    // lies at `at`, and stops where a new line starts where an old one did,
+    // past the change. The old lines first .. *oldEnd - 1 became the new
+    // lines first .. *newEnd - 1; the others stayed, moved by delta after
+    // the change. False, with the lines as they were, when it cannot (no
+    // lines, an allocation that fails): Wrap them then. The bytes of text
+    // are read, and one of them stands in for the NUL for a while.
+    bool Rewrap(QEL_Sprite* font, char* text, int length, int width, int at, int delta,
+                int* first, int* oldEnd, int* newEnd);
 
     QEL_TextLine* lines;  // count lines
     int count;
 
 private:
     int capacity_;
+    bool Reserve(int n);
     WrappedLines(const WrappedLines&);
     WrappedLines& operator=(const WrappedLines&);
 };
@@ -40,6 +55,10 @@ private:
 // The x offset that aligns a line `lineW` wide in a box `boxW` wide: 0 for
 // align 0 (left), centred for 1, flush right for 2 (negative when it is wider).
 int AlignOffset(int align, int boxW, int lineW);
+
+// The most rows any glyph of the font reaches above the row it is drawn at
+// (its hot spot row); 0 for a null font or none.
+int GlyphRise(QEL_Sprite* font);
 
 // Inserts c at offset `at` of text, which holds length characters and a NUL
 // after them: the rest and the NUL move on by one.

@@ -9,11 +9,14 @@
 //   qel_ui::KeyPress, EventKeyPress,
 //   IsCancelEvent, FocusTowards ........ the key an SDL event makes on a screen,
 //                                        and where an arrow moves the focus
+//   qel_ui::WrappedLines, DrawTextN .... wrapped text, wrapped again after an
+//                                        edit, and lines of it drawn
 #ifndef QEL_UI_INTERNAL_H
 #define QEL_UI_INTERNAL_H
 
 #include "core_clip.h"
 #include "core_screen_input.h"
+#include "core_text_lines.h"
 #include "lists_dir_names.h"
 #include "lists_rows.h"
 

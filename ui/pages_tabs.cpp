@@ -1,6 +1,8 @@
 // CUITabPages: a row of tabs, each showing its own slots of a screen.
 #include <qel/ui_pages.h>
 
+#include "../gfx/internal.h"
+#include "buttons_looks.h"
 #include "core_clip.h"
 #include "core_text_lines.h"
 
@@ -59,6 +61,69 @@ void NoteReach(CUITabPages* t)
     t->SetOutsideArea(x0, y0, x1 - x0, y1 - y0);
 }
 
+// The box [x0, x1) x [y0, y1) that the widgets of page p draw on, focus
+// frames and areas outside them included; empty (x1 <= x0) without any.
+void PageReach(CUITabPages* t, int p, long long* x0, long long* y0, long long* x1, long long* y1)
+{
+    bool any = false;
+    ForSlots(t, p, [&](CUIObject* o, int) {
+        if (!any) {
+            *x0 = *x1 = o->x;
+            *y0 = *y1 = o->y;
+            any = true;
+        }
+        qel_ui::Hold(o->x - 1LL, o->y - 1LL, o->w + 2LL, o->h + 2LL, x0, y0, x1, y1);
+        qel_ui::Hold(o, x0, y0, x1, y1);
+    });
+    if (!any)
+        *x0 = *y0 = *x1 = *y1 = 0;
+}
+
+// Puts back the part of the bare page area that lies in the box [x0, x1) x
+// [y0, y1): what the widgets of a page drew over it. The rest of the area
+// was left as it was saved.
+void RestorePart(CUITabPages* t, SDL_Surface* target, long long x0, long long y0, long long x1,
+                 long long y1)
+{
+    QEL_RegionSaver& r = t->pageSaver;
+    if (!r.saved)
+        return;
+    const SDL_Rect& at = r.savedRect;
+    x0 = x0 > at.x ? x0 : at.x;
+    y0 = y0 > at.y ? y0 : at.y;
+    x1 = x1 < at.x + at.w ? x1 : at.x + at.w;
+    y1 = y1 < at.y + at.h ? y1 : at.y + at.h;
+    if (x1 <= x0 || y1 <= y0 || r.saved->w != at.w || r.saved->h != at.h)
+        return;
+    SDL_Rect from, to;
+    from.x = (Sint16)(x0 - at.x);
+    from.y = (Sint16)(y0 - at.y);
+    from.w = (Uint16)(x1 - x0);
+    from.h = (Uint16)(y1 - y0);
+    to.x = (Sint16)x0;
+    to.y = (Sint16)y0;
+    qel_blit::Blit(r.saved, &from, target, &to);
+}
+
+// The tabs over the row, each a face with its frame and caption.
+void DrawTabFaces(CUITabPages* t, SDL_Surface* target)
+{
+    for (int i = 0; i < t->nbPages; ++i) {
+        int left, width;
+        TabSpan(t, i, &left, &width);
+        if (width <= 0)
+            continue;
+        qel_ui::FramedFace(target, t->theme, left, t->y, width, t->h,
+                           i == t->current ? LOOK_HOVERED : LOOK_RESTING);
+        if (t->font && t->pages[i].caption) {
+            qel_ui::ScopedClip inside(target, left + 1, t->y + 1, width - 2, t->h - 2);
+            QEL_DisplayTextCenter(target, t->font, left,
+                                  t->y + (t->h - qel_ui::LineHeight(t->font)) / 2, width,
+                                  t->pages[i].caption);
+        }
+    }
+}
+
 } // namespace
 
 CUITabPages::CUITabPages(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
@@ -101,6 +166,9 @@ void CUITabPages::SetPage(int page, SDL_Surface* target)
     if (page < 0 || page >= nbPages)
         return;
     NoteReach(this);  // the slots' places may have changed since
+    // What the old page drew over the page area, and all a switch draws.
+    long long ox0, oy0, ox1, oy1;
+    PageReach(this, current, &ox0, &oy0, &ox1, &oy1);
     if (screen && target) {
         // The focus frame of a widget of the old page goes with it.
         const int f = screen->focus;
@@ -133,7 +201,8 @@ void CUITabPages::SetPage(int page, SDL_Surface* target)
     if (!target)
         return;
     DrawTabs(target);
-    pageSaver.RestaurRegion(target);
+    // Only what the old page covered needs its bare page back.
+    RestorePart(this, target, ox0, oy0, ox1, oy1);
     // Only what the page shows: tabbed pages on it hide their other pages.
     ForSlots(this, current, [&](CUIObject* o, int) {
         if (o->visible)
@@ -141,6 +210,17 @@ void CUITabPages::SetPage(int page, SDL_Surface* target)
     });
     if (screen && focused)
         SendMessage(MSG_FOCUS, 0, 0, target);
+    // For partial display updates: the tab row with its focus frame, and
+    // what both pages cover.
+    long long x0 = x, y0 = y, x1 = x, y1 = y;
+    qel_ui::Hold(x - 1LL, y - 1LL, w + 2LL, h + 2LL, &x0, &y0, &x1, &y1);
+    if (ox1 > ox0)
+        qel_ui::Hold(ox0, oy0, ox1 - ox0, oy1 - oy0, &x0, &y0, &x1, &y1);
+    long long nx0, ny0, nx1, ny1;
+    PageReach(this, current, &nx0, &ny0, &nx1, &ny1);
+    if (nx1 > nx0)
+        qel_ui::Hold(nx0, ny0, nx1 - nx0, ny1 - ny0, &x0, &y0, &x1, &y1);
+    DrewOnly(x0, y0, x1 - x0, y1 - y0);
 }
 
 int CUITabPages::TabAt(int px)
@@ -159,20 +239,7 @@ void CUITabPages::DrawTabs(SDL_Surface* target)
     if (!target || !theme || w <= 0 || h <= 0)
         return;
     rowSaver.RestaurRegion(target);
-    for (int i = 0; i < nbPages; ++i) {
-        int left, width;
-        TabSpan(this, i, &left, &width);
-        if (width <= 0)
-            continue;
-        QEL_FillRectAlpha(target, left, y, width, h, theme->faceColor);
-        QEL_DrawFrameLook(target, theme, left, y, width, h,
-                          i == current ? LOOK_HOVERED : LOOK_RESTING);
-        if (font && pages[i].caption) {
-            qel_ui::ScopedClip inside(target, left + 1, y + 1, width - 2, h - 2);
-            QEL_DisplayTextCenter(target, font, left, y + (h - qel_ui::LineHeight(font)) / 2,
-                                  width, pages[i].caption);
-        }
-    }
+    DrawTabFaces(this, target);
 }
 
 bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
@@ -185,14 +252,19 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_DRAW:
         ApplyVisibility();
         NoteReach(this);
-        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
+        // The row just saved is drawn on as it is.
         rowSaver.SaveRegion(target, x, y, w, h);
-        DrawTabs(target);
-        if (target && theme && pageW > 0 && pageH > 0) {
-            QEL_FillRectAlpha(target, pageX, pageY, pageW, pageH, theme->faceColor);
-            QEL_DrawFrameLook(target, theme, pageX, pageY, pageW, pageH, LOOK_RESTING);
-        }
-        pageSaver.SaveRegion(target, pageX + 1, pageY + 1, pageW - 2, pageH - 2);
+        if (target && theme && w > 0 && h > 0)
+            DrawTabFaces(this, target);
+        if (target && theme && pageW > 0 && pageH > 0)
+            qel_ui::FramedFace(target, theme, pageX, pageY, pageW, pageH, LOOK_RESTING,
+                               &pageSaver);
+        else
+            pageSaver.SaveRegion(target, pageX + 1, pageY + 1, pageW - 2, pageH - 2);
+        // The focus frame's strips last: the page frame may run along them
+        // (a page area right under the row), and losing the focus puts them
+        // back.
+        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         return true;
 
     case MSG_UPDATE:

@@ -1,13 +1,32 @@
 // CUITextBox: wrapped multi-line text with a scroll bar, read-only or edited.
 #include <qel/ui_text.h>
 
+#include "../gfx/internal.h"
+#include "buttons_looks.h"
 #include "core_clip.h"
 #include "core_text_lines.h"
 
 #include <string.h>
 
+// The wrapped lines, and what the message being handled changed of them, so
+// that the redraw after a key press draws only the lines that changed.
 struct CUITextBox::Lines {
     qel_ui::WrappedLines wrapped;
+    // An edit to wrap: one character inserted at editAt (editDelta 1) or
+    // taken out there (-1); 0 for none.
+    int editAt = 0, editDelta = 0;
+    // Set before a key changes the box: the redraw may then draw only what
+    // changed since the view as it was (oldTop, the insertion point on line
+    // oldCursorLine).
+    bool partial = false;
+    int oldTop = 0, oldCursorLine = 0;
+    // What the last wrap changed: old lines first .. oldEnd - 1 are new lines
+    // first .. newEnd - 1 (none: first == oldEnd == newEnd); barRemade, the
+    // scroll bar was made anew.
+    int first = 0, oldEnd = 0, newEnd = 0;
+    bool barRemade = false;
+    // MSG_DRAW has just saved the bare areas: nothing to put back first.
+    bool fresh = false;
 };
 
 namespace {
@@ -114,15 +133,7 @@ void CUITextBox::LineOf(int offset, int* line, int* column)
 {
     const QEL_TextLine* l = lines_->wrapped.lines;
     const int n = lines_->wrapped.count;
-    // The last line starting at or before the offset.
-    int lo = 0, hi = n - 1;
-    while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        if (l[mid].start <= offset)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
+    const int lo = lines_->wrapped.LineAt(offset);
     int col = 0;
     if (n > 0) {
         col = offset - l[lo].start;
@@ -138,14 +149,23 @@ void CUITextBox::LineOf(int offset, int* line, int* column)
 void CUITextBox::Rewrap(SDL_Surface*)
 {
     const int width = TextAreaW(this) - 2 * kTextLeft;
-    // A box with no room for text still wraps at one character a line.
-    lines_->wrapped.Wrap(font, text, width > 0 ? width : 1);
+    Lines& L = *lines_;
+    // A box with no room for text still wraps at one character a line. One
+    // edit is wrapped again from where it may change the lines.
+    const bool edited = L.editDelta != 0;
+    if (!edited || !L.wrapped.Rewrap(font, text, length, width > 0 ? width : 1, L.editAt,
+                                     L.editDelta, &L.first, &L.oldEnd, &L.newEnd)) {
+        L.wrapped.Wrap(font, text, width > 0 ? width : 1);
+        L.partial = false;  // which lines changed is not known
+    }
+    L.editDelta = 0;
     const int n = GetNbLines();
     const int visible = GetNbVisibleLines();
     if (!scrollBar || scrollBar->maxVal != n - 1 || scrollBar->nbVisible != visible) {
         delete scrollBar;
         scrollBar = new CUIVertScrollBar(x + w - scrollBarWidth, y, scrollBarWidth, h, theme, 0,
                                          n - 1, 0, visible, ArrowSize(scrollBarWidth, h));
+        L.barRemade = true;
     }
     ScrollTo(topLine);
 }
@@ -205,33 +225,108 @@ int CursorColumn(CUITextBox* b, int line, int col, const QEL_TextLine* lines)
 
 } // namespace
 
+namespace {
+
+// Draws the lines in view whose glyphs reach the rows [top, bottom) of the
+// text area (top and bottom in lines from the first shown), then the
+// insertion bar, everything held to those rows and the area.
+void DrawLines(CUITextBox* b, const QEL_TextLine* l, int n, SDL_Surface* target, int top,
+               int bottom, int rise)
+{
+    qel_ui::ScopedClip inside(target, b->x + 1, top, TextAreaW(b) - 2, bottom - top);
+    // Lines in view, and the one cut by the bottom edge.
+    for (int i = 0; b->topLine + i < n && (long long)i * b->lineHeight < b->h - 2; ++i) {
+        const int row = b->y + 1 + i * b->lineHeight;
+        if (row + b->lineHeight <= top || row - rise >= bottom)
+            continue;
+        const QEL_TextLine& line = l[b->topLine + i];
+        qel_ui::DrawTextN(target, b->font, b->x + kTextLeft, row, b->text + line.start,
+                          line.length);
+    }
+    if (!b->readOnly && b->focused) {
+        int line, col;
+        b->LineOf(b->cursor, &line, &col);
+        if (line >= b->topLine && line - b->topLine < b->GetNbVisibleLines())
+            QEL_FillRect(target, CursorColumn(b, line, col, l),
+                         b->y + 1 + (line - b->topLine) * b->lineHeight, 1, b->lineHeight,
+                         b->theme->hiliteFirst);
+    }
+}
+
+} // namespace
+
 void CUITextBox::Redraw(SDL_Surface* target)
 {
+    Lines& L = *lines_;
+    const bool fresh = L.fresh, partial = L.partial;
+    const bool barRemade = L.barRemade;
+    L.fresh = L.partial = L.barRemade = false;
     if (!target || !theme || w <= 0 || h <= 0)
         return;
-    textSaver.RestaurRegion(target);
-    const QEL_TextLine* l = lines_->wrapped.lines;
+    const QEL_TextLine* l = L.wrapped.lines;
     const int n = GetNbLines();
     const int areaW = TextAreaW(this);
-    {
-        qel_ui::ScopedClip inside(target, x + 1, y + 1, areaW - 2, h - 2);
-        // Lines in view, and the one cut by the bottom edge.
-        for (int i = 0; topLine + i < n && (long long)i * lineHeight < h - 2; ++i) {
-            const QEL_TextLine& line = l[topLine + i];
-            qel_ui::DrawTextN(target, font, x + kTextLeft, y + 1 + i * lineHeight,
-                              text + line.start, line.length);
+    const SDL_Rect& saved = textSaver.savedRect;
+    // After a key, with the view where it was and the bare area saved where
+    // it lies now, only the lines that changed: those the edit wrapped anew
+    // (all from there on when their count changed) and those of the old and
+    // the new insertion point.
+    if (partial && topLine == L.oldTop && textSaver.saved && lineHeight > 0 && areaW > 2 &&
+        h > 2 && saved.x == x + 1 && saved.y == y + 1 && saved.w == areaW - 2 &&
+        saved.h == h - 2) {
+        int line, col;
+        LineOf(cursor, &line, &col);
+        int a = line < L.oldCursorLine ? line : L.oldCursorLine;
+        int z = line > L.oldCursorLine ? line : L.oldCursorLine;
+        if (L.newEnd > L.first || L.oldEnd > L.first) {
+            a = L.first < a ? L.first : a;
+            const int last = L.newEnd - L.first == L.oldEnd - L.first ? L.newEnd - 1 : n;
+            z = last > z ? last : z;
         }
-        if (!readOnly && focused) {
-            int line, col;
-            LineOf(cursor, &line, &col);
-            if (line >= topLine && line - topLine < GetNbVisibleLines())
-                QEL_FillRect(target, CursorColumn(this, line, col, l),
-                             y + 1 + (line - topLine) * lineHeight, 1, lineHeight,
-                             theme->hiliteFirst);
+        const long long shown = (h - 2LL + lineHeight - 1) / lineHeight;  // the cut one too
+        a = a > topLine ? a : topLine;
+        z = (long long)z < topLine + shown - 1 ? z : (int)(topLine + shown - 1);
+        // What was drawn, for partial display updates.
+        long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (a <= z) {
+            const int rise = qel_ui::GlyphRise(font);
+            long long top = y + 1 + (long long)(a - topLine) * lineHeight - rise;
+            long long bottom = y + 1 + (long long)(z - topLine + 1) * lineHeight;
+            top = top > y + 1 ? top : y + 1;
+            bottom = bottom < y + h - 1LL ? bottom : y + h - 1LL;
+            // The bare rows from the copy, then what lies on them.
+            SDL_Rect from, to;
+            from.x = 0;
+            from.y = (Sint16)(top - saved.y);
+            from.w = saved.w;
+            from.h = (Uint16)(bottom - top);
+            to.x = saved.x;
+            to.y = (Sint16)top;
+            qel_blit::Blit(textSaver.saved, &from, target, &to);
+            DrawLines(this, l, n, target, (int)top, (int)bottom, rise);
+            x0 = x + 1;
+            x1 = x + areaW - 1LL;
+            y0 = top;
+            y1 = bottom;
         }
+        if (scrollBarWidth > 0 && barRemade) {
+            barSaver.RestaurRegion(target);
+            scrollBar->SendMessage(MSG_DRAW, 0, 0, target);
+            // The bar's strip, and the lines' rows beside it.
+            x0 = x1 > x0 ? x0 : x + w - scrollBarWidth;
+            x1 = x + w;
+            y0 = y;
+            y1 = y + h;
+        }
+        DrewOnly(x0, y0, x1 - x0, y1 - y0);
+        return;
     }
+    if (!fresh)
+        textSaver.RestaurRegion(target);
+    DrawLines(this, l, n, target, y + 1, y + h - 1, qel_ui::GlyphRise(font));
     if (scrollBarWidth > 0) {
-        barSaver.RestaurRegion(target);
+        if (!fresh)
+            barSaver.RestaurRegion(target);
         scrollBar->SendMessage(MSG_DRAW, 0, 0, target);
     }
 }
@@ -270,6 +365,8 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         LineOf(cursor, &line, &col);
         const int pen = CursorColumn(this, line, col, l);
         bool changed = false;
+        Lines& L = *lines_;
+        const int at = cursor;
         switch (p1) {
         case SDLK_LEFT:
             if (cursor > 0)
@@ -311,6 +408,8 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
                 --cursor;
                 --length;
                 changed = true;
+                L.editAt = cursor;
+                L.editDelta = -1;
             }
             break;
         case SDLK_DELETE:
@@ -318,17 +417,26 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
                 memmove(text + cursor, text + cursor + 1, (size_t)(length - cursor));
                 --length;
                 changed = true;
+                L.editAt = cursor;
+                L.editDelta = -1;
             }
             break;
         case SDLK_RETURN:
             if (length < TEXT_BOX_MAX) {
                 qel_ui::InsertChar(text, length++, cursor++, '\n');
                 changed = true;
+                L.editAt = at;
+                L.editDelta = 1;
             }
             break;
         default:
             return false;
         }
+        // Only what changed is drawn again, when the view stays.
+        L.partial = true;
+        L.oldTop = topLine;
+        L.oldCursorLine = line;
+        L.first = L.oldEnd = L.newEnd = 0;
         if (changed)
             Rewrap(target);
         FollowCursor();
@@ -339,8 +447,17 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_CHAR: {
         if (readOnly)
             return false;
+        int line, col;
+        LineOf(cursor, &line, &col);
         if (!qel_ui::TypeChar(text, length, TEXT_BOX_MAX, cursor, p1))
             return true;
+        Lines& L = *lines_;
+        L.editAt = cursor;
+        L.editDelta = 1;
+        L.partial = true;
+        L.oldTop = topLine;
+        L.oldCursorLine = line;
+        L.first = L.oldEnd = L.newEnd = 0;
         ++length;
         ++cursor;
         Rewrap(target);
@@ -400,12 +517,15 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         if (!target || !theme || w <= 0 || h <= 0)
             return true;
-        if (TextAreaW(this) > 0) {
-            QEL_FillRectAlpha(target, x, y, TextAreaW(this), h, theme->faceColor);
-            QEL_DrawFrameLook(target, theme, x, y, TextAreaW(this), h, LOOK_RESTING);
-        }
-        textSaver.SaveRegion(target, x + 1, y + 1, TextAreaW(this) - 2, h - 2);
+        // The face, its inside saved on the way; the text is drawn on the
+        // areas just saved, with nothing to put back first.
+        if (TextAreaW(this) > 0)
+            qel_ui::FramedFace(target, theme, x, y, TextAreaW(this), h, LOOK_RESTING,
+                               &textSaver);
+        else
+            textSaver.SaveRegion(target, x + 1, y + 1, TextAreaW(this) - 2, h - 2);
         barSaver.SaveRegion(target, x + w - scrollBarWidth, y, scrollBarWidth, h);
+        lines_->fresh = true;
         Redraw(target);
         return true;
 
