@@ -459,10 +459,11 @@ struct QEL_FocusLinks {
 /// the widget gives its drawnArea for the message, that alone. Where the
 /// whole update would come, it calls SDL_UpdateRects with those rectangles,
 /// merged where they overlap or come within QEL_UPDATE_MERGE_GAP pixels of
-/// each other; when they cover three quarters of the target or more, or need more than
-/// QEL_UPDATE_RECTS rectangles, it updates the whole target instead. A widget
-/// that the screen does not send a message to draws nothing on its own, so
-/// this covers every pixel an event changes, provided each widget draws only
+/// each other; when they cover three quarters of the target or more, or
+/// need more than QEL_UPDATE_RECTS rectangles, it updates the whole target
+/// instead. A widget that the screen does not send a message to draws
+/// nothing on its own, so this covers every pixel an event changes, provided
+/// each widget draws only
 /// inside its rectangle and focus frame: a widget of the application's that
 /// draws elsewhere (on other widgets' places, a page area, a pop-up) keeps
 /// that area in its outsideArea from before it first draws there until it no
