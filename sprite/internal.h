@@ -7,9 +7,11 @@
 //                                                    checked frame by frame
 //   qel_sprite::Error, ErrorText, kMaxSide,
 //   kHeaderBytes ................................... its errors and limits
+//   qel_sprite::PaletteMap ......................... SDL_MapRGB on a palette, by cells
 #ifndef QEL_SPRITE_INTERNAL_H
 #define QEL_SPRITE_INTERNAL_H
 
+#include "palette_map.h"
 #include "sprite_file.h"
 
 #endif

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "../gfx/internal.h"
+#include "palette_map.h"
 #include "sprite_file.h"
 
 namespace {
@@ -61,17 +62,18 @@ struct TablePaint {
 };
 
 // SDL_MapRGB on a palette searches it for the nearest colour, once per call.
-// A sprite repeats few colours, so each answer is kept here.
+// A sprite repeats few colours, so each answer is kept here; past a few
+// dozen colours the map finds the same entries among a few.
 class PaletteCache {
 public:
-    PaletteCache() { memset(keys_, 0, sizeof keys_); }
+    PaletteCache() : searches_(0), exact_(false) { memset(keys_, 0, sizeof keys_); }
     Uint8 Map(SDL_PixelFormat* f, Uint8 r, Uint8 g, Uint8 b)
     {
         const Uint32 key = kFilled | (Uint32)r << 16 | (Uint32)g << 8 | b;
         const unsigned slot = (key * 2654435761u) >> (32 - kSlotBits);
         if (keys_[slot] != key) {
             keys_[slot] = key;
-            index_[slot] = (Uint8)SDL_MapRGB(f, r, g, b);
+            index_[slot] = Search(f, r, g, b);
         }
         return index_[slot];
     }
@@ -79,8 +81,26 @@ public:
 private:
     static const int kSlotBits = 12;
     static const Uint32 kFilled = 1u << 24;
+    static const int kSearchesBeforeMap = 64;  // the map costs a few searches to set up
+
+    Uint8 Search(SDL_PixelFormat* f, Uint8 r, Uint8 g, Uint8 b)
+    {
+        if (searches_ < kSearchesBeforeMap) {
+            ++searches_;
+            return (Uint8)SDL_MapRGB(f, r, g, b);
+        }
+        if (searches_ == kSearchesBeforeMap) {
+            ++searches_;
+            exact_ = map_.Take(f);
+        }
+        return exact_ ? map_.Map(r, g, b) : (Uint8)SDL_MapRGB(f, r, g, b);
+    }
+
     Uint32 keys_[1 << kSlotBits];
     Uint8 index_[1 << kSlotBits];
+    int searches_;
+    bool exact_;
+    qel_sprite::PaletteMap map_;
 };
 
 struct PalettePaint {
