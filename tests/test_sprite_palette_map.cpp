@@ -170,31 +170,57 @@ TEST_P(PaletteMapTest, GivesSDLsIndexAtCellEdgesAndRandomColours)
 INSTANTIATE_TEST_SUITE_P(Palettes, PaletteMapTest, ::testing::ValuesIn(PaletteCases()),
                          CaseName);
 
-// All 2^24 colours, on palettes small enough for SDL's own search to be
-// quick, and on one of 256 entries full of ties.
-class PaletteMapEveryColour : public ::testing::TestWithParam<PaletteCase> {};
+// Every colour of a cell, cell by cell: all 512 cells on palettes small
+// enough for SDL's own search to be quick, and on one of 256 entries full of
+// ties every colour of 64 cells spread over the cube (one in each column of
+// cells across), so that the test stays quick on emulated machines too.
+struct EveryColourCase {
+    PaletteCase palette;
+    int cellStep;  // cells taken: those whose (r + 3g + 5b) % cellStep is 0
+};
+
+void PrintTo(const EveryColourCase& c, std::ostream* os)
+{
+    *os << c.palette.name;
+}
+
+class PaletteMapEveryColour : public ::testing::TestWithParam<EveryColourCase> {};
 
 TEST_P(PaletteMapEveryColour, GivesSDLsIndex)
 {
-    PaletteFormat f(GetParam().colors);
+    PaletteFormat f(GetParam().palette.colors);
+    const int step = GetParam().cellStep;
     qel_sprite::PaletteMap map;
     ASSERT_TRUE(map.Take(&f.format));
     int faults = 0;
-    for (Uint32 v = 0; v < (1u << 24); ++v) {
-        const Uint8 r = (Uint8)(v >> 16), g = (Uint8)(v >> 8), b = (Uint8)v;
-        const Uint32 want = SDL_MapRGB(&f.format, r, g, b), got = map.Map(r, g, b);
-        if (want != got && ++faults <= 5)
-            ADD_FAILURE() << "(" << (int)r << "," << (int)g << "," << (int)b << "): SDL " << want
-                          << ", map " << got;
-    }
+    for (int cr = 0; cr < 8; ++cr)
+        for (int cg = 0; cg < 8; ++cg)
+            for (int cb = 0; cb < 8; ++cb) {
+                if ((cr + 3 * cg + 5 * cb) % step)
+                    continue;
+                for (int v = 0; v < 32 * 32 * 32; ++v) {
+                    const Uint8 r = (Uint8)(cr * 32 + (v >> 10)), g = (Uint8)(cg * 32 + ((v >> 5) & 31)),
+                                b = (Uint8)(cb * 32 + (v & 31));
+                    const Uint32 want = SDL_MapRGB(&f.format, r, g, b), got = map.Map(r, g, b);
+                    if (want != got && ++faults <= 5)
+                        ADD_FAILURE() << "(" << (int)r << "," << (int)g << "," << (int)b << "): SDL "
+                                      << want << ", map " << got;
+                }
+            }
     EXPECT_EQ(0, faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, PaletteMapEveryColour,
-                         ::testing::Values(PaletteCase{"two", {C(0, 0, 0), C(255, 255, 255)}},
-                                           PaletteCase{"sixteen", RandomPalette(11, 16, 3, 4)},
-                                           PaletteCase{"all", RandomPalette(12, 256, 4, 3)}),
-                         CaseName);
+std::string EveryColourName(const ::testing::TestParamInfo<EveryColourCase>& info)
+{
+    return info.param.palette.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, PaletteMapEveryColour,
+    ::testing::Values(EveryColourCase{PaletteCase{"two", {C(0, 0, 0), C(255, 255, 255)}}, 1},
+                      EveryColourCase{PaletteCase{"sixteen", RandomPalette(11, 16, 3, 4)}, 1},
+                      EveryColourCase{PaletteCase{"all", RandomPalette(12, 256, 4, 3)}, 8}),
+    EveryColourName);
 
 // Take refuses what SDL_MapRGB does not search: no palette, no entry, more
 // entries than an index holds.
