@@ -77,8 +77,9 @@ struct QEL_Size {
 QEL_Size QEL_TextSize(QEL_Sprite* font, const char* text);
 
 /// The size a widget's content asks for: what it shows in its font, with the
-/// frame and padding it draws around it. Widgets whose content has no size of
-/// its own (pictures, bars, your own widgets) ask for the size they have.
+/// frame and padding it draws around it. Widgets that show no text are sized
+/// from a font given (bars, arrow buttons); your own widgets ask for the
+/// size they have.
 /// All of them use the widget's own font and texts as they are now. @{
 /// Its size as it is (w and h, 0 for negative ones).
 QEL_Size QEL_NaturalSize(CUIObject* widget);
@@ -104,8 +105,8 @@ QEL_Size QEL_NaturalSize(CUITextEdit* edit);
 /// as the box is tall), one line tall with 2 pixels above and below.
 QEL_Size QEL_NaturalSize(CUIDropDownList* dropDown);
 /// The tab row: as many tabs as pages, each as wide as the widest caption
-/// and 8 pixels more, one line tall and 6 more. The page area is the
-/// program's: place it from a cell of its own (QEL_LayoutCell::content).
+/// and 8 pixels more, one line tall and 6 more. CUILayout::AddTabs adds
+/// the page area under it and lays the pages out there.
 QEL_Size QEL_NaturalSize(CUITabPages* tabs);
 /// lines lines of text (at least 1) inside the frame, and the scroll bar;
 /// as wide as the longest word of its text, since it wraps the rest.
