@@ -85,14 +85,12 @@ const PaletteColour kPalette[] = {
 const int kPaletteSize = sizeof kPalette / sizeof kPalette[0];
 
 const int kWidth = 320, kHeight = 240;
-const int kKnobSize = 80, kKnobY = 40, kVolumeX = 30, kBalanceX = 140;
-const int kSwatchX = 80, kSwatchY = 160, kSwatchW = 190, kSwatchH = 24;
-const int kDoneX = 220, kDoneY = 200, kDoneW = 90, kDoneH = 28;
+const int kKnobSize = 80;  // a knob's side: the size it asks the layout for
 const int kDragPixels = 4;
 
 enum { VOLUME, BALANCE, LIGHT, DONE, SLOTS };
 
-void WriteScript(example::Script* script);
+void WriteScript(example::Script* script, Knob* volume, Swatch* light, CUINormalButton* done);
 
 } // namespace
 
@@ -101,28 +99,60 @@ int main(int argc, char** argv)
     // The display, the shipped theme and font, and with --headless the
     // script of a user.
     example::Example app;
-    if (!app.Start(argc, argv, "custom_widget", kHelp, kWidth, kHeight, WriteScript))
+    if (!app.Start(argc, argv, "custom_widget", kHelp, kWidth, kHeight))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);
 
     // Own widgets go into a screen like the library's.
-    Knob* volume = new Knob(kVolumeX, kKnobY, kKnobSize, &app.theme, &app.font, 0, 10, 5);
-    Knob* balance = new Knob(kBalanceX, kKnobY, kKnobSize, &app.theme, &app.font, -5, 5, 0);
-    Swatch* light = new Swatch(kSwatchX, kSwatchY, kSwatchW, kSwatchH, &app.theme);
-    CUINormalButton* done =
-        new CUINormalButton(kDoneX, kDoneY, kDoneW, kDoneH, &app.theme, &app.font, "Done", true);
+    Knob* volume = new Knob(0, 0, kKnobSize, &app.theme, &app.font, 0, 10, 5);
+    Knob* balance = new Knob(0, 0, kKnobSize, &app.theme, &app.font, -5, 5, 0);
+    Swatch* light = new Swatch(0, 0, 0, 0, &app.theme);
+    CUINormalButton* done = new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Done", true);
     CUIScreen screen(SLOTS);
     screen.widgets[VOLUME] = volume;
     screen.widgets[BALANCE] = balance;
     screen.widgets[LIGHT] = light;
     screen.widgets[DONE] = done;
+    // The names: labels outside the table, drawn once over the background.
+    CUILabel volumeName(0, 0, 0, 0, &app.theme, &app.font, "Volume", ALIGN_CENTER);
+    CUILabel balanceName(0, 0, 0, 0, &app.theme, &app.font, "Balance", ALIGN_CENTER);
+    CUILabel lightName(0, 0, 0, 0, &app.theme, &app.font, "Light");
+
+    // The knobs side by side in the middle, their names under them; the
+    // swatch beside its name, a line of the font tall with square arrows;
+    // Done at the bottom right. A widget of your own asks for its size.
+    CUILayout volumeColumn(LAYOUT_COLUMN, 4);
+    volumeColumn.Add(volume);
+    volumeColumn.Add(&volumeName);
+    CUILayout balanceColumn(LAYOUT_COLUMN, 4);
+    balanceColumn.Add(balance);
+    balanceColumn.Add(&balanceName);
+    CUILayout knobRow(LAYOUT_ROW, 30);
+    knobRow.AddSpace(0, 0).Stretch(1, 0);
+    knobRow.Add(&volumeColumn);
+    knobRow.Add(&balanceColumn);
+    knobRow.AddSpace(0, 0).Stretch(1, 0);
+    CUILayout swatchRow(LAYOUT_ROW, 8);
+    swatchRow.Add(&lightName).Align(LAYOUT_START, LAYOUT_CENTER);
+    swatchRow.Add(light, &app.font).Stretch(1, 0);
+    CUILayout doneRow(LAYOUT_ROW, 0);
+    doneRow.AddSpace(0, 0).Stretch(1, 0);
+    doneRow.Add(done).Min(90, 28);
+    CUILayout layout(LAYOUT_COLUMN, 12, 10);
+    layout.AddSpace(0, 0).Stretch(0, 1);
+    layout.Add(&knobRow);
+    layout.Add(&swatchRow);
+    layout.AddSpace(0, 0).Stretch(0, 1);
+    layout.Add(&doneRow);
+    layout.Place(0, 0, kWidth, kHeight);
+    if (app.headless)
+        WriteScript(&app.script, volume, light, done);
 
     app.theme.DrawBackground(display, 0);
-    const int labelY = kKnobY + kKnobSize + 4;
-    QEL_DisplayTextCenter(display, &app.font, kVolumeX, labelY, kKnobSize, "Volume");
-    QEL_DisplayTextCenter(display, &app.font, kBalanceX, labelY, kKnobSize, "Balance");
-    QEL_DisplayText(display, &app.font, kVolumeX, kSwatchY + 4, "Light");
+    volumeName.SendMessage(MSG_DRAW, 0, 0, display);
+    balanceName.SendMessage(MSG_DRAW, 0, 0, display);
+    lightName.SendMessage(MSG_DRAW, 0, 0, display);
     screen.DrawScreen(display);
     SDL_UpdateRect(display, 0, 0, 0, 0);
 
@@ -293,10 +323,10 @@ bool Swatch::SendChildMessage(int msg, int p1, int p2, SDL_Surface* target)
 
 // ---- The headless user -------------------------------------------------------
 
-void WriteScript(example::Script* script)
+void WriteScript(example::Script* script, Knob* volume, Swatch* light, CUINormalButton* done)
 {
     // Volume: pressed and dragged 20 pixels up, 5 steps: 5 -> 10.
-    const int vx = kVolumeX + kKnobSize / 2, vy = kKnobY + kKnobSize / 2;
+    const int vx = volume->x + volume->w / 2, vy = volume->y + volume->h / 2;
     script->Move(vx, vy);
     script->Press(vx, vy);
     script->Move(vx, vy - 10);
@@ -312,8 +342,8 @@ void WriteScript(example::Script* script)
     script->Key(SDLK_RIGHT);
     script->Key(SDLK_RIGHT);
     for (int i = 0; i < 3; ++i)
-        script->Click(kSwatchX + kSwatchH / 2, kSwatchY + kSwatchH / 2);
-    script->Click(kDoneX + kDoneW / 2, kDoneY + kDoneH / 2);
+        script->ClickOn(light->decButton);
+    script->ClickOn(done);
 }
 
 } // namespace

@@ -51,14 +51,12 @@ namespace {
 
 const int kWidth = 320, kHeight = 240;
 const int kFrameMs = 33;  // about 30 frames a second
-const int kHudX = 10, kHudY = 10, kHudW = 150, kHudH = 24;
-const int kPauseX = 166, kQuitX = 242, kButtonY = 8, kButtonW = 68, kButtonH = 28;
-const int kSpeedX = 80, kSpeedY = 210, kSpeedW = 230, kSpeedH = 20;
 
 enum { PAUSE, QUIT, SPEED, SLOTS };
 
 void DrawScrolled(SDL_Surface* display, SDL_Surface* tile, int offset);
-void WriteScript(example::Script* script);
+void WriteScript(example::Script* script, CUINormalButton* pause, CUINormalButton* quit,
+                 CUIHorzValueBar* speed);
 
 } // namespace
 
@@ -67,24 +65,41 @@ int main(int argc, char** argv)
     // The display, the shipped theme and font, and with --headless the
     // script of a user.
     example::Example app;
-    if (!app.Start(argc, argv, "game_screen", kHelp, kWidth, kHeight, WriteScript))
+    if (!app.Start(argc, argv, "game_screen", kHelp, kWidth, kHeight))
         return app.status;
     SDL_Surface* display = app.display;
     SDL_EnableUNICODE(1);
 
-    CUINormalButton* pause = new CUINormalButton(kPauseX, kButtonY, kButtonW, kButtonH,
-                                                 &app.theme, &app.font, "Pause", true);
-    CUINormalButton* quit = new CUINormalButton(kQuitX, kButtonY, kButtonW, kButtonH, &app.theme,
-                                                &app.font, "Quit", true);
-    CUIHorzValueBar* speed =
-        new CUIHorzValueBar(kSpeedX, kSpeedY, kSpeedW, kSpeedH, &app.theme, 0, 10, 2);
-    // The distance is shown, not edited: a read-only field outside the table.
-    CUITextEdit* hud =
-        new CUITextEdit(kHudX, kHudY, kHudW, kHudH, &app.theme, &app.font, "", true);
+    CUINormalButton* pause =
+        new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Pause", true);
+    CUINormalButton* quit = new CUINormalButton(0, 0, 0, 0, &app.theme, &app.font, "Quit", true);
+    CUIHorzValueBar* speed = new CUIHorzValueBar(0, 0, 0, 0, &app.theme, 0, 10, 2);
+    // The distance is shown, not edited: a read-only field outside the
+    // table, as is the bar's name; both are drawn again every frame.
+    CUITextEdit* hud = new CUITextEdit(0, 0, 0, 0, &app.theme, &app.font, "", true);
+    CUILabel* speedName = new CUILabel(0, 0, 0, 0, &app.theme, &app.font, "Speed");
     CUIScreen screen(SLOTS);
     screen.widgets[PAUSE] = pause;
     screen.widgets[QUIT] = quit;
     screen.widgets[SPEED] = speed;
+
+    // The distance and the buttons along the top, the speed along the
+    // bottom. The field takes the width the buttons leave; the bar is a
+    // line of the font tall, with square arrows.
+    CUILayout top(LAYOUT_ROW, 6);
+    top.Add(hud).Stretch(1, 0).Align(LAYOUT_FILL, LAYOUT_CENTER);
+    top.Add(pause).Min(68, 28);
+    top.Add(quit).Min(68, 28);
+    CUILayout bottom(LAYOUT_ROW, 6);
+    bottom.Add(speedName).Align(LAYOUT_START, LAYOUT_CENTER);
+    bottom.Add(speed, &app.font).Stretch(1, 0);
+    CUILayout layout(LAYOUT_COLUMN, 6, 8);
+    layout.Add(&top);
+    layout.AddSpace(0, 0).Stretch(0, 1);  // the game shows between them
+    layout.Add(&bottom);
+    layout.Place(0, 0, kWidth, kHeight);
+    if (app.headless)
+        WriteScript(&app.script, pause, quit, speed);
 
     bool running = true, paused = false;
     int distance = 0, shownSpeed = speed->GetVal(), frame = 0, pointer = 0;
@@ -93,7 +108,7 @@ int main(int argc, char** argv)
         //    widget under the pointer gets its hovered look back (MSG_DRAW
         //    draws the resting one).
         DrawScrolled(display, app.theme.background, distance);
-        QEL_DisplayText(display, &app.font, kHudX, kSpeedY + 2, "Speed");
+        speedName->SendMessage(MSG_DRAW, 0, 0, display);
         char text[32];
         snprintf(text, sizeof text, "Distance %d", distance);
         hud->SetText(text);
@@ -139,6 +154,7 @@ int main(int argc, char** argv)
     delete quit;
     delete speed;
     delete hud;
+    delete speedName;
     return 0;
 }
 
@@ -156,35 +172,36 @@ void DrawScrolled(SDL_Surface* display, SDL_Surface* tile, int offset)
         }
 }
 
-// What the headless user does, and at which frame.
-void WriteScript(example::Script* script)
+// What the headless user does, and at which frame, where the layout put
+// the widgets.
+void WriteScript(example::Script* script, CUINormalButton* pause, CUINormalButton* quit,
+                 CUIHorzValueBar* speed)
 {
-    const int pauseX = kPauseX + kButtonW / 2, buttonY = kButtonY + kButtonH / 2;
-    const int barY = kSpeedY + kSpeedH / 2;
     // Frame 5: the bar's right arrow, twice: speed 2 -> 4.
     script->At(5);
-    script->Click(kSpeedX + kSpeedW - kSpeedH / 2, barY);
-    script->Click(kSpeedX + kSpeedW - kSpeedH / 2, barY);
+    script->ClickOn(speed->incButton);
+    script->ClickOn(speed->incButton);
     // Frame 10: Pause. Frame 15: Return on it, now captioned Resume.
     script->At(10);
-    script->Click(pauseX, buttonY);
+    script->ClickOn(pause);
     script->At(15);
     script->Key(SDLK_RETURN);
-    // Frames 20 to 22: the fill's right edge (4 of 10 on a 190-pixel track,
-    // so 76 pixels from its start) dragged 38 pixels left over two frames,
-    // the background moving under it: speed 4 -> 2.
-    const int edgeX = kSpeedX + kSpeedH + 76;
+    // Frames 20 to 22: the fill's right edge (4 of 10 of the track) dragged
+    // left over two frames, to 3.5 and then 2.5 tenths of the track, the
+    // background moving under it: speed 4 -> 3 -> 2.
+    const int left = speed->x + speed->buttonSize, track = speed->w - 2 * speed->buttonSize;
+    const int barY = speed->y + speed->h / 2;
     script->At(20);
-    script->Move(edgeX, barY);
-    script->Press(edgeX, barY);
+    script->Move(left + track * 4 / 10, barY);
+    script->Press(left + track * 4 / 10, barY);
     script->At(21);
-    script->Move(edgeX - 19, barY);
+    script->Move(left + track * 7 / 20, barY);
     script->At(22);
-    script->Move(edgeX - 38, barY);
-    script->Release(edgeX - 38, barY);
+    script->Move(left + track * 5 / 20, barY);
+    script->Release(left + track * 5 / 20, barY);
     // Frame 30: Quit.
     script->At(30);
-    script->Click(kQuitX + kButtonW / 2, buttonY);
+    script->ClickOn(quit);
 }
 
 } // namespace

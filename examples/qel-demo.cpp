@@ -216,11 +216,11 @@ void Arrange(Gallery& g)
     pictures.Add(g.picture).Align(LAYOUT_CENTER, LAYOUT_CENTER);
     pictures.Add(g.weatherButton);
     for (int i = 0; i < 4; ++i)
-        pictures.Add(g.signs[i]).Align(LAYOUT_CENTER, LAYOUT_CENTER);
+        pictures.Add(g.signs[i], &g.font).Align(LAYOUT_CENTER, LAYOUT_CENTER);
     CUILayout values(LAYOUT_GRID, m.gap, 0, 2);
     // Each value beside its name, at least 8 lines wide, taking the width left.
     values.Add(g.labels[PART_VOLUME_LABEL]).Align(LAYOUT_START, LAYOUT_CENTER);
-    values.Add(g.bar).Stretch(1, 0).Min(8 * m.line, 0);
+    values.Add(g.bar, &g.font).Stretch(1, 0).Min(8 * m.line, 0);
     values.Add(g.labels[PART_NAME_LABEL]).Align(LAYOUT_START, LAYOUT_CENTER);
     values.Add(g.edit).Stretch(1, 0).Min(8 * m.line, 0);
     values.Add(g.labels[PART_LEVEL_LABEL]).Align(LAYOUT_START, LAYOUT_CENTER);
@@ -233,10 +233,11 @@ void Arrange(Gallery& g)
     left.Add(&values);
     CUILayout fruits(LAYOUT_COLUMN, m.gap);
     fruits.Add(g.labels[PART_FRUITS_LABEL]);
-    fruits.Add(g.list, 4).Stretch(0, 1);
+    // Both lists show 15 rows at most, so that the fruits scroll on any screen.
+    fruits.Add(g.list, 4).Stretch(0, 1).Max(0, 15 * m.row + 2);
     CUILayout files(LAYOUT_COLUMN, m.gap);
     files.Add(g.labels[PART_FILES_LABEL]);
-    files.Add(g.files, 4).Stretch(0, 1);
+    files.Add(g.files, 4).Stretch(0, 1).Max(0, 15 * m.row + 2);
     CUILayout body(LAYOUT_ROW, 2 * m.gap);
     body.Add(&left).Stretch(2, 0);
     body.Add(&fruits).Stretch(1, 0);
@@ -247,12 +248,6 @@ void Arrange(Gallery& g)
     QEL_LayoutFit fit = frame.Place(g.width, g.height);
     g.fit = DemoFitProblem(fit, p, kPartNames, PART_COUNT);
     g.statusBox = frame.status->cell;
-    // Both lists show 15 rows at most, so that the fruits scroll on any
-    // screen (the layout has no largest size for a cell).
-    CUIGenericList* const lists[2] = {g.list, g.files};
-    for (CUIGenericList* l : lists)
-        if (l->h > 15 * m.row + 2)
-            QEL_PlaceWidget(l, l->x, l->y, l->w, 15 * m.row + 2);
     g.dialog = DemoDialogBox(g.width, g.height);
 
     g.screen = new CUIScreen(PART_COUNT);
@@ -293,23 +288,18 @@ void Build(Gallery& g)
     p[PART_SOUND] = g.sound = new CUIBoolChooser(0, 0, 0, 0, t, f, "Sound", false);
 
     // The badge (at double size with a font of 14-pixel lines or more), a
-    // button cycling four pictures, four arrows; each as large as its
-    // picture and a 2-pixel frame.
+    // button cycling four pictures, four arrows; the layout makes each as
+    // large as its picture and a 2-pixel frame, the arrows a line square.
     const bool twice = m.line >= 14;
-    const int badge = g.badge.GetFrameSurface(0)->w * (twice ? 2 : 1) + 4;
-    p[PART_PICTURE] = g.picture = new CUIGfxButton(0, 0, badge, badge, t, &g.badge, 0, twice);
-    const int weather = g.weather.GetFrameSurface(0)->w + 4;
-    p[PART_WEATHER] = g.weatherButton =
-        new CUIMultiGfxButton(0, 0, weather, weather, t, &g.weather, false);
+    p[PART_PICTURE] = g.picture = new CUIGfxButton(0, 0, 0, 0, t, &g.badge, 0, twice);
+    p[PART_WEATHER] = g.weatherButton = new CUIMultiGfxButton(0, 0, 0, 0, t, &g.weather, false);
     const int signs[4] = {SIGN_RIGHT, SIGN_UP, SIGN_LEFT, SIGN_DOWN};
     for (int i = 0; i < 4; ++i)
-        p[PART_RIGHT + i] = g.signs[i] =
-            new CUISignButton(0, 0, m.control, m.control, t, signs[i]);
+        p[PART_RIGHT + i] = g.signs[i] = new CUISignButton(0, 0, 0, 0, t, signs[i]);
 
-    // The slider (0 to 100) and the text edit, its insertion point at the
-    // end; both as tall as a control, so that the bar's arrow buttons are
-    // square.
-    p[PART_BAR] = g.bar = new CUIHorzValueBar(0, 0, m.control, m.control, t, 0, 100, 40);
+    // The slider (0 to 100), square arrows at the height the layout gives
+    // it, and the text edit, its insertion point at the end.
+    p[PART_BAR] = g.bar = new CUIHorzValueBar(0, 0, 0, 0, t, 0, 100, 40);
     p[PART_EDIT] = g.edit = new CUITextEdit(0, 0, 0, 0, t, f, 0, false);
     g.edit->SetText("edit me");
 
@@ -324,8 +314,7 @@ void Build(Gallery& g)
     // The .dat files of the current directory, as a list and as a chooser.
     p[PART_FILES] = g.files = new CUIFileLister(0, 0, 0, 0, t, m.row, m.scrollBar, f);
     g.files->Scan(kExtension);
-    p[PART_CHOOSER] = g.chooser =
-        new CUIFileChooser(0, 0, m.control, m.control, t, f, true);
+    p[PART_CHOOSER] = g.chooser = new CUIFileChooser(0, 0, 0, 0, t, f, true);
     g.chooser->Scan(kExtension);
     g.chooserVal = g.chooser->GetVal();
 

@@ -29,8 +29,6 @@
 namespace {
 
 const int kWidth = 320, kHeight = 200;
-const int kButtonX = 100, kButtonW = 120, kButtonH = 28;
-const int kButtonY[] = {40, 84, 128};
 const char* const kCaptions[] = {"Hello", "Theme", "Quit"};
 const int kHello = 0, kTheme = 1, kQuit = 2, kButtons = 3;
 const char* const kThemes[] = {"default.theme", "light.theme", "dark.theme"};
@@ -47,12 +45,13 @@ const char kHelp[] =
     "                     looks built into the library)\n"
     "  --screenshot FILE  save the screen as a BMP file at the end\n";
 
-// The events a user could make: the pointer onto a button and a click on it.
-void PushClick(int button)
+// The events a user could make: the pointer onto the middle of a button,
+// where the layout put it, and a click on it.
+void PushClick(const CUIObject* button)
 {
     SDL_Event e;
     memset(&e, 0, sizeof e);
-    Uint16 x = (Uint16)(kButtonX + kButtonW / 2), y = (Uint16)(kButtonY[button] + kButtonH / 2);
+    Uint16 x = (Uint16)(button->x + button->w / 2), y = (Uint16)(button->y + button->h / 2);
     e.type = SDL_MOUSEMOTION;
     e.motion.x = x;
     e.motion.y = y;
@@ -80,12 +79,12 @@ void PushKey(SDLKey sym)
 }
 
 // Hello, then Tab to "Theme" and Return (a click by keyboard), then Quit.
-void PushScript()
+void PushScript(CUINormalButton* const* buttons)
 {
-    PushClick(kHello);
+    PushClick(buttons[kHello]);
     PushKey(SDLK_TAB);
     PushKey(SDLK_RETURN);
-    PushClick(kQuit);
+    PushClick(buttons[kQuit]);
     SDL_Event quit;
     memset(&quit, 0, sizeof quit);
     quit.type = SDL_QUIT;
@@ -190,14 +189,20 @@ int main(int argc, char** argv)
     }
     theme.background = background;
 
-    // 2. The widgets and the screen that holds them.
+    // 2. The widgets and the screen that holds them, and the layout that
+    //    places them: a column of buttons in the middle of the screen, each
+    //    at least 120 x 28 (more if its caption in this font asks for it).
     CUINormalButton* buttons[kButtons];
     CUIScreen screen(kButtons);
+    CUILayout column(LAYOUT_COLUMN, 16);
     for (int i = 0; i < kButtons; ++i) {
-        buttons[i] = new CUINormalButton(kButtonX, kButtonY[i], kButtonW, kButtonH, &theme, &font,
-                                         kCaptions[i], true);
+        buttons[i] = new CUINormalButton(0, 0, 0, 0, &theme, &font, kCaptions[i], true);
         screen.widgets[i] = buttons[i];
+        column.Add(buttons[i]).Min(120, 28);
     }
+    CUILayout page(LAYOUT_COLUMN);
+    page.Add(&column).Align(LAYOUT_CENTER, LAYOUT_CENTER).Stretch(1, 1);
+    page.Place(0, 0, kWidth, kHeight);
 
     // 3. Draw everything once; widget 0 has the focus.
     theme.DrawBackground(display, 0);
@@ -206,7 +211,7 @@ int main(int argc, char** argv)
 
     // 4. The event loop.
     if (headless)
-        PushScript();
+        PushScript(buttons);
     bool running = true;
     SDL_Event event;
     while (running && SDL_WaitEvent(&event)) {

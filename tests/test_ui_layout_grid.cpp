@@ -30,19 +30,22 @@ std::string Str(const SDL_Rect& r)
            ", " + std::to_string(r.h) + ")";
 }
 
-// A space cell: its size, stretch, alignment and minimum.
+// A space cell: its size, stretch, alignment, minimum and maximum.
 struct Space {
     int w, h;
     int sx, sy;
     int ax, ay;
     int minW, minH;
+    int maxW, maxH;
 };
 
 Space S(int w, int h, int sx = 0, int sy = 0, int ax = LAYOUT_FILL, int ay = LAYOUT_FILL,
-        int minW = 0, int minH = 0)
+        int minW = 0, int minH = 0, int maxW = 0, int maxH = 0)
 {
-    return Space{w, h, sx, sy, ax, ay, minW, minH};
+    return Space{w, h, sx, sy, ax, ay, minW, minH, maxW, maxH};
 }
+
+const int F = LAYOUT_FILL;
 
 struct Case {
     const char* name;
@@ -110,12 +113,38 @@ TEST(Layout, SpacesAgainstHandWorkedRectangles)
         {"minimum size that does not fit", LAYOUT_COLUMN, 0, 0, 1,
          {S(10, 6, 0, 0, LAYOUT_FILL, LAYOUT_FILL, 0, 40)}, {0, 0, 20, 30},
          {{0, 0, 20, 30}}, 0, 0, 10, 0, 10},
+        {"column: a stretched cell stops at its largest, the rest stays below", LAYOUT_COLUMN,
+         4, 2, 1, {S(20, 10), S(20, 10, 0, 1, F, F, 0, 0, 0, 14), S(20, 10)}, {0, 0, 100, 50},
+         {{2, 2, 96, 10}, {2, 16, 96, 14}, {2, 34, 96, 10}}, -1, 0, 0, 0, 0},
+        {"row: what a capped cell cannot take goes to the other", LAYOUT_ROW, 0, 0, 1,
+         {S(10, 5, 1, 0, F, F, 0, 0, 20, 0), S(10, 5, 1, 0)}, {0, 0, 100, 8},
+         {{0, 0, 20, 8}, {20, 0, 80, 8}}, -1, 0, 0, 0, 0},
+        {"row: every cell capped, the rest left at the right", LAYOUT_ROW, 2, 0, 1,
+         {S(10, 5, 1, 0, F, F, 0, 0, 20, 0), S(10, 5, 3, 0, F, F, 0, 0, 15, 0)}, {0, 0, 100, 8},
+         {{0, 0, 20, 8}, {22, 0, 15, 8}}, -1, 0, 0, 0, 0},
+        {"column: past its largest a filling cell keeps to the start, an aligned one is cut "
+         "to it", LAYOUT_COLUMN, 0, 0, 1,
+         {S(10, 6, 0, 0, F, F, 0, 0, 30, 0), S(40, 6, 0, 0, LAYOUT_END, F, 0, 0, 30, 4)},
+         {0, 0, 50, 20},
+         {{0, 0, 30, 6}, {20, 6, 30, 4}}, -1, 0, 0, 0, 0},
+        {"a minimum above the maximum wins", LAYOUT_COLUMN, 0, 0, 1,
+         {S(10, 6, 0, 0, F, F, 40, 0, 20, 0)}, {0, 0, 50, 6},
+         {{0, 0, 40, 6}}, -1, 0, 0, 0, 0},
+        {"grid: a column takes the largest of its cells' maximums", LAYOUT_GRID, 0, 0, 2,
+         {S(10, 5, 1, 0, F, F, 0, 0, 15, 0), S(10, 5, 1, 0), S(10, 5, 0, 0, F, F, 0, 0, 25, 0),
+          S(10, 5)},
+         {0, 0, 100, 10},
+         {{0, 0, 15, 5}, {25, 0, 75, 5}, {0, 5, 25, 5}, {25, 5, 75, 5}}, -1, 0, 0, 0, 0},
+        {"a maximum lowers what a cell asks for", LAYOUT_ROW, 0, 0, 1,
+         {S(40, 6, 0, 0, F, F, 0, 0, 30, 0)}, {0, 0, 30, 6},
+         {{0, 0, 30, 6}}, -1, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CUILayout l(c.kind, c.gap, c.margin, c.columns);
         for (const Space& s : c.spaces)
-            l.AddSpace(s.w, s.h).Stretch(s.sx, s.sy).Align(s.ax, s.ay).Min(s.minW, s.minH);
+            l.AddSpace(s.w, s.h).Stretch(s.sx, s.sy).Align(s.ax, s.ay).Min(s.minW, s.minH)
+                .Max(s.maxW, s.maxH);
         const QEL_LayoutFit fit = l.Place(c.place.x, c.place.y, c.place.w, c.place.h);
         ASSERT_EQ((int)c.cells.size(), l.nbCells);
         for (int i = 0; i < l.nbCells; ++i)

@@ -145,6 +145,10 @@ QEL_Size QEL_NaturalSize(CUIRadioGroup* g)
 
 QEL_Size QEL_NaturalSize(CUILabel* l)
 {
+    if (l->wrap && l->font && l->text) {
+        const int w = WidestWord(l->font, l->text) + 4;
+        return Size(w, QEL_HeightForWidth(l, w));
+    }
     const QEL_Size t = QEL_TextSize(l->font, l->text);
     const int line = LineOf(l->font);
     int h = t.h;
@@ -176,6 +180,93 @@ QEL_Size QEL_NaturalSize(CUITabPages* t)
     }
     const int n = t->nbPages > 0 ? t->nbPages : 1;
     return Size(n * (widest + 8), LineOf(t->font) + 6);
+}
+
+QEL_Size QEL_NaturalSize(CUIFileChooser* c)
+{
+    // The name field is a text edit between the arrows, each as wide as
+    // the chooser is tall.
+    QEL_Sprite* font = c->nameWidget ? c->nameWidget->font : 0;
+    const int h = LineOf(font) + 4;
+    return Size(2 * h + WidestOf(font, &c->names) + 4, h);
+}
+
+namespace {
+
+// A frame's size, twice it with doubleSize, and the 2-pixel frame around.
+QEL_Size PictureSize(QEL_Sprite* sprite, int frame, bool doubleSize)
+{
+    SDL_Surface* s = sprite && frame >= 0 && frame < sprite->GetNbFrames()
+                         ? sprite->GetFrameSurface(frame) : 0;
+    const int zoom = doubleSize ? 2 : 1;
+    return s ? Size(s->w * zoom + 4, s->h * zoom + 4) : Size(4, 4);
+}
+
+} // namespace
+
+QEL_Size QEL_NaturalSize(CUIGfxButton* b)
+{
+    return PictureSize(b->sprite, b->frame, b->doubleSize);
+}
+
+QEL_Size QEL_NaturalSize(CUIMultiGfxButton* b)
+{
+    QEL_Size s = Size(4, 4);
+    for (int i = 0; b->sprite && i < b->sprite->GetNbFrames(); ++i) {
+        const QEL_Size f = PictureSize(b->sprite, i, b->doubleSize);
+        s.w = f.w > s.w ? f.w : s.w;
+        s.h = f.h > s.h ? f.h : s.h;
+    }
+    return s;
+}
+
+QEL_Size QEL_NaturalSize(CUIGenericIntBar* b, QEL_Sprite* font)
+{
+    // Square arrows, a line and its frame across, a track of 4 lines.
+    const int line = LineOf(font), side = line + 4;
+    const int along = 2 * side + 4 * line;
+    return b->vertical ? Size(side, along) : Size(along, side);
+}
+
+QEL_Size QEL_NaturalSize(CUIProgressBar* b, QEL_Sprite* font)
+{
+    const int line = LineOf(font);
+    return b->vertical ? Size(line, 8 * line) : Size(8 * line, line);
+}
+
+QEL_Size QEL_NaturalSize(CUISignButton*, QEL_Sprite* font)
+{
+    const int side = LineOf(font) + 4;
+    return Size(side, side);
+}
+
+int QEL_HeightForWidth(CUIObject*, int)
+{
+    return -1;
+}
+
+int QEL_HeightForWidth(CUILabel* l, int w)
+{
+    // As the label draws: lines broken at its width less the margins.
+    if (!l->wrap)
+        return -1;
+    const int lines = QEL_WrapText(l->font, l->text, w - 4 > 0 ? w - 4 : 0, 0, 0);
+    const int lineH = l->lineHeight > 0 ? l->lineHeight : LineOf(l->font);
+    return NotBelow0(lines * lineH);
+}
+
+void QEL_PlaceTabPages(CUITabPages* t, int x, int y, int w, int h)
+{
+    if (!t)
+        return;
+    w = NotBelow0(w);
+    h = NotBelow0(h);
+    const int row = QEL_NaturalSize(t).h < h ? QEL_NaturalSize(t).h : h;
+    SetRect(t, x, y, w, row);
+    t->pageX = x;
+    t->pageY = qel_ui::SatInt((long long)y + row);
+    t->pageW = w;
+    t->pageH = h - row;
 }
 
 QEL_Size QEL_NaturalSize(CUITextBox* b, int lines)

@@ -13,7 +13,7 @@
 // Sizes of the gallery's widgets, all from the font's line height.
 struct DemoMetrics {
     int line;       // the font's line height
-    int control;    // height of a bar, a chooser, an arrow button: line + 5
+    int control;    // height of the theme button: line + 5
     int row;        // list rows: line + 2
     int scrollBar;  // lists' and text boxes' scroll bars: line + 1, 12 at least
     int gap;        // between neighbours: a quarter line, 2 at least (focus frames stay apart)

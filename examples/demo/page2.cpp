@@ -68,17 +68,6 @@ const int kLabelParts[] = {DemoSecondPage::SLOT_TITLE,       DemoSecondPage::SLO
                            DemoSecondPage::SLOT_LANGUAGE_LABEL, DemoSecondPage::SLOT_NOTE,
                            DemoSecondPage::SLOT_LOG_LABEL,   DemoSecondPage::SLOT_NOTES_LABEL};
 
-// Lines the note holds at most.
-const int kNoteLinesMax = 4;
-
-// The lines of a wrapping label's text at its width (less its margins); more
-// than kNoteLinesMax when it needs more.
-int WrappedLines(CUILabel* l, int width)
-{
-    QEL_TextLine lines[kNoteLinesMax];
-    return QEL_WrapText(l->font, l->text, width - 4, lines, kNoteLinesMax);
-}
-
 } // namespace
 
 DemoSecondPage::DemoSecondPage(const DemoMetrics& m, CUITheme* t, QEL_Sprite* f, int screenW,
@@ -160,14 +149,14 @@ void DemoSecondPage::Arrange(const DemoMetrics& m, int screenW, int screenH)
     grid.Add(hints).Align(LAYOUT_START, LAYOUT_CENTER);
     grid.Add(&workRow);
     grid.AddSpace(0, 0);
-    grid.Add(progress, QEL_Size{8 * m.line, m.line});
+    grid.Add(progress, work->font);
     CUILayout row(LAYOUT_ROW, 2 * m.gap);
     row.Add(&grid);
     row.AddSpace(0, 0).Stretch(1, 0);
-    row.Add(progressUp, QEL_Size{m.control, 6 * m.line});
+    row.Add(progressUp, work->font);
     CUILayout choices(LAYOUT_COLUMN, 2 * m.gap, m.margin);
     choices.Add(&row).Stretch(0, 1);
-    QEL_LayoutCell& note = choices.Add(labels_[4], QEL_Size{0, m.line + 4});
+    choices.Add(labels_[4]);  // wraps: as many lines as the page's width needs
 
     CUILayout texts(LAYOUT_GRID, m.gap, m.margin, 2);
     texts.Add(labels_[5]);
@@ -177,28 +166,12 @@ void DemoSecondPage::Arrange(const DemoMetrics& m, int screenW, int screenH)
     texts.Add(log, 10).Stretch(3, 1).Min(12 * m.line, 0).Align(LAYOUT_FILL, LAYOUT_START);
     texts.Add(notes, 10).Stretch(2, 1).Min(12 * m.line, 0).Align(LAYOUT_FILL, LAYOUT_START);
 
-    // The area of the pages asks for the larger of the two.
-    const QEL_Size a = choices.Natural(), b = texts.Natural();
+    // The tab row, and under it the area of the pages, each laid out there.
+    CUILayout* const pages[2] = {&choices, &texts};
     CUILayout body(LAYOUT_COLUMN, 0);
-    body.Add(tabs).Align(LAYOUT_FILL, LAYOUT_START);
-    QEL_LayoutCell& area = body.AddSpace(a.w > b.w ? a.w : b.w, a.h > b.h ? a.h : b.h)
-                               .Stretch(1, 1);
+    body.AddTabs(tabs, pages, 2).Stretch(1, 1);
     DemoFrame frame(m, labels_[0], &body, labels_[1], kWideKeys, kNarrowKeys, screenW);
-    QEL_LayoutFit fits = frame.Place(screenW, screenH);
-    const SDL_Rect& r = area.cell;
-    tabs->pageX = r.x;
-    tabs->pageY = r.y;
-    tabs->pageW = r.w;
-    tabs->pageH = r.h;
-    // The note wraps: as many lines as the page's width needs, then again.
-    QEL_LayoutFit inChoices = choices.Place(r.x, r.y, r.w, r.h);
-    note.natural.h = WrappedLines(labels_[4], note.content.w) * m.line + 4;
-    inChoices = choices.Place(r.x, r.y, r.w, r.h);
-    QEL_LayoutFit inTexts = texts.Place(r.x, r.y, r.w, r.h);
-    const QEL_LayoutFit& first = !fits.fits ? fits : !inChoices.fits ? inChoices : inTexts;
-    fit = DemoFitProblem(first, parts_, kSlotNames, SLOT_COUNT);
-    if (fit.empty() && WrappedLines(labels_[4], note.content.w) > kNoteLinesMax)
-        fit = "the note needs more than 4 lines";
+    fit = DemoFitProblem(frame.Place(screenW, screenH), parts_, kSlotNames, SLOT_COUNT);
 
     // The slots: the frame's order, each tabbed page's widgets together.
     CUIObject** s = screen->widgets;

@@ -13,7 +13,9 @@
 ///     QEL_Size ..................... a width and a height
 ///     QEL_TextSize ................. the widest line of a text and its lines' height
 ///     QEL_NaturalSize .............. the size a widget's content asks for
+///     QEL_HeightForWidth ........... the height of a wrapping label at a width
 ///     QEL_PlaceWidget .............. a widget moved to a rectangle, its parts with it
+///     QEL_PlaceTabPages ............ the tab row and the page area under it
 ///   [SECTION] Layout
 ///     LAYOUT_ROW, LAYOUT_COLUMN,
 ///     LAYOUT_GRID .................. how a layout lines up its cells
@@ -75,8 +77,9 @@ struct QEL_Size {
 QEL_Size QEL_TextSize(QEL_Sprite* font, const char* text);
 
 /// The size a widget's content asks for: what it shows in its font, with the
-/// frame and padding it draws around it. Widgets whose content has no size of
-/// its own (pictures, bars, your own widgets) ask for the size they have.
+/// frame and padding it draws around it. Widgets that show no text are sized
+/// from a font given (bars, arrow buttons); your own widgets ask for the
+/// size they have.
 /// All of them use the widget's own font and texts as they are now. @{
 /// Its size as it is (w and h, 0 for negative ones).
 QEL_Size QEL_NaturalSize(CUIObject* widget);
@@ -91,6 +94,9 @@ QEL_Size QEL_NaturalSize(CUIBoolChooser* chooser);
 /// column, or side by side in a row (each as wide as the widest, 8 apart).
 QEL_Size QEL_NaturalSize(CUIRadioGroup* group);
 /// Its lines (at '\n'; lineHeight apart when set) and the 2-pixel margins.
+/// A wrapping label asks for its longest word (and its lines at that
+/// width); in a layout it takes the height of its lines at the width it
+/// gets (QEL_HeightForWidth).
 QEL_Size QEL_NaturalSize(CUILabel* label);
 /// Its text and the insertion underscore inside the frame (2 pixels in);
 /// a text edit usually stretches as well.
@@ -99,8 +105,8 @@ QEL_Size QEL_NaturalSize(CUITextEdit* edit);
 /// as the box is tall), one line tall with 2 pixels above and below.
 QEL_Size QEL_NaturalSize(CUIDropDownList* dropDown);
 /// The tab row: as many tabs as pages, each as wide as the widest caption
-/// and 8 pixels more, one line tall and 6 more. The page area is the
-/// program's: place it from a cell of its own (QEL_LayoutCell::content).
+/// and 8 pixels more, one line tall and 6 more. CUILayout::AddTabs adds
+/// the page area under it and lays the pages out there.
 QEL_Size QEL_NaturalSize(CUITabPages* tabs);
 /// lines lines of text (at least 1) inside the frame, and the scroll bar;
 /// as wide as the longest word of its text, since it wraps the rest.
@@ -109,6 +115,32 @@ QEL_Size QEL_NaturalSize(CUITextBox* box, int lines);
 /// list as wide as its widest string, any other list as its width now.
 QEL_Size QEL_NaturalSize(CUIGenericList* list, int rows);
 QEL_Size QEL_NaturalSize(CUIStringList* list, int rows);
+/// A line of its name field's font and the field's frame (line + 4, as a
+/// text edit), square arrows at the ends and between them the widest name
+/// listed, 2 pixels in and 2 more.
+QEL_Size QEL_NaturalSize(CUIFileChooser* chooser);
+/// The picture (its frame, or the largest of the frames of a button that
+/// steps through them; at twice its size with doubleSize) and 2 pixels
+/// around it for the frame.
+QEL_Size QEL_NaturalSize(CUIGfxButton* button);
+QEL_Size QEL_NaturalSize(CUIMultiGfxButton* button);
+/// Widgets that show no text, sized from the line height of the font of
+/// the widgets around them (CUILayout::Add(widget, font)): an integer bar
+/// a line and its frame across (line + 4), square arrows at the ends and a
+/// track of 4 lines between them; a progress bar a line across and 8 along;
+/// an arrow button a square of a line and its frame.
+QEL_Size QEL_NaturalSize(CUIGenericIntBar* bar, QEL_Sprite* font);
+QEL_Size QEL_NaturalSize(CUIProgressBar* bar, QEL_Sprite* font);
+QEL_Size QEL_NaturalSize(CUISignButton* button, QEL_Sprite* font);
+/// @}
+
+/// The height the widget needs at the width w, for a widget whose lines
+/// follow its width; -1 for every other (it needs its natural height). @{
+int QEL_HeightForWidth(CUIObject* widget, int w);
+/// A wrapping label: its lines broken at w less the 2-pixel margins
+/// (QEL_WrapText), a line height (lineHeight when set) each; -1 when it
+/// does not wrap. A text box scrolls its lines: it asks for the lines given.
+int QEL_HeightForWidth(CUILabel* label, int w);
 /// @}
 
 /// Moves the widget to (x, y, w, h): sets the rectangle (sizes below 0 as 0)
@@ -134,6 +166,12 @@ void QEL_PlaceWidget(CUITextBox* box, int x, int y, int w, int h);
 void QEL_PlaceWidget(CUIDropDownList* dropDown, int x, int y, int w, int h);
 /// @}
 
+/// Tabbed pages on (x, y, w, h): the tab row across the top, as tall as it
+/// asks for (QEL_NaturalSize, at most h), and the page area (pageX, pageY,
+/// pageW, pageH) the rest below it. CUILayout::AddTabs places them so and
+/// lays out each page on the area.
+void QEL_PlaceTabPages(CUITabPages* tabs, int x, int y, int w, int h);
+
 // ---------------------------------------------------------------------------
 // [SECTION] Layout
 // ---------------------------------------------------------------------------
@@ -154,7 +192,9 @@ const int LAYOUT_END = 3;     ///< its own size, at the right or the bottom
 class CUILayout;
 
 /// One cell: a widget, a nested layout or an empty space, the size it asks
-/// for and how it takes more. Its size is `natural`, raised to `minimum`.
+/// for and how it takes more. Its size is `natural` (for a widget with
+/// heightFor, the height at the width it gets), cut to `maximum` and raised
+/// to `minimum`.
 /// Setters return the cell, so that they chain: Add(&ok).Min(72, 0).Align(...).
 struct QEL_LayoutCell {
     CUIObject* widget;  ///< placed in the cell (null: none)
@@ -168,6 +208,19 @@ struct QEL_LayoutCell {
     int stretchY;       ///< share of the height left over (the cell's row's); 0: none
     int alignX;         ///< LAYOUT_* across: where a widget narrower than the cell goes
     int alignY;         ///< LAYOUT_* down: where a widget lower than the cell goes
+    /// The content is never larger than this across or down (0: no limit);
+    /// a cell that fills keeps to the start of its track, and a row or a
+    /// column whose cells all have a limit takes no more of the space left
+    /// than its largest: the rest goes to the other stretching ones, or
+    /// stays at the end.
+    QEL_Size maximum;
+    /// The height the widget needs at a width (CUILayout::Add chooses
+    /// QEL_HeightForWidth for its class); null or -1: natural.h.
+    int (*heightFor)(CUIObject* widget, int w);
+    /// The layouts of tabbed pages, laid out on the page area of the cell's
+    /// CUITabPages (set by CUILayout::AddTabs); not owned.
+    CUILayout* const* pages;
+    int nbPages;        ///< layouts at pages
     /// Where the last Place put the cell (x, y, w, h), and the content in it. @{
     SDL_Rect cell;
     SDL_Rect content;
@@ -177,6 +230,8 @@ struct QEL_LayoutCell {
     QEL_LayoutCell& Stretch(int x, int y);
     /// The smallest size the cell takes.
     QEL_LayoutCell& Min(int w, int h);
+    /// The largest size the content takes; 0 or less: no limit that way.
+    QEL_LayoutCell& Max(int w, int h);
     /// Where the content goes in the cell across and down (LAYOUT_FILL ... LAYOUT_END).
     QEL_LayoutCell& Align(int x, int y);
 };
@@ -234,7 +289,7 @@ public:
     template <class W>
     QEL_LayoutCell& Add(W* widget)
     {
-        return Add(widget, QEL_NaturalSize(widget), &PlaceAs<W>);
+        return WithHeight<W>(Add(widget, QEL_NaturalSize(widget), &PlaceAs<W>));
     }
     /// Adds a cell for a text box showing lines lines, or a list showing rows rows.
     template <class W>
@@ -242,6 +297,19 @@ public:
     {
         return Add(widget, QEL_NaturalSize(widget, linesOrRows), &PlaceAs<W>);
     }
+    /// Adds a cell for a widget that shows no text (a bar, an arrow button),
+    /// asking for the size QEL_NaturalSize gives it from font's lines.
+    template <class W>
+    QEL_LayoutCell& Add(W* widget, QEL_Sprite* font)
+    {
+        return Add(widget, QEL_NaturalSize(widget, font), &PlaceAs<W>);
+    }
+    /// Adds a cell for tabbed pages: the tab row at the top of the cell,
+    /// the page area below it (QEL_PlaceTabPages), and each of the count
+    /// layouts at pages (not copied: keep the array and the layouts alive)
+    /// laid out on that area. The cell asks for the tab row, and below it
+    /// the largest of the pages; a cut page counts as a cut cell.
+    QEL_LayoutCell& AddTabs(CUITabPages* tabs, CUILayout* const* pages, int count);
     /// Adds a cell laid out by inner (not copied: keep it alive), asking for
     /// its natural size.
     QEL_LayoutCell& Add(CUILayout* inner);
@@ -251,8 +319,10 @@ public:
     /// The size the cells ask for, with the gaps and margins.
     QEL_Size Natural();
     /// Works out every cell on the rectangle (x, y, w, h) (sizes below 0 as
-    /// 0) and places the widgets, nested layouts included. Returns what
-    /// did not fit.
+    /// 0) and places the widgets, nested layouts included: the widths
+    /// first, then each cell's height at the width it got (a wrapping
+    /// label's lines), then the heights. Returns what did not fit, its
+    /// missingH counted at the width w.
     QEL_LayoutFit Place(int x, int y, int w, int h);
 
 private:
@@ -260,6 +330,18 @@ private:
     static void PlaceAs(CUIObject* widget, int x, int y, int w, int h)
     {
         QEL_PlaceWidget(static_cast<W*>(widget), x, y, w, h);
+    }
+    template <class W>
+    static int HeightAs(CUIObject* widget, int w)
+    {
+        return QEL_HeightForWidth(static_cast<W*>(widget), w);
+    }
+    template <class W>
+    static QEL_LayoutCell& WithHeight(QEL_LayoutCell& c)
+    {
+        if (c.widget)
+            c.heightFor = &HeightAs<W>;
+        return c;
     }
 };
 
