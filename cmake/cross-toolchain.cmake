@@ -36,6 +36,15 @@ set(CMAKE_C_COMPILER ${QEL_CROSS_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${QEL_CROSS_TRIPLE}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${QEL_CROSS_MULTIARCH})
 
+# QEL_CROSS_NO_DEBUG_INFO=1 in the environment (scripts/cross.sh sets it):
+# RelWithDebInfo builds leave out the debug information, which nothing in a
+# cross run reads and which costs a good part of the compile time. It reaches
+# the builds the tests make themselves through the same environment.
+if("$ENV{QEL_CROSS_NO_DEBUG_INFO}" STREQUAL "1")
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO_INIT "-O2 -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO_INIT "-O2 -DNDEBUG")
+endif()
+
 # The target's headers and libraries, never the host's: with a sysroot the
 # compiler looks for <SDL/SDL.h> under SYSROOT/usr/include, whose
 # SDL_config.h gives the target's byte order.

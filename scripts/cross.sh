@@ -143,7 +143,7 @@ fi
 flock -u 9
 
 export QEL_CROSS_TRIPLE=$triple QEL_CROSS_MULTIARCH=$multiarch QEL_CROSS_SYSROOT=$root
-export QEL_CROSS_PROCESSOR=$processor
+export QEL_CROSS_PROCESSOR=$processor QEL_CROSS_NO_DEBUG_INFO=1
 if [ -n "$qemu" ]; then
   # Programs of the target started by path (the tool, the demo, the
   # examples) run through qemu; the handler comes from qemu-user-binfmt's
@@ -166,11 +166,17 @@ if [ -n "$qemu" ]; then
 else
   # Run directly: the programs name the target root's own loader (the
   # toolchain file links them so), which finds the root's libraries through
-  # LD_LIBRARY_PATH; the host's 64-bit programs skip those of the wrong class.
+  # LD_LIBRARY_PATH: every directory of the root that holds some, those that
+  # libraries name by their run path included (pulseaudio/). The host's
+  # 64-bit programs skip the libraries of the wrong class.
   loader=$root/lib/ld-linux.so.2
   [ -e "$loader" ] || { say "no loader $loader in the target root"; exit 1; }
-  export QEL_CROSS_LOADER=$loader QEL_CROSS_EMULATOR=""
-  export LD_LIBRARY_PATH=$root/lib/$multiarch:$root/usr/lib/$multiarch${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+  libs=$(find "$root/lib/$multiarch" "$root/usr/lib/$multiarch" -name '*.so*' -printf '%h\n' |
+    sort -u | paste -sd:)
+  # The emulator is env, which only runs the program: without one CMake
+  # would not run the built programs of its build steps by path.
+  export QEL_CROSS_LOADER=$loader QEL_CROSS_EMULATOR=env
+  export LD_LIBRARY_PATH=$libs${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
   export QEL_TEST_TIME_SCALE=${QEL_TEST_TIME_SCALE:-1}
   runner="the kernel, directly"
 fi
@@ -194,7 +200,8 @@ quiet() {
     exit 1
   fi
 }
-# The benchmarks and fuzzers are not run on other machines: not built either.
+# The benchmarks and fuzzers are not run on other machines: not built either;
+# nor is debug information (QEL_CROSS_NO_DEBUG_INFO above).
 quiet cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/cross-toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQEL_BUILD_BENCH=OFF -DQEL_BUILD_FUZZ=OFF
 say "building with $triple-g++"
