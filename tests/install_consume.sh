@@ -62,6 +62,10 @@ fail() { echo "install and consume: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 libdir=$(dirname "$(find "$prefix" -name 'libqel.so' | head -n 1)")
+# CMake takes the root's path off the run paths of what it builds (the root
+# is / on the target, and to qemu -L): run directly, the installed library is
+# found through LD_LIBRARY_PATH instead.
+[ -z "${target_libs:-}" ] || export LD_LIBRARY_PATH=$target_libs:$libdir
 
 # The shared library carries its major version in its SONAME.
 soname=$("$objdump" -p "$libdir/libqel.so" | awk '/SONAME/ {print $2}')
