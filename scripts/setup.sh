@@ -9,7 +9,8 @@
 #                               and the API reference
 #   scripts/setup.sh docs       also the API reference (Doxygen)
 #   scripts/setup.sh cross-ARCH also the cross compiler for ARCH (s390x,
-#                               armhf, arm64, mipsel) and qemu-user to run it
+#                               armhf, arm64, mipsel, armel, mips64el, ppc64el,
+#                               i386) and, but for i386, qemu-user to run it
 # While another apt-get or dpkg holds the package manager's lock (a freshly
 # booted machine running its automatic updates does), it waits for it, up to
 # QEL_SETUP_LOCK_WAIT seconds (default 300), saying so. Run neither as root
@@ -31,7 +32,9 @@ packages=(
   libpng-dev               # the demo writes its screenshots as PNG
   groff-base               # the test that renders the manual pages
 )
-profiles=(build demo bench ci docs cross-s390x cross-armhf cross-arm64 cross-mipsel)
+profiles=(build demo bench ci docs cross-s390x cross-armhf cross-arm64 cross-mipsel cross-armel
+          cross-mips64el cross-ppc64el cross-i386)
+qemu=(qemu-user qemu-user-binfmt)
 for profile in "$@"; do
   case "$profile" in
     build) packages=("${build[@]}") ;;
@@ -39,10 +42,16 @@ for profile in "$@"; do
     bench) packages+=(libbenchmark-dev libsdl-gfx1.2-dev libguichan-dev) ;;
     ci) packages+=(clang libclang-rt-14-dev libsdl2-2.0-0 valgrind libbenchmark-dev libsdl-gfx1.2-dev libguichan-dev doxygen) ;;
     docs) packages+=(doxygen) ;;
-    cross-s390x) packages+=(g++-s390x-linux-gnu qemu-user qemu-user-binfmt) ;;
-    cross-armhf) packages+=(g++-arm-linux-gnueabihf qemu-user qemu-user-binfmt) ;;
-    cross-arm64) packages+=(g++-aarch64-linux-gnu qemu-user qemu-user-binfmt) ;;
-    cross-mipsel) packages+=(g++-mipsel-linux-gnu qemu-user qemu-user-binfmt) ;;
+    cross-s390x) packages+=(g++-s390x-linux-gnu "${qemu[@]}") ;;
+    cross-armhf) packages+=(g++-arm-linux-gnueabihf "${qemu[@]}") ;;
+    cross-arm64) packages+=(g++-aarch64-linux-gnu "${qemu[@]}") ;;
+    cross-mipsel) packages+=(g++-mipsel-linux-gnu "${qemu[@]}") ;;
+    cross-armel) packages+=(g++-arm-linux-gnueabi "${qemu[@]}") ;;
+    cross-mips64el) packages+=(g++-mips64el-linux-gnuabi64 "${qemu[@]}") ;;
+    cross-ppc64el) packages+=(g++-powerpc64le-linux-gnu "${qemu[@]}") ;;
+    # The kernel runs i386 programs itself: no qemu. The compiler is an amd64
+    # package; nothing of the i386 architecture is installed on the host.
+    cross-i386) packages+=(g++-i686-linux-gnu) ;;
     *) echo "setup: unknown profile '$profile' (known: ${profiles[*]})" >&2; exit 2 ;;
   esac
 done

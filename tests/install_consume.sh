@@ -34,11 +34,19 @@ if [ -n "$toolchain" ]; then
   root=$QEL_CROSS_SYSROOT
   mkdir -p "$root/tmp"
   work=$(mktemp -d "$root/tmp/qel-install.XXXXXX")
-  linkpath="$root/usr/lib/$QEL_CROSS_TRIPLE:$root/lib/$QEL_CROSS_TRIPLE"
+  # The root's library directories (i386-linux-gnu for i686-linux-gnu).
+  multiarch=${QEL_CROSS_MULTIARCH:-$QEL_CROSS_TRIPLE}
+  linkpath="$root/usr/lib/$multiarch:$root/lib/$multiarch"
   cxx=("$QEL_CROSS_TRIPLE-g++" --sysroot="$root" -Wl,-rpath-link,"$linkpath")
+  # Run directly (i386): the programs name the root's loader, which finds
+  # the root's libraries through the LD_LIBRARY_PATH scripts/cross.sh set.
+  if [ -n "${QEL_CROSS_LOADER:-}" ]; then
+    cxx+=(-Wl,--dynamic-linker="$QEL_CROSS_LOADER")
+    target_libs=${LD_LIBRARY_PATH:-}
+  fi
   objdump=$QEL_CROSS_TRIPLE-objdump
   cmake_cross=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
-  export PKG_CONFIG_LIBDIR="$root/usr/lib/$QEL_CROSS_TRIPLE/pkgconfig:$root/usr/share/pkgconfig"
+  export PKG_CONFIG_LIBDIR="$root/usr/lib/$multiarch/pkgconfig:$root/usr/share/pkgconfig"
   export PKG_CONFIG_SYSROOT_DIR=$root
 else
   work=$(mktemp -d)
@@ -49,10 +57,15 @@ fi
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 unset LD_LIBRARY_PATH
+[ -z "${target_libs:-}" ] || export LD_LIBRARY_PATH=$target_libs
 fail() { echo "install and consume: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 libdir=$(dirname "$(find "$prefix" -name 'libqel.so' | head -n 1)")
+# CMake takes the root's path off the run paths of what it builds (the root
+# is / on the target, and to qemu -L): run directly, the installed library is
+# found through LD_LIBRARY_PATH instead.
+[ -z "${target_libs:-}" ] || export LD_LIBRARY_PATH=$target_libs:$libdir
 
 # The shared library carries its major version in its SONAME.
 soname=$("$objdump" -p "$libdir/libqel.so" | awk '/SONAME/ {print $2}')

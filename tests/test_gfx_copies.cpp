@@ -9,6 +9,8 @@
 
 #include "qeltest_files.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -201,9 +203,88 @@ std::string GlyphFile(std::vector<int>* widths)
     return SpriteFile(blocks);
 }
 
+// SDL_BlitSurface of a colour-keyed, opaque surface onto one of its own
+// layout (and palette), pixel by pixel: the same clipping, every pixel but
+// the key's copied through its colour and alpha (as SDL's keyed blits do,
+// which drop the bits outside the masks).
+void KeyedBlitByPixel(SDL_Surface* src, const SDL_Rect* from, SDL_Surface* dst, int x, int y)
+{
+    int sx = 0, sy = 0, w = src->w, h = src->h;
+    if (from) {
+        sx = from->x;
+        sy = from->y;
+        w = from->w;
+        h = from->h;
+    }
+    if (sx < 0) {
+        w += sx;
+        x -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        y -= sy;
+        sy = 0;
+    }
+    w = std::min(w, src->w - sx);
+    h = std::min(h, src->h - sy);
+    const SDL_Rect& c = dst->clip_rect;
+    if (x < c.x) {
+        w -= c.x - x;
+        sx += c.x - x;
+        x = c.x;
+    }
+    if (y < c.y) {
+        h -= c.y - y;
+        sy += c.y - y;
+        y = c.y;
+    }
+    w = std::min(w, c.x + c.w - x);
+    h = std::min(h, c.y + c.h - y);
+    const bool paletted = src->format->palette != NULL;
+    const Uint32 rgb = ~src->format->Amask;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const Uint32 v = RawPixel(src, sx + i, sy + j);
+            if ((v & rgb) == (src->format->colorkey & rgb))
+                continue;
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(v, src->format, &r, &g, &b, &a);
+            RawSetPixel(dst, x + i, y + j, paletted ? v : SDL_MapRGBA(dst->format, r, g, b, a));
+        }
+}
+
+// Whether SDL's own keyed blit can be the reference for rows of any width
+// on this machine and layout: on ppc64el, SDL 1.2 shuffles the pixels of
+// 32-bit keyed rows 16 pixels or wider. Checked against the per-pixel copy,
+// which must agree with SDL on narrow rows (or the copy itself is wrong).
+bool SdlKeyedBlitIsRightOnWideRows(Fmt f)
+{
+    SurfacePtr src = MakeSurface(f, 40, 2);
+    FillRawBits(src.get());
+    SDL_SetColorKey(src.get(), SDL_SRCCOLORKEY, RawPixel(src.get(), 3, 1));
+    SDL_SetAlpha(src.get(), 0, 0);
+    bool wideRight = true;
+    for (int w = 8; w <= 40; w += 32) {
+        Pair p(f);
+        SurfacePtr byPixel = CopySurface(p.ours.get());
+        SDL_Rect from = {0, 0, (Uint16)w, 2}, to = {1, 1, 0, 0};
+        SDL_BlitSurface(src.get(), &from, p.sdl.get(), &to);
+        KeyedBlitByPixel(src.get(), &from, byPixel.get(), 1, 1);
+        const int diffs = CountDiffs(p.sdl.get(), byPixel.get());
+        if (w < 16)
+            EXPECT_EQ(0, diffs) << "the per-pixel keyed copy differs from SDL's on narrow rows";
+        else
+            wideRight = diffs == 0;
+    }
+    return wideRight;
+}
+
 // Every frame drawn whole and cut, at places on and off the target, with
 // clipping rectangles: the pixels SDL's blit of the frame surface gives, and
-// the frame's flags as the display calls leave them.
+// the frame's flags as the display calls leave them. Where SDL's keyed blit
+// is wrong on wide rows, frames 16 pixels or wider are compared with the
+// per-pixel copy instead (narrower ones with SDL still).
 TEST_P(Copies, GlyphsAreSdlsBlits)
 {
     TempDir dir;
@@ -212,6 +293,18 @@ TEST_P(Copies, GlyphsAreSdlsBlits)
     SurfacePtr probe = MakeSurface(GetParam(), 1, 1);
     QEL_Sprite sprite;
     ASSERT_TRUE(sprite.Load("g.spr", probe->format));
+    // The library leaves keyed copies of layouts with an alpha channel to
+    // SDL: there its glyphs are SDL's result, right or wrong.
+    const bool leftToSdl = probe->format->Amask != 0;
+    const bool sdlRightOnWideRows = SdlKeyedBlitIsRightOnWideRows(GetParam());
+    const bool sdlRight = sdlRightOnWideRows || leftToSdl;
+    if (!sdlRightOnWideRows) {
+        std::printf("note: SDL's colour-keyed blit is wrong on rows of 16 pixels or more on this "
+                    "machine and layout; %s\n",
+                    leftToSdl ? "the library leaves this layout to SDL, so SDL is the reference"
+                              : "frames that wide are compared with a per-pixel copy");
+        std::fflush(stdout);
+    }
     struct Place {
         int x, y;
     };
@@ -236,7 +329,14 @@ TEST_P(Copies, GlyphsAreSdlsBlits)
                                                     part.h, f)
                             : sprite.Display(p.ours.get(), (short)at.x, (short)at.y, f);
                     EXPECT_EQ(sdl == 0, ours);
-                    EXPECT_EQ(0, CountDiffs(p.ours.get(), p.sdl.get()));
+                    if (sdlRight || widths[f] < 16) {
+                        EXPECT_EQ(0, CountDiffs(p.ours.get(), p.sdl.get()));
+                    } else {
+                        Pair ref(GetParam());
+                        ref.ApplyClip(c);
+                        KeyedBlitByPixel(frame, cut ? &part : NULL, ref.sdl.get(), at.x, at.y);
+                        EXPECT_EQ(0, CountDiffs(p.ours.get(), ref.sdl.get()));
+                    }
                     EXPECT_EQ(flags, frame->flags);
                 }
     // Translucent, then opaque again: the flags follow the calls as before.

@@ -19,6 +19,7 @@
 
 #include "qeltest_files.h"
 #include "qeltest_ui.h"
+#include "qeltest_watchdog.h"
 
 using namespace qeltest;
 
@@ -329,10 +330,10 @@ Snapshot TakeSnapshot()
 }
 
 // The tool under timeout(1), for runs that would hang on a FIFO were the
-// tool to open it.
+// tool to open it: 20 s of wall time, scaled as the watchdogs are.
 ToolRun RunToolGuarded(const std::string& args)
 {
-    return RunProgram("timeout", std::string("20 '") + QEL_TOOL + "' " + args);
+    return RunProgram("timeout", std::to_string((int)ScaledSeconds(20)) + " '" + QEL_TOOL + "' " + args);
 }
 
 // A command that writes one file, the target: OUT in args stands for it.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <float.h>
 #include <limits.h>
 #include <math.h>
 #include <ostream>
@@ -124,6 +125,51 @@ TEST(UtilVector, FloatScalarResults)
     point2D p = setPoint2D(1.5f, -2);
     EXPECT_EQ(1.5f, p.x);
     EXPECT_EQ(-2, p.y);
+}
+
+// Values whose results change when any step keeps more than float's
+// precision (x87's 80-bit registers, a fused multiply-add): each product,
+// sum, quotient and scaled cast must be rounded to float before the next
+// step uses it. p * p is 1 + 2^-11 + 2^-24 exactly, 1 + 2^-11 (= p2) in float.
+TEST(UtilVector, EveryStepIsRoundedToFloat)
+{
+    const float p = 1 + 1.0f / 4096, p2 = 1 + 1.0f / 2048, tiny = 1.0f / 4096;
+    const Mat columns = M(p, -p2, 0, 0, 0, 0, 0, 0, 0);
+    const Mat lines = M(p, 0, 0, -p2, 0, 0, 0, 0, 0);
+    const struct {
+        const char* what;
+        point3D got, want;
+    } vectors[] = {
+        {"cross", mulPoint3D(V(0, p, 1), V(0, p2, p)), V(0, 0, 0)},
+        {"vector times columns", mulPoint3D(V(p, 1, 0), columns.m), V(0, 0, 0)},
+        {"lines times vector", mulPoint3D(lines.m, V(p, 1, 0)), V(0, 0, 0)},
+    };
+    for (const auto& t : vectors)
+        EXPECT_TRUE(Same(t.want, t.got)) << t.what << ": got " << t.got << ", want " << t.want;
+
+    const struct {
+        const char* what;
+        float got, want;
+    } scalars[] = {
+        {"dot", scaPoint3D(V(p, 1, 0), V(p, -p2, 0)), 0},
+        // The tie of p * p + 2^-24 goes to the even p2.
+        {"squared length", sqaPoint3D(V(p, tiny, 0)), p2},
+        {"2-D dot", scaPoint2D(setPoint2D(p, 1), setPoint2D(p, -p2)), 0},
+    };
+    for (const auto& t : scalars)
+        EXPECT_TRUE(Same(t.want, t.got)) << t.what << ": got " << t.got << ", want " << t.want;
+
+    // (1 + 2^-23)(1 - 2^-23) is 1 - 2^-46, which is 1 in float.
+    EXPECT_TRUE(Same(Vi(1, 0, 0), setPoint3Di(V(1 + FLT_EPSILON, 0, 0), 1 - FLT_EPSILON)));
+
+    Mat c;
+    mulMatrix3(M(p, 1, 0, 0, 0, 0, 0, 0, 0).m, lines.m, c.m);
+    EXPECT_TRUE(SameMat(M(0, 0, 0, 0, 0, 0, 0, 0, 0), c)) << "product: " << c;
+    // Line 0 is (3, 5, 0): 5 times 1/3 in float is 1.66666675, where 5/3 is
+    // nearer 1.66666663.
+    Mat m = M(3, 0, 0, 5, 1, 0, 0, 0, 1), inv;
+    ASSERT_TRUE(invMatrix3(m.m, inv.m));
+    EXPECT_TRUE(SameMat(M(0.333333343f, 0, 0, -1.66666675f, 1, 0, 0, 0, 1), inv)) << "inverse: " << inv;
 }
 
 TEST(UtilVector, IntVectorResults)

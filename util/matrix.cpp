@@ -1,8 +1,16 @@
 // 3x3 float matrices. m[i] is column i; (m[0][i], m[1][i], m[2][i]) is line i.
+// Every float step is rounded to float, on x87 too (float_steps.h).
 #include <qel/util.h>
+
+#include "float_steps.h"
 
 #include <math.h>
 #include <string.h>
+
+using qel_util::FAdd;
+using qel_util::FDiv;
+using qel_util::FMul;
+using qel_util::FSub;
 
 void setMatrix3(float m[3][3], float a, float b, float c, float d, float e, float f, float g,
                 float h, float i)
@@ -37,7 +45,7 @@ void mulMatrix3(const float a[3][3], const float b[3][3], float c[3][3])
         for (int j = 0; j < 3; ++j) {
             float sum = 0;
             for (int k = 0; k < 3; ++k)
-                sum = sum + a[i][k] * b[k][j];
+                sum = FAdd(sum, FMul(a[i][k], b[k][j]));
             r[i][j] = sum;
         }
     }
@@ -63,10 +71,10 @@ bool Invert(float m[3][3], float inv[3][3])
                 swapFloat(&inv[c][k], &inv[c][i]);
             }
         }
-        float s = 1 / m[i][i];
+        float s = FDiv(1, m[i][i]);
         for (int c = 0; c < 3; ++c) {
-            m[c][i] = m[c][i] * s;
-            inv[c][i] = inv[c][i] * s;
+            m[c][i] = FMul(m[c][i], s);
+            inv[c][i] = FMul(inv[c][i], s);
         }
         m[i][i] = 1;
         for (int j = 0; j < 3; ++j) {
@@ -74,8 +82,8 @@ bool Invert(float m[3][3], float inv[3][3])
                 continue;
             float f = m[i][j];
             for (int c = 0; c < 3; ++c) {
-                m[c][j] = m[c][j] - m[c][i] * f;
-                inv[c][j] = inv[c][j] - inv[c][i] * f;
+                m[c][j] = FSub(m[c][j], FMul(m[c][i], f));
+                inv[c][j] = FSub(inv[c][j], FMul(inv[c][i], f));
             }
         }
     }
@@ -116,8 +124,7 @@ void sharpMatrix3(float m[3][3])
     float ab = scaPoint3D(a, b);
     float ac = scaPoint3D(a, c);
     float bc = scaPoint3D(b, c);
-    float e = fabsf(ab) + fabsf(ac);
-    e = e + fabsf(bc);
+    float e = FAdd(FAdd(fabsf(ab), fabsf(ac)), fabsf(bc));
     if (e > 1e-6) {
         c = mulPoint3D(a, b);
         a = mulPoint3D(b, c);

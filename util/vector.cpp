@@ -1,11 +1,20 @@
 // Float and int vectors. Every float result is rounded to float at each step
-// (sums of three terms add the first two, then the third).
+// (sums of three terms add the first two, then the third), on x87 too: the
+// steps are those of float_steps.h.
 #include <qel/util.h>
+
+#include "float_steps.h"
 
 #include <limits.h>
 #include <math.h>
 
 namespace {
+
+using qel_util::Fl;
+using qel_util::FAdd;
+using qel_util::FDiv;
+using qel_util::FMul;
+using qel_util::FSub;
 
 // A cast toward zero that stays defined for NaN and values past the int range.
 int TruncToInt(float v)
@@ -26,10 +35,9 @@ int Mul(int a, int b) { return (int)((unsigned)a * (unsigned)b); }
 
 float Dot3(float ax, float ay, float az, float bx, float by, float bz)
 {
-    float s = ax * bx;
-    s = s + ay * by;
-    s = s + az * bz;
-    return s;
+    float s = FMul(ax, bx);
+    s = FAdd(s, FMul(ay, by));
+    return FAdd(s, FMul(az, bz));
 }
 
 int Dot3i(int ax, int ay, int az, int bx, int by, int bz)
@@ -50,7 +58,7 @@ point3D setPoint3D(float x, float y, float z)
 
 point3D addPoint3D(point3D a, point3D b)
 {
-    return setPoint3D(a.x + b.x, a.y + b.y, a.z + b.z);
+    return setPoint3D(FAdd(a.x, b.x), FAdd(a.y, b.y), FAdd(a.z, b.z));
 }
 
 point3D addPoints3D(point3D a, point3D b, point3D c)
@@ -61,7 +69,7 @@ point3D addPoints3D(point3D a, point3D b, point3D c)
 
 point3D difPoint3D(point3D a, point3D b)
 {
-    return setPoint3D(a.x - b.x, a.y - b.y, a.z - b.z);
+    return setPoint3D(FSub(a.x, b.x), FSub(a.y, b.y), FSub(a.z, b.z));
 }
 
 float scaPoint3D(point3D a, point3D b)
@@ -76,12 +84,12 @@ float sqaPoint3D(point3D a)
 
 float lenPoint3D(point3D a)
 {
-    return (float)sqrt((double)sqaPoint3D(a));
+    return Fl((float)sqrt((double)sqaPoint3D(a)));
 }
 
 point3D mulPoint3D(point3D a, float s)
 {
-    return setPoint3D(a.x * s, a.y * s, a.z * s);
+    return setPoint3D(FMul(a.x, s), FMul(a.y, s), FMul(a.z, s));
 }
 
 point3D mulPoint3D(float s, point3D a)
@@ -91,12 +99,9 @@ point3D mulPoint3D(float s, point3D a)
 
 point3D mulPoint3D(point3D a, point3D b)
 {
-    float x = a.y * b.z;
-    x = x - a.z * b.y;
-    float y = a.z * b.x;
-    y = y - a.x * b.z;
-    float z = a.x * b.y;
-    z = z - a.y * b.x;
+    float x = FSub(FMul(a.y, b.z), FMul(a.z, b.y));
+    float y = FSub(FMul(a.z, b.x), FMul(a.x, b.z));
+    float z = FSub(FMul(a.x, b.y), FMul(a.y, b.x));
     return setPoint3D(x, y, z);
 }
 
@@ -117,7 +122,7 @@ point3D mulPoint3D(const float m[3][3], point3D a)
 point3D normPoint3D(point3D a)
 {
     float len = lenPoint3D(a);
-    return setPoint3D(a.x / len, a.y / len, a.z / len);
+    return setPoint3D(FDiv(a.x, len), FDiv(a.y, len), FDiv(a.z, len));
 }
 
 point2D setPoint2D(float x, float y)
@@ -130,8 +135,7 @@ point2D setPoint2D(float x, float y)
 
 float scaPoint2D(point2D a, point2D b)
 {
-    float s = a.x * b.x;
-    return s + a.y * b.y;
+    return FAdd(FMul(a.x, b.x), FMul(a.y, b.y));
 }
 
 point3Di setPoint3Di(point3D p)
@@ -141,7 +145,7 @@ point3Di setPoint3Di(point3D p)
 
 point3Di setPoint3Di(point3D p, float s)
 {
-    return setPoint3Di(TruncToInt(s * p.x), TruncToInt(s * p.y), TruncToInt(s * p.z));
+    return setPoint3Di(TruncToInt(FMul(s, p.x)), TruncToInt(FMul(s, p.y)), TruncToInt(FMul(s, p.z)));
 }
 
 point3Di setPoint3Di(float s, point3D p)

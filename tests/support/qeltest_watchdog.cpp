@@ -1,38 +1,95 @@
 #include "qeltest_watchdog.h"
 
-#include <signal.h>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace qeltest {
 
 namespace {
 
-const char* g_what = "";
+const double kLimitSeconds = 10;
 
-void OnWatchdog(int)
+// The thread's time spent waiting for a processor, in nanoseconds (the
+// second field of its schedstat), or -1 where there is none.
+long long RunDelay(const char* path)
 {
-    // Only async-signal-safe calls here.
-    static const char prefix[] = "watchdog: ";
-    ssize_t ignored = write(2, prefix, sizeof prefix - 1);
-    ignored = write(2, g_what, strlen(g_what));
-    ignored = write(2, "\n", 1);
-    (void)ignored;
-    _exit(3);
+    FILE* f = fopen(path, "r");
+    if (!f)
+        return -1;
+    unsigned long long onCpu = 0, delay = 0;
+    const int n = fscanf(f, "%llu %llu", &onCpu, &delay);
+    fclose(f);
+    // Kernels without scheduler statistics show zeros.
+    return n == 2 && onCpu > 0 ? (long long)delay : -1;
 }
 
 } // namespace
 
-Watchdog::Watchdog(const char* what)
+double ScaledSeconds(double seconds)
 {
-    g_what = what;
-    signal(SIGALRM, OnWatchdog);
-    alarm(10);
+    const char* scale = getenv("QEL_TEST_TIME_SCALE");
+    const double k = scale ? atof(scale) : 1;
+    return seconds * (k > 0 ? k : 1);
 }
+
+// A thread that looks at the watched thread's own time four times a second.
+struct Watchdog::Guard {
+    const char* what;
+    double limit;
+    char path[64];
+    std::mutex lock;
+    std::condition_variable wake;
+    bool done = false;
+    std::thread thread;
+
+    Guard(const char* what_) : what(what_), limit(ScaledSeconds(kLimitSeconds))
+    {
+        snprintf(path, sizeof path, "/proc/self/task/%ld/schedstat", (long)syscall(SYS_gettid));
+        thread = std::thread(&Guard::Watch, this);
+    }
+
+    ~Guard()
+    {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            done = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+    void Watch()
+    {
+        typedef std::chrono::steady_clock Clock;
+        const Clock::time_point start = Clock::now();
+        const long long delay0 = RunDelay(path);
+        std::unique_lock<std::mutex> hold(lock);
+        while (!wake.wait_for(hold, std::chrono::milliseconds(250), [this] { return done; })) {
+            double own = std::chrono::duration<double>(Clock::now() - start).count();
+            const long long delay = delay0 < 0 ? -1 : RunDelay(path);
+            if (delay >= 0)
+                own -= (double)(delay - delay0) / 1e9;
+            if (own >= limit) {
+                fprintf(stderr, "watchdog: %s\n", what);
+                fflush(stderr);
+                _exit(3);
+            }
+        }
+    }
+};
+
+Watchdog::Watchdog(const char* what) : guard_(new Guard(what)) {}
 
 Watchdog::~Watchdog()
 {
-    alarm(0);
+    delete guard_;
 }
 
 } // namespace qeltest
