@@ -162,6 +162,10 @@ if [ -n "$qemu" ]; then
   export QEMU_LD_PREFIX=$root
   export QEL_CROSS_EMULATOR="qemu-$qemu -L $root"
   export QEL_TEST_TIME_SCALE=${QEL_TEST_TIME_SCALE:-20}
+  # The partial-update storms are two thirds of the suite's time under
+  # emulation: a quarter of their length there still covers the machine's
+  # byte order and layouts (the host runs them whole).
+  export QEL_TEST_STORM_EVENTS=${QEL_TEST_STORM_EVENTS:-1000}
   runner="qemu-$qemu"
 else
   # Run directly: the programs name the target root's own loader (the

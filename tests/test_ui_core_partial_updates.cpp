@@ -200,6 +200,16 @@ protected:
     SurfacePtr display, shadow;
 };
 
+// Events of a storm: 4000, or QEL_TEST_STORM_EVENTS (scripts/cross.sh runs
+// shorter storms under emulation, where each costs twenty times as much; the
+// host's runs keep the whole length).
+int StormEvents()
+{
+    const char* s = getenv("QEL_TEST_STORM_EVENTS");
+    const int n = s ? atoi(s) : 0;
+    return n > 0 ? n : 4000;
+}
+
 TEST_P(PartialUpdates, ShadowEqualsTheDisplayAfterEveryEventOfAStorm)
 {
     const StormCase c = std::get<1>(GetParam());
@@ -217,7 +227,8 @@ TEST_P(PartialUpdates, ShadowEqualsTheDisplayAfterEveryEventOfAStorm)
     SurfacePtr beforeOpen;
     bool opened = false;
     std::mt19937 rng(c.seed);
-    for (int i = 0; i < 4000; ++i) {
+    const int events = StormEvents();
+    for (int i = 0; i < events; ++i) {
         SDL_Event e = RandomEvent(rng, kW, kH);
         const bool watch = !g.drop->IsOpen() && g.screen->focus == Gallery::kDropSlot;
         SurfacePtr before = watch ? CopySurface(display.get()) : SurfacePtr();
