@@ -190,6 +190,13 @@ private:
 // them unless allowWide is false (tests compare the two).
 void FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c, bool allowWide);
 
+// The same with vector forms no wider than `widest`: FORM_PLAIN one pixel at
+// a time (or through the field tables), FORM_SSE2 the 8-lane forms, FORM_AVX2
+// the 16-lane ones, FORM_AVX512 the table lanes too. allowWide true is
+// FORM_WIDEST, false FORM_SSE2. Byte-lane formats have no plain form in an
+// SSE2 build: below FORM_AVX2 they take the SSE2 lanes.
+void FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c, qel_simd::Form widest);
+
 // The translucent fill of the area (x, y, w, h), which lies on s, through
 // field tables held in AVX-512 vectors, with each blended row also copied to
 // copy (rows copyPitch bytes apart) when that is not null. False, with
