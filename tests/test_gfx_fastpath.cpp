@@ -612,10 +612,22 @@ TEST(GfxFastPathLanes, ByteLaneFormsAgree)
                 if (bytes.rest >= 0)
                     want[(size_t)(i + bytes.rest)] = bytes.restValue;
             }
+            const std::vector<Uint8> start = a;
             wide.Row(&a[0], n);
             narrow.Row(&b[0], n);
             EXPECT_EQ(want, a) << l.name << " wide form, " << n << " bytes, " << Describe("fill", {}, c);
             EXPECT_EQ(want, b) << l.name << " narrow form, " << n << " bytes, " << Describe("fill", {}, c);
+            // Every form, each also storing the row to a copy (the fill
+            // that saves); the copy's bytes past the row stay as they were.
+            for (qel_simd::Form form : {qel_simd::FORM_PLAIN, qel_simd::FORM_SSE2, qel_simd::FORM_AVX2,
+                                        qel_simd::FORM_AVX512}) {
+                const qel_fill::LanePlan plan(bytes, c, form);
+                std::vector<Uint8> row = start, copy(start.size(), 0x5A), wantCopy = copy;
+                std::copy(want.begin(), want.begin() + n, wantCopy.begin());
+                plan.Row(&row[0], n, &copy[0]);
+                EXPECT_EQ(want, row) << l.name << " form " << form << ", " << n << " bytes";
+                EXPECT_EQ(wantCopy, copy) << l.name << " form " << form << ", copy of " << n << " bytes";
+            }
         }
     }
 }
