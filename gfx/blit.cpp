@@ -200,17 +200,28 @@ struct KeyedPixels {
     }
 #endif
 
-    void Rect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h) const
+    void Plain(const Uint8* s, int sp, Uint8* d, int dp, int w, int h) const
+    {
+        for (; h > 0; --h, s += sp, d += dp)
+            for (int i = 0; i < w; ++i)
+                Scalar(s + i * (int)sizeof(T), d + i * (int)sizeof(T));
+    }
+
+    void Rect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h, qel_simd::Form widest) const
     {
         const int size = (int)sizeof(T);
+        if (widest == qel_simd::FORM_PLAIN) {
+            Plain(s, sp, d, dp, w, h);
+            return;
+        }
 #if defined(QEL_HAVE_AVX512_FORMS)
-        if (size < 4 && qel_simd::HasAvx512bw()) {
+        if (size < 4 && widest >= qel_simd::FORM_AVX512 && qel_simd::HasAvx512bw()) {
             KeyedRectAvx512<sizeof(T)>(s, sp, d, dp, w, h, key, keep);
             return;
         }
 #endif
 #if defined(QEL_HAVE_AVX2_FORMS)
-        if (size == 4 && w >= 8 && qel_simd::HasAvx2()) {
+        if (size == 4 && w >= 8 && widest >= qel_simd::FORM_AVX2 && qel_simd::HasAvx2()) {
             KeyedRect32Avx2(s, sp, d, dp, w, h, key, keep);
             return;
         }
@@ -248,9 +259,8 @@ struct KeyedPixels {
             }
         }
 #else
-        for (; h > 0; --h, s += sp, d += dp)
-            for (int i = 0; i < w; ++i)
-                Scalar(s + i * size, d + i * size);
+        (void)size;
+        Plain(s, sp, d, dp, w, h);
 #endif
     }
 };
@@ -284,7 +294,7 @@ void CopyNarrowRows(const Uint8* s, int sp, Uint8* d, int dp, int h)
 // Copies the w x h pixels from s to d (row lengths sp and dp in bytes) as
 // SDL would for a source of format f, with its colour key when keyed.
 void CopyRect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h, const SDL_PixelFormat* f,
-              bool keyed)
+              bool keyed, qel_simd::Form widest)
 {
     const int bpp = f->BytesPerPixel;
     const Uint32 key = f->colorkey;
@@ -297,12 +307,12 @@ void CopyRect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h, const SDL_
     switch (bpp) {
     case 1: {
         const KeyedPixels<Uint8> k = {(Uint8)key, 0xFF};
-        k.Rect(s, sp, d, dp, w, h);
+        k.Rect(s, sp, d, dp, w, h, widest);
         break;
     }
     case 2: {
         const KeyedPixels<Uint16> k = {(Uint16)key, 0xFFFF};
-        k.Rect(s, sp, d, dp, w, h);
+        k.Rect(s, sp, d, dp, w, h, widest);
         break;
     }
     case 3:
@@ -310,7 +320,7 @@ void CopyRect(const Uint8* s, int sp, Uint8* d, int dp, int w, int h, const SDL_
         break;
     default: {
         const KeyedPixels<Uint32> k = {key, f->Rmask | f->Gmask | f->Bmask};
-        k.Rect(s, sp, d, dp, w, h);
+        k.Rect(s, sp, d, dp, w, h, widest);
         break;
     }
     }
@@ -383,7 +393,8 @@ bool Tile(SDL_Surface* tile, SDL_Surface* dst, int x0, int y0, int x1, int y1)
     return true;
 }
 
-int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect)
+int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect,
+         qel_simd::Form widest)
 {
     // Negative source positions move the destination in SDL's 16-bit fields,
     // which the two SDL flavours narrow at different steps: left to SDL.
@@ -417,7 +428,7 @@ int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrec
     const int bpp = src->format->BytesPerPixel;
     CopyRect((const Uint8*)src->pixels + sy * (int)src->pitch + sx * bpp, src->pitch,
              (Uint8*)dst->pixels + d.y * (int)dst->pitch + d.x * bpp, dst->pitch, w, h,
-             src->format, (src->flags & SDL_SRCCOLORKEY) != 0);
+             src->format, (src->flags & SDL_SRCCOLORKEY) != 0, widest);
     if (dstrect) {
         dstrect->x = d.x;
         dstrect->y = d.y;

@@ -15,6 +15,8 @@
 
 #include <SDL/SDL.h>
 
+#include "simd.h"
+
 namespace qel_blit {
 
 // The library's fast paths can be compiled out (QEL_PLAIN_FORMS) to measure
@@ -26,8 +28,10 @@ const bool kFastPaths = true;
 #endif
 
 // SDL_BlitSurface(src, srcrect, dst, dstrect): the same pixels, the same
-// clipped rectangle written into dstrect, the same result.
-int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect);
+// clipped rectangle written into dstrect, the same result. Keyed copies take
+// vector forms no wider than `widest` (tests compare them).
+int Blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect,
+         qel_simd::Form widest = qel_simd::FORM_WIDEST);
 
 // Copies h rows of `bytes` bytes from s to d (row lengths sp and dp in
 // bytes). Rows of one to four bytes, the columns of focus frames, are copied

@@ -221,20 +221,20 @@ QEL_AVX2_END
 
 // The lane form for the 2-byte layouts displays use when SDL widens by
 // replication (scaled: by scaling), the widest the machine runs unless
-// allowWide is false; null for any other layout and without SSE2.
-LanesFn PickLanes(const SDL_PixelFormat* f, bool scaled, bool allowWide)
+// widest is narrower; null for any other layout, without SSE2 and for
+// FORM_PLAIN.
+LanesFn PickLanes(const SDL_PixelFormat* f, bool scaled, qel_simd::Form widest)
 {
 #if defined(QEL_HAVE_AVX2_FORMS)
-    if (allowWide && qel_simd::HasAvx2())
+    if (widest >= qel_simd::FORM_AVX2 && qel_simd::HasAvx2())
         return lanes256::Pick(f, scaled);
 #endif
 #if defined(QEL_HAVE_SSE2)
-    (void)allowWide;
-    return lanes128::Pick(f, scaled);
+    return widest >= qel_simd::FORM_SSE2 ? lanes128::Pick(f, scaled) : 0;
 #else
     (void)f;
     (void)scaled;
-    (void)allowWide;
+    (void)widest;
     return 0;
 #endif
 }
@@ -320,6 +320,12 @@ void QEL_FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c)
 
 void qel_fill::FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c, bool allowWide)
 {
+    FillRectAlpha(s, x, y, w, h, c, allowWide ? qel_simd::FORM_WIDEST : qel_simd::FORM_SSE2);
+}
+
+void qel_fill::FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c,
+                             qel_simd::Form widest)
+{
     if (!qel_pixel::Supported(s->format))
         return;
     if (x >= s->w || y >= s->h)
@@ -347,13 +353,13 @@ void qel_fill::FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGB
     const int bpp = f->BytesPerPixel;
     qel_pixel::ByteCodec bytes;
     if (bytes.Init(f)) {
-        const qel_fill::LanePlan plan(bytes, c, allowWide);
+        const qel_fill::LanePlan plan(bytes, c, widest >= qel_simd::FORM_AVX2);
         for (int row = (int)top; row < (int)(top + height); ++row)
             plan.Row(qel_pixel::Address(s, (int)left, row), (int)width * bpp);
         return;
     }
     const long long area = width * height;
-    if (allowWide && qel_fill::FillRectAlphaTables(s, (int)left, (int)top, (int)width, (int)height, c, 0, 0))
+    if (widest >= qel_simd::FORM_AVX512 && qel_fill::FillRectAlphaTables(s, (int)left, (int)top, (int)width, (int)height, c, 0, 0))
         return;
     // The benchmarks' plain build leaves these out, to measure them against the tables.
     if (qel_blit::kFastPaths && qel_pixel::Replication::Fits(f)) {
@@ -363,11 +369,13 @@ void qel_fill::FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGB
         const bool everyLevel = area >= kEveryLevelArea * qel_pixel::Levels(f);
         const bool tablesPay = area >= 2 * qel_pixel::Levels(f);
         // Rows narrower than a wide vector take the narrow one whole.
+        const qel_simd::Form rows =
+            width >= 16 || widest < qel_simd::FORM_SSE2 ? widest : qel_simd::FORM_SSE2;
         if (BlendWidened<qel_pixel::Replication>(s, (int)left, (int)top, (int)width, (int)height, c,
-                                                 PickLanes(f, false, allowWide && width >= 16), everyLevel, tablesPay))
+                                                 PickLanes(f, false, rows), everyLevel, tablesPay))
             return;
         if (BlendWidened<qel_pixel::Scaling>(s, (int)left, (int)top, (int)width, (int)height, c,
-                                             PickLanes(f, true, allowWide && width >= 16), everyLevel, tablesPay))
+                                             PickLanes(f, true, rows), everyLevel, tablesPay))
             return;
     }
     if (area >= 2 * qel_pixel::Levels(f)) {

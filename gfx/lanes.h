@@ -3,6 +3,8 @@
 #ifndef QEL_GFX_LANES_H
 #define QEL_GFX_LANES_H
 
+#include <string.h>
+
 #include "plan.h"
 #include "simd.h"
 
@@ -21,15 +23,23 @@ struct LanePlan {
     __m128i vmul[6], vadd[6];  // the pattern as 16-bit vectors, two per 16 bytes
     bool four;                 // 4-byte pixels: every 4 bytes have the same lanes
 #if defined(QEL_HAVE_AVX2_FORMS)
-    bool wide;  // Row takes RowAvx2
+    bool wide;   // Row takes RowAvx2
+    bool wider;  // Row takes RowAvx512
 #endif
 #else
     Uint16 mul[kPeriod], add[kPeriod];
 #endif
 
-    // wide: use the AVX2 form where it applies (4-byte pixels, and a machine
-    // that has it); tests turn it off to compare the two forms.
+    // allowWide: use the wider forms where they apply (4-byte pixels, and a
+    // machine that has them); tests turn it off to compare the forms.
     LanePlan(const qel_pixel::ByteCodec& bc, QEL_RGBA c, bool allowWide = true)
+        : LanePlan(bc, c, allowWide ? qel_simd::FORM_WIDEST : qel_simd::FORM_SSE2)
+    {
+    }
+
+    // The same with forms no wider than `widest` (below FORM_AVX2 the SSE2
+    // form, or the plain one without SSE2).
+    LanePlan(const qel_pixel::ByteCodec& bc, QEL_RGBA c, qel_simd::Form widest)
     {
         const int a = c.a, bpp = bc.bpp;
         // One pixel's lanes, then repeated over the period.
@@ -41,9 +51,10 @@ struct LanePlan {
             pa[bc.off[k]] = (Uint16)(colour[k] * (255 - a));
         }
 #if defined(QEL_HAVE_AVX2_FORMS)
-        wide = allowWide && bpp == 4 && qel_simd::HasAvx2();
+        wide = widest >= qel_simd::FORM_AVX2 && bpp == 4 && qel_simd::HasAvx2();
+        wider = widest >= qel_simd::FORM_AVX512 && bpp == 4 && qel_simd::HasAvx512bw();
 #else
-        (void)allowWide;
+        (void)widest;
 #endif
 #if defined(QEL_HAVE_SSE2)
         four = bpp == 4;
@@ -85,18 +96,25 @@ struct LanePlan {
     // Blends 16 bytes at q with the lanes of vectors v and v + 1.
     void Blend16(Uint8* q, int v) const { _mm_storeu_si128((__m128i*)q, Blended16(q, v)); }
 
-    // Blends the n bytes of one row from p, p being the start of a pixel:
-    // 32 bytes a step where the machine has AVX2 and the pixel is 4 bytes,
-    // else the SSE2 form.
-    void Row(Uint8* p, int n) const
+    // Blends the n bytes of one row from p, p being the start of a pixel,
+    // and stores the blended row to copy too when that is not null: 64 bytes
+    // a step where the machine has AVX-512 and the pixel is 4 bytes, 32 with
+    // AVX2, else the SSE2 form.
+    void Row(Uint8* p, int n, Uint8* copy = 0) const
     {
 #if defined(QEL_HAVE_AVX2_FORMS)
+        if (wider && n >= 64) {
+            RowAvx512(p, n, copy);
+            return;
+        }
         if (wide && n >= 32) {
-            RowAvx2(p, n);
+            RowAvx2(p, n, copy);
             return;
         }
 #endif
         RowSse2(p, n);
+        if (copy)
+            memcpy(copy, p, (size_t)n);
     }
 
     // The SSE2 form: a whole period per turn, then 16-byte steps, then the
@@ -136,7 +154,7 @@ struct LanePlan {
     // lanes (so one pattern serves both halves of a 256-bit vector): 32 bytes
     // a step, for rows of at least 32 bytes, the last 32 ending the row as
     // in RowSse2.
-    QEL_AVX2_TARGET void RowAvx2(Uint8* p, int n) const
+    QEL_AVX2_TARGET void RowAvx2(Uint8* p, int n, Uint8* copy) const
     {
         const __m256i zero = _mm256_setzero_si256();
         const __m256i mul = _mm256_broadcastsi128_si256(vmul[0]);
@@ -153,9 +171,57 @@ struct LanePlan {
             }
         } const blended = {zero, mul, add};
         const __m256i end = blended(p + n - 32);
-        for (int i = 0; i < n - 32; i += 32)
-            _mm256_storeu_si256((__m256i*)(p + i), blended(p + i));
+        if (copy) {
+            for (int i = 0; i < n - 32; i += 32) {
+                const __m256i v = blended(p + i);
+                _mm256_storeu_si256((__m256i*)(p + i), v);
+                _mm256_storeu_si256((__m256i*)(copy + i), v);
+            }
+            _mm256_storeu_si256((__m256i*)(copy + n - 32), end);
+        } else {
+            for (int i = 0; i < n - 32; i += 32)
+                _mm256_storeu_si256((__m256i*)(p + i), blended(p + i));
+        }
         _mm256_storeu_si256((__m256i*)(p + n - 32), end);
+    }
+
+    // The same 64 bytes a step with AVX-512, the end of the row through a
+    // byte mask.
+    QEL_AVX512_TARGET void RowAvx512(Uint8* p, int n, Uint8* copy) const
+    {
+        const __m512i zero = _mm512_setzero_si512();
+        // One pixel's four lanes, 64 bits, repeat over the vector.
+        const __m512i mul = _mm512_set1_epi64(_mm_cvtsi128_si64(vmul[0]));
+        const __m512i add = _mm512_set1_epi64(_mm_cvtsi128_si64(vadd[0]));
+        struct Blended {
+            __m512i zero, mul, add;
+            QEL_AVX512_TARGET __m512i operator()(__m512i x) const
+            {
+                __m512i lo = _mm512_unpacklo_epi8(x, zero), hi = _mm512_unpackhi_epi8(x, zero);
+                lo = _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(lo, mul), add), 8);
+                hi = _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(hi, mul), add), 8);
+                return _mm512_packus_epi16(lo, hi);
+            }
+        } const blended = {zero, mul, add};
+        const int whole = n & ~63;
+        if (copy) {
+            for (int i = 0; i < whole; i += 64) {
+                const __m512i v = blended(_mm512_loadu_si512((const void*)(p + i)));
+                _mm512_storeu_si512((void*)(p + i), v);
+                _mm512_storeu_si512((void*)(copy + i), v);
+            }
+        } else {
+            for (int i = 0; i < whole; i += 64)
+                _mm512_storeu_si512((void*)(p + i),
+                                    blended(_mm512_loadu_si512((const void*)(p + i))));
+        }
+        if (whole < n) {
+            const __mmask64 rest = ((__mmask64)1 << (n - whole)) - 1;
+            const __m512i v = blended(_mm512_maskz_loadu_epi8(rest, p + whole));
+            _mm512_mask_storeu_epi8(p + whole, rest, v);
+            if (copy)
+                _mm512_mask_storeu_epi8(copy + whole, rest, v);
+        }
     }
 #endif
 
@@ -174,14 +240,17 @@ private:
                              (short)l[1], (short)l[0]);
     }
 #else
-    // Blends the n bytes of one row from p, p being the start of a pixel.
-    void Row(Uint8* p, int n) const
+    // Blends the n bytes of one row from p, p being the start of a pixel,
+    // and stores them to copy too when that is not null.
+    void Row(Uint8* p, int n, Uint8* copy = 0) const
     {
         for (int i = 0, j = 0; i < n; ++i) {
             p[i] = (Uint8)((p[i] * mul[j] + add[j]) >> 8);
             if (++j == kPeriod)
                 j = 0;
         }
+        if (copy)
+            memcpy(copy, p, (size_t)n);
     }
 #endif
 };
@@ -189,6 +258,13 @@ private:
 // QEL_FillRectAlpha, with its forms for wider vectors where the machine has
 // them unless allowWide is false (tests compare the two).
 void FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c, bool allowWide);
+
+// The same with vector forms no wider than `widest`: FORM_PLAIN one pixel at
+// a time (or through the field tables), FORM_SSE2 the 8-lane forms, FORM_AVX2
+// the 16-lane ones, FORM_AVX512 the table lanes too. allowWide true is
+// FORM_WIDEST, false FORM_SSE2. Byte-lane formats have no plain form in an
+// SSE2 build: below FORM_AVX2 they take the SSE2 lanes.
+void FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c, qel_simd::Form widest);
 
 // The translucent fill of the area (x, y, w, h), which lies on s, through
 // field tables held in AVX-512 vectors, with each blended row also copied to

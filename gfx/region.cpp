@@ -133,7 +133,7 @@ bool qel_fill::FillRectAlphaSaved(SDL_Surface* s, int x, int y, int w, int h, QE
                                   QEL_RegionSaver* saver)
 {
     // One pass where every row lies on the surface and the saver's copy can
-    // take it as it stands: each row blended, then copied while it is still
+    // take it as it stands: each row blended and stored in both places, or copied while it is still
     // in the cache. Anything else takes the two calls.
     // The benchmarks' plain build (QEL_PLAIN_FORMS) keeps the two calls.
     qel_pixel::ByteCodec bytes;
@@ -159,8 +159,7 @@ bool qel_fill::FillRectAlphaSaved(SDL_Surface* s, int x, int y, int w, int h, QE
     SDL_Surface* copy = saver->saved;
     for (int row = 0; row < h; ++row) {
         Uint8* p = qel_pixel::Address(s, x, y + row);
-        plan.Row(p, (int)n);
-        memcpy((Uint8*)copy->pixels + (size_t)row * copy->pitch, p, n);
+        plan.Row(p, (int)n, (Uint8*)copy->pixels + (size_t)row * copy->pitch);
     }
     return true;
 }

@@ -12,6 +12,17 @@
 #include <emmintrin.h>
 #endif
 
+namespace qel_simd {
+
+// The forms of a pixel loop, narrowest first. The library takes the widest
+// the build and the machine run (FORM_WIDEST); the loops that take a
+// `widest` argument go no wider than it, so that tests compare every form
+// with the others on one machine. A form the machine lacks falls back to the
+// next narrower one.
+enum Form { FORM_PLAIN, FORM_SSE2, FORM_AVX2, FORM_AVX512, FORM_WIDEST = FORM_AVX512 };
+
+} // namespace qel_simd
+
 // Wider forms of a few loops, chosen at run time on machines with AVX2
 // (x86-64 builds by GCC or clang; the library itself still targets SSE2, so
 // it runs, with the same pixels, where AVX2 is missing). A function of such a

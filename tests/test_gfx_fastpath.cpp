@@ -612,10 +612,22 @@ TEST(GfxFastPathLanes, ByteLaneFormsAgree)
                 if (bytes.rest >= 0)
                     want[(size_t)(i + bytes.rest)] = bytes.restValue;
             }
+            const std::vector<Uint8> start = a;
             wide.Row(&a[0], n);
             narrow.Row(&b[0], n);
             EXPECT_EQ(want, a) << l.name << " wide form, " << n << " bytes, " << Describe("fill", {}, c);
             EXPECT_EQ(want, b) << l.name << " narrow form, " << n << " bytes, " << Describe("fill", {}, c);
+            // Every form, each also storing the row to a copy (the fill
+            // that saves); the copy's bytes past the row stay as they were.
+            for (qel_simd::Form form : {qel_simd::FORM_PLAIN, qel_simd::FORM_SSE2, qel_simd::FORM_AVX2,
+                                        qel_simd::FORM_AVX512}) {
+                const qel_fill::LanePlan plan(bytes, c, form);
+                std::vector<Uint8> row = start, copy(start.size(), 0x5A), wantCopy = copy;
+                std::copy(want.begin(), want.begin() + n, wantCopy.begin());
+                plan.Row(&row[0], n, &copy[0]);
+                EXPECT_EQ(want, row) << l.name << " form " << form << ", " << n << " bytes";
+                EXPECT_EQ(wantCopy, copy) << l.name << " form " << form << ", copy of " << n << " bytes";
+            }
         }
     }
 }
@@ -705,16 +717,16 @@ std::string FirstDiff(SDL_Surface* got, SDL_Surface* want, SDL_Surface* before)
 // length mod 8), and a third through the per-pixel form; tells where the
 // first two differ from the third, or returns "".
 std::string CompareFills(const Layout& l, const std::vector<Uint16>& values, int w, QEL_RGBA c,
-                         bool allowWide = true)
+                         qel_simd::Form widest = qel_simd::FORM_WIDEST)
 {
     SurfacePtr whole = ValueSurface(l, values, w), tiles = ValueSurface(l, values, w),
                ref = ValueSurface(l, values, w), before = ValueSurface(l, values, w);
     if (!whole || !tiles || !ref || !before)
         return "cannot make the surfaces";
-    qel_fill::FillRectAlpha(whole.get(), 0, 0, whole->w, whole->h, c, allowWide);
+    qel_fill::FillRectAlpha(whole.get(), 0, 0, whole->w, whole->h, c, widest);
     for (int y = 0, band = 0, n = 0; y < tiles->h; y += 1 + band % 5, ++band)
         for (int x = 0; x < tiles->w; x += 1 + n % 13, ++n)
-            qel_fill::FillRectAlpha(tiles.get(), x, y, 1 + n % 13, 1 + band % 5, c, allowWide);
+            qel_fill::FillRectAlpha(tiles.get(), x, y, 1 + n % 13, 1 + band % 5, c, widest);
     RefFillRectAlpha(ref.get(), 0, 0, ref->w, ref->h, c);
     const std::string a = FirstDiff(whole.get(), ref.get(), before.get());
     if (!a.empty())
@@ -770,13 +782,17 @@ TEST_P(GfxFastPath16, FillRectAlphaMatchesThePerPixelFormOnEveryPixelValue)
         EXPECT_EQ("", CompareFills(GetParam(), all, 256, c)) << Describe("fill", {}, c);
 }
 
-// Where the machine has wider vectors the fill takes them; the narrower
-// lanes must still give the same pixels, for machines without them.
+// Where the machine has wider vectors the fill takes them (on AVX-512 the
+// table lanes, on whole areas); each narrower form, down to the one without
+// vectors, must still give the same pixels, for machines without them.
 TEST_P(GfxFastPath16, NarrowLanesMatchThePerPixelFormOnEveryPixelValue)
 {
     const std::vector<Uint16> all = EveryValue();
-    for (QEL_RGBA c : {QEL_RGB(200, 120, 40, 96), QEL_RGB(17, 250, 3, 128), QEL_RGB(99, 1, 254, 254)})
-        EXPECT_EQ("", CompareFills(GetParam(), all, 256, c, false)) << Describe("fill", {}, c);
+    const char* const names[] = {"plain", "SSE2", "AVX2"};
+    for (qel_simd::Form form : {qel_simd::FORM_PLAIN, qel_simd::FORM_SSE2, qel_simd::FORM_AVX2})
+        for (QEL_RGBA c : {QEL_RGB(200, 120, 40, 96), QEL_RGB(17, 250, 3, 128), QEL_RGB(99, 1, 254, 254)})
+            EXPECT_EQ("", CompareFills(GetParam(), all, 256, c, form))
+                << names[form] << " form, " << Describe("fill", {}, c);
 }
 
 TEST_P(GfxFastPath16, FillRectAlphaMatchesThePerPixelFormAtEveryTranslucency)

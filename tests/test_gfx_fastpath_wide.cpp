@@ -35,27 +35,35 @@ SurfacePtr KeyedSource(Fmt f, int w, int h, std::mt19937& rng)
 
 class GfxFastPathWide : public ::testing::TestWithParam<Fmt> {};
 
+// Every form of the keyed copies (down to the one without vectors, whatever
+// the machine would pick) against SDL's blit.
 TEST_P(GfxFastPathWide, KeyedCopiesOfEveryWidthAreSdlsBlits)
 {
-    std::mt19937 rng(11);
     const int widths[] = {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 70};
     const int places[][2] = {{0, 0}, {-5, 1}, {90 - 20, 2}, {3, -2}, {40, 9}};
-    for (int w : widths)
-        for (const auto& at : places) {
-            SurfacePtr src = KeyedSource(GetParam(), w, 4, rng);
-            SurfacePtr ours = MakeSurface(GetParam(), 90, 12);
-            FillPattern(ours.get(), 4);
-            SurfacePtr sdl = CopySurface(ours.get());
-            // A clipping rectangle cutting the middle of the wider rows.
-            SDL_Rect clip = {2, 0, 80, 11};
-            SDL_SetClipRect(ours.get(), &clip);
-            SDL_SetClipRect(sdl.get(), &clip);
-            SDL_Rect a = {(Sint16)at[0], (Sint16)at[1], 0, 0}, b = a;
-            EXPECT_EQ(SDL_BlitSurface(src.get(), NULL, sdl.get(), &b),
-                      qel_blit::Blit(src.get(), NULL, ours.get(), &a));
-            EXPECT_EQ(0, CountDiffs(ours.get(), sdl.get())) << "width " << w << " at " << at[0];
-            EXPECT_TRUE(a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h) << "width " << w;
-        }
+    const qel_simd::Form forms[] = {qel_simd::FORM_PLAIN, qel_simd::FORM_SSE2, qel_simd::FORM_AVX2,
+                                    qel_simd::FORM_AVX512};
+    const char* const names[] = {"plain", "SSE2", "AVX2", "AVX-512"};
+    for (qel_simd::Form form : forms) {
+        std::mt19937 rng(11);
+        for (int w : widths)
+            for (const auto& at : places) {
+                SurfacePtr src = KeyedSource(GetParam(), w, 4, rng);
+                SurfacePtr ours = MakeSurface(GetParam(), 90, 12);
+                FillPattern(ours.get(), 4);
+                SurfacePtr sdl = CopySurface(ours.get());
+                // A clipping rectangle cutting the middle of the wider rows.
+                SDL_Rect clip = {2, 0, 80, 11};
+                SDL_SetClipRect(ours.get(), &clip);
+                SDL_SetClipRect(sdl.get(), &clip);
+                SDL_Rect a = {(Sint16)at[0], (Sint16)at[1], 0, 0}, b = a;
+                EXPECT_EQ(SDL_BlitSurface(src.get(), NULL, sdl.get(), &b),
+                          qel_blit::Blit(src.get(), NULL, ours.get(), &a, form));
+                EXPECT_EQ(0, CountDiffs(ours.get(), sdl.get()))
+                    << names[form] << " form, width " << w << " at " << at[0];
+                EXPECT_TRUE(a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h) << "width " << w;
+            }
+    }
 }
 
 // The table fill on whole areas (which take it where it applies) against
@@ -75,6 +83,12 @@ TEST_P(GfxFastPathWide, TableFillIsTheNarrowFillAndSavesWhatItDrew)
         const std::string what = std::to_string(r[0]) + "," + std::to_string(r[1]) + " " +
                                  std::to_string(r[2]) + "x" + std::to_string(r[3]);
         EXPECT_EQ(0, CountDiffs(wide.get(), narrow.get())) << what;
+        // Every narrower form, each from the same start.
+        for (qel_simd::Form form : {qel_simd::FORM_PLAIN, qel_simd::FORM_SSE2, qel_simd::FORM_AVX2}) {
+            SurfacePtr other = CopySurface(saved.get());
+            qel_fill::FillRectAlpha(other.get(), r[0], r[1], r[2], r[3], c, form);
+            EXPECT_EQ(0, CountDiffs(wide.get(), other.get())) << what << ", form " << form;
+        }
         // Twice: the second save reuses the copy, in one pass.
         QEL_RegionSaver one, two;
         for (int round = 0; round < 2; ++round) {
