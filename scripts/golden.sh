@@ -4,7 +4,9 @@
 # (640 x 480) and tests/golden/320x240/<step>.png, which the tests
 # demo_golden and demo_golden_320x240 compare pixel for pixel. Run it when a
 # change in drawing is intended, look at the new pictures, and commit them
-# with the change.
+# with the change. It makes the notes example's references as well: the
+# screenshots its headless script takes at both sizes, as
+# tests/golden/notes/<size>/<step>.png (tests example_notes_<size>).
 #   scripts/golden.sh [BUILD_DIR]      (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +21,8 @@ steps=(rest edit-typed save-typed open-dialog page2 p2-open p2-notes)
 # Screen size and the folder of its references.
 sizes=("640x480 tests/golden" "320x240 tests/golden/320x240")
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$jobs" --target qel-demo
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQEL_BUILD_TESTS=ON >/dev/null
+cmake --build "$build" -j "$jobs" --target qel-demo qel_example_notes qel-compare-pictures
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -40,6 +42,29 @@ for entry in "${sizes[@]}"; do
       echo "golden: $dir/$step.png unchanged"
     else
       cp "$shot" "$dir/$step.png"
+      echo "golden: $dir/$step.png written"
+    fi
+  done
+done
+
+# The notes example: its screenshots (BMP files) made PNG files by the comparer.
+notes=$(cd "$build" && pwd)/examples/notes
+compare=$(cd "$build" && pwd)/tests/qel-compare-pictures
+for size in 640x480 320x240; do
+  rm -rf "${out:?}"/*
+  mkdir -p "$out/shots"
+  (cd "$out" && SDL_VIDEODRIVER=dummy "$notes" --headless --size "$size" --screenshots shots \
+     >/dev/null)
+  dir=tests/golden/notes/$size
+  mkdir -p "$dir"
+  for shot in "$out"/shots/[0-9][0-9]-*.bmp; do
+    step=$(basename "$shot" .bmp)
+    step=${step#[0-9][0-9]-}
+    "$compare" --png "$shot" "$out/$step.png"
+    if [ -f "$dir/$step.png" ] && "$compare" "$shot" "$dir/$step.png" >/dev/null; then
+      echo "golden: $dir/$step.png unchanged"
+    else
+      cp "$out/$step.png" "$dir/$step.png"
       echo "golden: $dir/$step.png written"
     fi
   done

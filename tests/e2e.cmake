@@ -25,3 +25,17 @@ if(TARGET qel-demo)
                    "(Debian packages xvfb and xdotool)")
   endif()
 endif()
+# The notes example with the keyboard alone (tests/e2e/notes.sh), at both
+# of its sizes.
+if(TARGET qel_example_notes)
+  foreach(size 320x240 640x480)
+    add_test(NAME e2e_notes_keys_${size}
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/notes.sh
+                     $<TARGET_FILE:qel_example_notes>
+                     ${CMAKE_CURRENT_BINARY_DIR}/e2e-notes-${size} ${size})
+    set_tests_properties(e2e_notes_keys_${size} PROPERTIES
+      LABELS e2e
+      SKIP_RETURN_CODE 77
+      TIMEOUT 120)
+  endforeach()
+endif()

@@ -41,6 +41,17 @@ struct Widgets {
         tabs.AddPage("a", 1, 1);
         tabs.AddPage("b", 2, 1);
     }
+    // Puts a widget in slot i of s as the case asks: through Put, or by
+    // hand (widgets[i] = widget) as older programs do.
+    template <class W>
+    void In(CUIScreen& s, int i, W* widget)
+    {
+        if (byHand)
+            s.widgets[i] = widget;
+        else
+            s.Put(i, widget);
+    }
+    bool byHand = false;
     WidgetStage* st;
     QEL_Sprite* f;
     CUITheme* t;
@@ -91,60 +102,60 @@ std::vector<ChangeCase> Cases()
 {
     std::vector<ChangeCase> c;
     c.push_back({"check box: Return flips, a press flips, its release does not",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.check); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.check); return &s; },
                  {Key(SDLK_RETURN), Key(SDLK_RETURN), ButtonEvent(true, 20, 15),
                   ButtonEvent(false, 20, 15), Key(SDLK_a)},
                  {0, 0, 0, -1, -1},
                  [](Widgets& w) { w.check.checked = !w.check.checked; }});
     c.push_back({"on/off chooser",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.onOff); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.onOff); return &s; },
                  {Key(SDLK_RETURN), Nudge(), Key(SDLK_RETURN)}, {0, -1, 0},
                  [](Widgets& w) { w.onOff.value = !w.onOff.value; }});
     c.push_back({"radio group: moves, not past the end",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.radio); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.radio); return &s; },
                  {Key(SDLK_DOWN), Key(SDLK_DOWN), Key(SDLK_DOWN), Key(SDLK_UP)},
                  {0, 0, -1, 0}, [](Widgets& w) { w.radio.SetSelected(0); }});
     c.push_back({"stepping picture button",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.frames); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.frames); return &s; },
                  {Key(SDLK_RETURN), Key(SDLK_a)}, {0, -1},
                  [](Widgets& w) { w.frames.frame = 0; }});
     c.push_back({"value bar: steps, not past its maximum",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.bar); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.bar); return &s; },
                  {Key(SDLK_RIGHT), Key(SDLK_RIGHT), Key(SDLK_RIGHT), Key(SDLK_RIGHT),
                   Key(SDLK_LEFT)},
                  {0, 0, 0, -1, 0}, [](Widgets& w) { w.bar.SetVal(0); }});
     c.push_back({"scroll bar: its first value shown",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.scroll); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.scroll); return &s; },
                  {Key(SDLK_DOWN), Key(SDLK_UP), Key(SDLK_UP)}, {0, 0, -1},
                  [](Widgets& w) { w.scroll.SetBaseVal(3); }});
     c.push_back({"file chooser: the name stepped to",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.chooser); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.chooser); return &s; },
                  {Key(SDLK_RIGHT), Key(SDLK_LEFT), Key(SDLK_LEFT)}, {0, 0, -1},
                  [](Widgets& w) { w.chooser.SetVal(2); }});
     c.push_back({"text edit: typing and deleting, not moving the insertion point",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.edit); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.edit); return &s; },
                  {KeyEvent(SDLK_a, 'a'), KeyEvent(SDLK_b, 'b'), Key(SDLK_LEFT),
                   Key(SDLK_BACKSPACE), Key(SDLK_BACKSPACE), Key(SDLK_DELETE)},
                  {0, 0, -1, 0, -1, 0}, [](Widgets& w) { w.edit.SetText("set"); }});
     c.push_back({"text box: typing, not scrolling or moving",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.box); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.box); return &s; },
                  {KeyEvent(SDLK_a, 'a'), Key(SDLK_RETURN), Key(SDLK_UP), Key(SDLK_BACKSPACE)},
                  {0, 0, -1, -1}, [](Widgets& w) { w.box.SetText("set by the program"); }});
     c.push_back({"string list: the selection, not the scroll bar's scrolling",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.list); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.list); return &s; },
                  {Key(SDLK_DOWN), ButtonEvent(true, 15, 60), ButtonEvent(false, 15, 60),
                   Key(SDLK_UP), Key(SDLK_UP)},
                  {0, -1, -1, 0, -1}, [](Widgets& w) { w.list.scrollBar->SetVal(3); }});
     c.push_back({"drop-down: the string chosen, not the open list's highlight",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.drop); return &s; },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.drop); return &s; },
                  {Key(SDLK_RETURN), Key(SDLK_DOWN), Key(SDLK_RETURN), Key(SDLK_RETURN),
                   Key(SDLK_RETURN)},
                  {-1, -1, 0, -1, -1}, [](Widgets& w) { w.drop.SetSelected(4); }});
     c.push_back({"tabbed pages: the page shown",
                  [](Widgets& w, CUIScreen&) {
-                     w.tabsScreen.Put(0, &w.tabs);
-                     w.tabsScreen.Put(1, &w.one);
-                     w.tabsScreen.Put(2, &w.two);
+                     w.In(w.tabsScreen, 0, &w.tabs);
+                     w.In(w.tabsScreen, 1, &w.one);
+                     w.In(w.tabsScreen, 2, &w.two);
                      return &w.tabsScreen;
                  },
                  {Key(SDLK_RIGHT), Key(SDLK_RIGHT), Key(SDLK_LEFT)}, {0, -1, 0},
@@ -156,10 +167,12 @@ class Changes : public LayoutTest {};
 
 TEST_P(Changes, EachWidgetKindReportsTheEventsChangesOnce)
 {
+    for (bool byHand : {false, true})
     for (const ChangeCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (byHand ? ", put by hand" : ", put with Put"));
         WidgetStage st(GetParam(), 200, 200);
         Widgets w(&st);
+        w.byHand = byHand;
         CUIScreen own(1);
         CUIScreen* s = c.put(w, own);
         s->DrawScreen(st.s());
@@ -180,11 +193,17 @@ TEST_P(Changes, EachWidgetKindReportsTheEventsChangesOnce)
     }
 }
 
-// Without a value kind (put in the table by hand), nothing is reported.
-TEST_P(Changes, WidgetsWithoutAKindReportNothing)
+// Each widget has its class's kind from its constructor, however it is put
+// in the table; without one (a button, or a kind the program took away)
+// nothing is reported, and Put leaves a kind the widget has.
+TEST_P(Changes, KindsComeWithTheWidgetsAndWithoutOneNothingIsReported)
 {
     WidgetStage st(GetParam(), 200, 200);
     Widgets w(&st);
+    EXPECT_EQ(QEL_ValueKindOf(&w.check), w.check.valueKind);
+    EXPECT_EQ(QEL_ValueKindOf(&w.scroll), w.scroll.valueKind);
+    EXPECT_EQ(QEL_ValueKindOf((CUIGenericIntBar*)&w.bar), w.bar.valueKind);
+    EXPECT_EQ(QEL_ValueKindOf((CUIGenericList*)&w.list), w.list.valueKind);
     CUIScreen s(2);
     s.widgets[0] = &w.check;
     s.Put(1, &w.one);
@@ -194,7 +213,15 @@ TEST_P(Changes, WidgetsWithoutAKindReportNothing)
     SDL_Event e = Key(SDLK_RETURN);
     s.ProcessDefaultEvent(&e, st.s());
     EXPECT_TRUE(w.check.checked);
+    EXPECT_EQ(0, s.GetChanged());
+    w.check.valueKind = nullptr;
+    s.ProcessDefaultEvent(&e, st.s());
+    EXPECT_FALSE(w.check.checked);
     EXPECT_EQ(-1, s.GetChanged());
+    const QEL_ValueKind mine = {0, 0};
+    w.check.valueKind = &mine;
+    s.Put(0, &w.check);
+    EXPECT_EQ(&mine, w.check.valueKind);
 }
 
 // The lowest slot when one event changes two widgets: a press on the second
@@ -263,23 +290,23 @@ struct ShowCase {
 std::vector<ShowCase> ShowCases()
 {
     std::vector<ShowCase> c;
-    c.push_back({"check box", [](Widgets& w, CUIScreen& s) { s.Put(0, &w.check); },
+    c.push_back({"check box", [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.check); },
                  [](Widgets& w) { w.check.checked = true; }});
     c.push_back({"value bar (through SendChildMessage)",
-                 [](Widgets& w, CUIScreen& s) { s.Put(0, &w.bar); },
+                 [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.bar); },
                  [](Widgets& w) { w.bar.SetVal(2); }});
     c.push_back({"string list, its scroll bar too",
                  [](Widgets& w, CUIScreen& s) {
                      w.list.h = 30;
                      w.list.nbVisibleEl = 3;
                      w.list.ResetNbEl(6);
-                     s.Put(0, &w.list);
+                     w.In(s, 0, &w.list);
                  },
                  [](Widgets& w) {
                      w.list.scrollBar->SetVal(4);
                      w.list.scrollBar->SetBaseVal(2);
                  }});
-    c.push_back({"text edit", [](Widgets& w, CUIScreen& s) { s.Put(0, &w.edit); },
+    c.push_back({"text edit", [](Widgets& w, CUIScreen& s) { w.In(s, 0, &w.edit); },
                  [](Widgets& w) { w.edit.SetText("new text"); }});
     c.push_back({"progress bar (no kind: MSG_UPDATE)",
                  [](Widgets&, CUIScreen&) {}, [](Widgets&) {}});
@@ -293,11 +320,14 @@ class ShowValue : public LayoutTest {};
 // no more than the widget's reach.
 TEST_P(ShowValue, RedrawsToThePixelsOfAWholeDraw)
 {
+    for (bool byHand : {false, true})
     for (bool partial : {false, true}) {
         for (const ShowCase& c : ShowCases()) {
-            SCOPED_TRACE(std::string(c.name) + (partial ? ", partial updates" : ""));
+            SCOPED_TRACE(std::string(c.name) + (partial ? ", partial updates" : "") +
+                         (byHand ? ", put by hand" : ""));
             WidgetStage a(GetParam(), 200, 200), b(GetParam(), 200, 200);
             Widgets wa(&a), wb(&b);
+            wa.byHand = wb.byHand = byHand;
             CUIScreen sa(2), sb(2);
             CUIProgressBar progress(10, 120, 100, 12, &a.theme, 10);
             CUIProgressBar progressB(10, 120, 100, 12, &b.theme, 10);
@@ -433,7 +463,85 @@ TEST_P(ShowValue, HiddenTabbedPagesDrawNothing)
     EXPECT_EQ(0, CountColour(st.s(), 30, 100, 12, 12, tick));
 }
 
+// ---- Hidden widgets ----------------------------------------------------------------
+
+// Every message a program may send straight to a widget, at the point (px, py).
+void SendEveryMessage(CUIObject* o, int px, int py, SDL_Surface* target)
+{
+    static const char kText[] = "hidden";
+    int t1, t2;
+    QEL_PackPointer(kText, &t1, &t2);
+    const int at = QEL_PackPoint(px, py);
+    const int msgs[][3] = {{MSG_DRAW, 0, 0},          {MSG_UPDATE, 0, 0},
+                           {MSG_FOCUS, at, 0},        {MSG_MOUSE_ENTER, at, 0},
+                           {MSG_MOUSE_MOVE, at, 0},   {MSG_MOUSE_DOWN, at, 1},
+                           {MSG_MOUSE_UP, at, 0},     {MSG_MOUSE_WHEEL, at, 1},
+                           {MSG_MOUSE_WHEEL, at, -1}, {MSG_KEY_DOWN, SDLK_RETURN, 0},
+                           {MSG_KEY_DOWN, SDLK_DOWN, 0}, {MSG_KEY_DOWN, SDLK_RIGHT, 0},
+                           {MSG_KEY_DOWN, SDLK_a, 0}, {MSG_CHAR, 'x', 0},
+                           {MSG_SET_TEXT, t1, t2},    {MSG_MOUSE_LEAVE, 0, 0},
+                           {MSG_UNFOCUS, 0, 0}};
+    for (const auto& m : msgs) {
+        SCOPED_TRACE(m[0]);
+        o->SendMessage(m[0], m[1], m[2], target);
+    }
+}
+
+// A widget whose visible is false draws nothing on any message sent straight
+// to it, nor on a null target; it only notes that it lost the focus. Every
+// kind of widget, the integer bars' SendChildMessage too, and the scroll
+// area's stand-ins, whose widgets go hidden with them.
+class Hidden : public LayoutTest {};
+
+TEST_P(Hidden, WidgetsDrawNothingOnAnyMessage)
+{
+    WidgetStage st(GetParam(), 200, 200);
+    Widgets w(&st);
+    CUILabel label(10, 10, 80, 12, w.t, w.f, "label");
+    CUIProgressBar progress(10, 10, 100, 12, w.t, 10);
+    CUISignButton sign(10, 10, 16, 16, w.t, SIGN_UP);
+    CUIGfxButton picture(10, 10, 30, 30, w.t, &w.pictures.sprite, 0, false);
+    CUIFileLister lister(10, 10, 100, 60, w.t, 10, 12, w.f);
+    CUIScreen areaScreen(4);
+    CUICheckBox inArea(14, 14, 60, 12, w.t, w.f, "in");
+    CUIScrollArea area(10, 10, 120, 60, w.t, &areaScreen, 0, 4, 12);
+    ASSERT_EQ(1, area.Add(&inArea));
+    CUIObject* const all[] = {&w.check, &w.onOff, &w.radio, &w.frames, &w.bar, &w.scroll,
+                              &w.chooser, &w.edit, &w.box, &w.list, &w.drop, &w.tabs, &w.one,
+                              &label, &progress, &sign, &picture, &lister, &area,
+                              &area.slots[0], &area.back};
+    CUIGenericIntBar* const bars[] = {&w.bar, &w.scroll, &w.chooser};
+    w.tabs.screen->Put(0, &w.tabs);
+    w.tabs.screen->Put(1, &w.one);
+    for (CUIObject* o : all) {
+        SCOPED_TRACE(o - all[0]);
+        FillRaw(st.s(), kWidgetBackground.r, kWidgetBackground.g, kWidgetBackground.b);
+        o->SendMessage(MSG_DRAW, 0, 0, st.s());
+        o->SendMessage(MSG_FOCUS, 0, 0, st.s());
+        o->visible = false;
+        SurfacePtr before = CopySurface(st.s());
+        SendEveryMessage(o, o->x + 5, o->y + 5, st.s());
+        SendEveryMessage(o, o->x + 5, o->y + 5, 0);
+        EXPECT_EQ(0, CountDiffs(st.s(), before.get()));
+        EXPECT_FALSE(o->focused);
+        o->visible = true;
+    }
+    for (CUIGenericIntBar* b : bars) {
+        b->visible = false;
+        SurfacePtr before = CopySurface(st.s());
+        b->Inc();
+        EXPECT_FALSE(b->SendChildMessage(MSG_UPDATE, 0, 0, st.s()));
+        EXPECT_FALSE(b->SendChildMessage(MSG_DRAW, 0, 0, st.s()));
+        EXPECT_EQ(0, CountDiffs(st.s(), before.get()));
+    }
+    // A stand-in hidden (its tab page not shown) hides its widget.
+    area.slots[0].visible = false;
+    area.slots[0].SendMessage(MSG_UPDATE, 0, 0, st.s());
+    EXPECT_FALSE(inArea.visible);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, Changes, ::testing::ValuesIn(MainFormats()), FormatName);
 INSTANTIATE_TEST_SUITE_P(Layouts, ShowValue, ::testing::ValuesIn(MainFormats()), FormatName);
+INSTANTIATE_TEST_SUITE_P(Layouts, Hidden, ::testing::ValuesIn(MainFormats()), FormatName);
 
 } // namespace

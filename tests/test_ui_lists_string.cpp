@@ -269,6 +269,36 @@ TEST_F(StringListTest, ScrollingTheSelectionOutOfViewAndBack)
     EXPECT_EQ(0, DiffsFromFresh());
 }
 
+// The wheel scrolls three rows a turn, never past an end and never moving
+// the selection; a turn at an end is used all the same, so that on a
+// screen it never goes on as a press that selects the row under it.
+TEST_F(StringListTest, TheWheelScrollsTheRowsNotTheSelection)
+{
+    Make(10);
+    EXPECT_TRUE(Key(SDLK_DOWN));
+    struct Turn {
+        int by, top;
+    };
+    const Turn turns[] = {{1, 3}, {1, 4}, {1, 4}, {-1, 1}, {-1, 0}, {-1, 0}};
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.top);
+        EXPECT_TRUE(Send(MSG_MOUSE_WHEEL, Pt(kRowsX + 4, kRowsY + 4), t.by));
+        EXPECT_EQ(t.top, Top());
+        EXPECT_EQ(1, Sel());
+        EXPECT_EQ(Expected(10, t.top), Rows());
+        EXPECT_EQ(0, DiffsFromFresh());
+    }
+    CUIScreen screen(1);
+    screen.widgets[0] = list.get();
+    screen.DrawScreen(s.get());
+    SDL_Event e = ButtonEvent(true, kRowsX + 4, kRowsY + 2 * kRowH + 4, SDL_BUTTON_WHEELDOWN);
+    screen.ProcessDefaultEvent(&e, s.get());
+    EXPECT_EQ(3, Top());
+    EXPECT_EQ(1, Sel());
+    EXPECT_EQ(-1, screen.GetChanged());
+    EXPECT_EQ(-1, screen.GetClicked());
+}
+
 TEST_F(StringListTest, DraggingTheThumbScrollsTheRows)
 {
     Make(10);

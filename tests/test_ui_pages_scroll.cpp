@@ -13,6 +13,7 @@
 #include "qeltest_updates.h"
 #include "qeltest_widgets.h"
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -387,6 +388,54 @@ TEST_P(ScrollArea, InsideATabPage)
     EXPECT_EQ(0, CountDiffs(shadow.get(), f.s()));
 }
 
+// A change to a widget inside the area is reported as its stand-in's slot,
+// a Return in a text field there as submitted; a value the program set is
+// shown again by ShowValue of that slot while the widget is in view (to the
+// pixels of a form drawn whole with it), and not at all while it is not.
+TEST_P(ScrollArea, ChangesInsideAreReportedAndShownThroughTheStandIns)
+{
+    Form& f = *form;
+    Feed(f, KeyEvent(SDLK_TAB, 0));  // from the button above to the check box
+    ASSERT_EQ(ItemSlot(0), f.screen.focus);
+    Feed(f, KeyEvent(SDLK_RETURN, 0));  // the check box flips
+    EXPECT_EQ(ItemSlot(0), f.screen.GetChanged());
+    Feed(f, KeyEvent(SDLK_TAB, 0));  // to the value bar: no change
+    EXPECT_EQ(-1, f.screen.GetChanged());
+    Feed(f, KeyEvent(SDLK_RIGHT, 0));
+    EXPECT_EQ(ItemSlot(1), f.screen.GetChanged());
+    Feed(f, KeyEvent(SDLK_TAB, 0));
+    Feed(f, KeyEvent(SDLK_RETURN, 0));
+    EXPECT_EQ(ItemSlot(2), f.screen.GetSubmitted());
+    Feed(f, KeyEvent(SDLK_b, 'b'));
+    EXPECT_EQ(ItemSlot(2), f.screen.GetChanged());
+    model.focus = ItemSlot(2);
+    Check("after the changes", false);
+
+    // Shown again in view: as a form drawn whole with the same values.
+    f.checks[0]->checked = false;
+    f.bars[0]->SetVal(9);
+    EXPECT_TRUE(f.screen.ShowValue(ItemSlot(0), f.s()));
+    EXPECT_TRUE(f.screen.ShowValue(ItemSlot(1), f.s()));
+    Form ref(GetParam());
+    ref.bars[0]->SetVal(9);
+    ref.screen.firstDraw = false;
+    ref.screen.focus = ItemSlot(2);
+    ref.screen.DrawScreen(ref.s());
+    // All but the text edit typed in, with its focus frame.
+    EXPECT_EQ(0, CountDiffs(ref.s(), f.s(), 0, kAY + Top(2) - 1, 240, 22));
+    EXPECT_EQ(0, CountDiffs(shadow.get(), f.s()));
+
+    // Out of view: nothing drawn; scrolled back, the value shows.
+    f.area.ScrollTo(Model::LastStep(), f.s());
+    SurfacePtr before = CopySurface(f.s());
+    f.checks[0]->checked = true;
+    EXPECT_FALSE(f.screen.ShowValue(ItemSlot(0), f.s()));
+    EXPECT_EQ(0, CountDiffs(before.get(), f.s()));
+    f.area.ScrollTo(0, f.s());
+    const RGB tick = Of(f.st.theme.hiliteFirst);
+    EXPECT_LT(0, CountColour(f.s(), 14, kAY + Top(0), 20, 20, tick));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ScrollArea, ::testing::ValuesIn(MainFormats()), FormatName);
 
 // Widgets of the library moved with their parts.
@@ -410,6 +459,57 @@ TEST(MoveWidget, PartsGoAlong)
     EXPECT_EQ(13, list.scrollBar->x);
     ASSERT_TRUE(box.scrollBar != 0);
     EXPECT_EQ(13, box.scrollBar->y);
+}
+
+// QEL_PlaceWidget to the same size elsewhere puts every part where
+// QEL_MoveWidget by the same distance does, far moves too.
+TEST(MoveWidget, PlacingElsewhereMovesThePartsAsMoving)
+{
+    WidgetStage st(Fmt::XRGB32, 10, 10);
+    QEL_Sprite* f = &st.white.sprite;
+    struct Pair {
+        CUIHorzValueBar bar;
+        CUIStringList list;
+        CUITextBox box;
+        CUIFileChooser chooser;
+        CUIDropDownList drop;
+        Pair(WidgetStage& st, QEL_Sprite* f)
+            : bar(10, 20, 100, 16, &st.theme, 0, 9, 3), list(10, 20, 100, 50, &st.theme, 5, 10, 12),
+              box(10, 20, 100, 50, &st.theme, f, "text", false),
+              chooser(10, 20, 100, 16, &st.theme, f, false), drop(10, 20, 80, 14, &st.theme, f, 0)
+        {
+        }
+        std::vector<CUIObject*> Parts()
+        {
+            return {&bar,    bar.decButton,     bar.incButton,    &list, list.scrollBar,
+                    &box,    box.scrollBar,     &chooser,         chooser.decButton,
+                    chooser.incButton, chooser.nameWidget, &drop};
+        }
+    };
+    const int moves[][2] = {{3, -7}, {-500, 40000}, {INT_MAX - 10, INT_MIN + 20}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m[0]);
+        Pair moved(st, f), placed(st, f);
+        QEL_MoveWidget(&moved.bar, m[0], m[1]);
+        QEL_MoveWidget(&moved.list, m[0], m[1]);
+        QEL_MoveWidget(&moved.box, m[0], m[1]);
+        QEL_MoveWidget(&moved.chooser, m[0], m[1]);
+        QEL_MoveWidget(&moved.drop, m[0], m[1]);
+        QEL_PlaceWidget(&placed.bar, 10 + m[0], 20 + m[1], 100, 16);
+        QEL_PlaceWidget(&placed.list, 10 + m[0], 20 + m[1], 100, 50);
+        QEL_PlaceWidget(&placed.box, 10 + m[0], 20 + m[1], 100, 50);
+        QEL_PlaceWidget(&placed.chooser, 10 + m[0], 20 + m[1], 100, 16);
+        QEL_PlaceWidget(&placed.drop, 10 + m[0], 20 + m[1], 80, 14);
+        const std::vector<CUIObject*> a = moved.Parts(), b = placed.Parts();
+        for (size_t i = 0; i < a.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(a[i] && b[i]);
+            EXPECT_EQ(a[i]->x, b[i]->x);
+            EXPECT_EQ(a[i]->y, b[i]->y);
+            EXPECT_EQ(a[i]->w, b[i]->w);
+            EXPECT_EQ(a[i]->h, b[i]->h);
+        }
+    }
 }
 
 } // namespace

@@ -16,10 +16,13 @@ CUIBoolChooser::CUIBoolChooser(int x_, int y_, int w_, int h_, CUITheme* theme_,
                                QEL_Sprite* font_, const char* caption_, bool value_)
     : CUIObject(x_, y_, w_, h_, theme_), value(value_), font(font_), caption(caption_)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
 }
 
 bool CUIBoolChooser::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     // The box keeps its size whatever the rectangle's: partial display
     // updates must cover it where it reaches past the rectangle.
     SetOutsideArea(x, y, kBoxSize, kBoxSize);

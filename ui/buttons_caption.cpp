@@ -37,6 +37,8 @@ void CUINormalButton::SetCaption(const char* caption_)
 
 bool CUINormalButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     if (msg == MSG_DRAW) {
         qel_ui::DrawFace(this, target);
         // A caption whose pen lies past the int range is far off every surface.

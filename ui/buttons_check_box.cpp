@@ -41,10 +41,13 @@ CUICheckBox::CUICheckBox(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_S
                          const char* caption_, bool checked_)
     : CUIObject(x_, y_, w_, h_, theme_), checked(checked_), font(font_), caption(caption_)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
 }
 
 bool CUICheckBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     const int side = BoxSide(this);
     if (w <= 0 || h <= 0)
         return msg == MSG_DRAW || msg == MSG_UPDATE;  // nothing to show

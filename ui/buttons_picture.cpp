@@ -46,6 +46,8 @@ CUIGfxButton::CUIGfxButton(int x_, int y_, int w_, int h_, CUITheme* theme_,
 
 bool CUIGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     if (msg == MSG_DRAW) {
         qel_ui::DrawFace(this, target);
         DrawPicture(this, target, sprite, frame, doubleSize, x, y, w, h);
@@ -58,6 +60,7 @@ CUIMultiGfxButton::CUIMultiGfxButton(int x_, int y_, int w_, int h_, CUITheme* t
                                      QEL_Sprite* sprite_, bool doubleSize_)
     : CUIObject(x_, y_, w_, h_, theme_), sprite(sprite_), frame(0), doubleSize(doubleSize_)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
 }
 
 namespace {
@@ -73,6 +76,8 @@ int StepFrame(QEL_Sprite* sprite, int frame)
 
 bool CUIMultiGfxButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     switch (msg) {
     case MSG_DRAW:
         DefaultSendMessage(MSG_DRAW, 0, 0, target);

@@ -119,6 +119,7 @@ CUIRadioGroup::CUIRadioGroup(int x_, int y_, int w_, int h_, CUITheme* theme_, Q
     : CUIObject(x_, y_, w_, h_, theme_), font(font_), captions(captions_),
       count(count_ > 0 ? count_ : 0), selected(0), column(column_)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
 }
 
 int CUIRadioGroup::GetSelected()
@@ -134,6 +135,8 @@ void CUIRadioGroup::SetSelected(int i)
 
 bool CUIRadioGroup::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     const bool drawable = target && theme && w > 0 && h > 0;
     switch (msg) {
     case MSG_DRAW:

@@ -49,6 +49,8 @@ CUISignButton::CUISignButton(int x_, int y_, int w_, int h_, CUITheme* theme_, i
 
 bool CUISignButton::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     if (msg == MSG_DRAW) {
         qel_ui::DrawFace(this, target);
         DrawSign(target, sign, x, y, w, h, theme->hiliteFirst);

@@ -113,6 +113,14 @@ bool CUIObject::DefaultAreaMessage(int msg, int, int, SDL_Surface* target)
     return BaseMessage(this, msg, target, false);
 }
 
+bool CUIObject::HiddenMessage(int msg)
+{
+    if (msg == MSG_UNFOCUS)
+        focused = false;
+    DrewNothing();
+    return false;
+}
+
 bool CUIObject::IsPtOnObject(int px, int py)
 {
     // In 64 bits: x + w and y + h may lie past INT_MAX.

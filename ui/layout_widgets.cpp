@@ -77,6 +77,38 @@ void PlaceButton(CUISignButton* b, int x, int y, int w, int h)
         SetRect(b, x, y, w, h);
 }
 
+// Moves a widget with its parts so that its top left comes to (x, y): the
+// step QEL_MoveWidget does for the scroll area, so that both move the parts
+// alike. A move further than an int goes in steps that each fit one.
+template <class W>
+void MoveTo(W* widget, int x, int y)
+{
+    long long dx = (long long)x - widget->x, dy = (long long)y - widget->y;
+    while (dx || dy) {
+        const int sx = qel_ui::SatInt(dx), sy = qel_ui::SatInt(dy);
+        QEL_MoveWidget(widget, sx, sy);
+        dx -= sx;
+        dy -= sy;
+    }
+}
+
+// An integer bar's new size where it is: the arrow buttons at its ends
+// (square ones stay square).
+void ResizeBar(CUIGenericIntBar* b, int w, int h)
+{
+    if (b->buttonSize == (b->vertical ? b->w : b->h))
+        b->buttonSize = NotBelow0(b->vertical ? w : h);
+    SetRect(b, b->x, b->y, w, h);
+    const int s = b->buttonSize;
+    if (b->vertical) {
+        PlaceButton(b->decButton, b->x, b->y, b->w, s);
+        PlaceButton(b->incButton, b->x, qel_ui::SatInt((long long)b->y + b->h - s), b->w, s);
+    } else {
+        PlaceButton(b->decButton, b->x, b->y, s, b->h);
+        PlaceButton(b->incButton, qel_ui::SatInt((long long)b->x + b->w - s), b->y, s, b->h);
+    }
+}
+
 } // namespace
 
 QEL_Size QEL_TextSize(QEL_Sprite* font, const char* text)
@@ -305,33 +337,27 @@ void QEL_PlaceWidget(CUINormalButton* b, int x, int y, int w, int h)
     b->SetCaption(b->caption);
 }
 
+// The widgets with parts are sized where they are, then moved with their
+// parts as QEL_MoveWidget moves them.
+
 void QEL_PlaceWidget(CUIGenericIntBar* b, int x, int y, int w, int h)
 {
-    // Square arrows (the bar's side across it) stay square.
-    if (b->buttonSize == (b->vertical ? b->w : b->h))
-        b->buttonSize = NotBelow0(b->vertical ? w : h);
-    SetRect(b, x, y, w, h);
-    const int s = b->buttonSize;
-    if (b->vertical) {
-        PlaceButton(b->decButton, b->x, b->y, b->w, s);
-        PlaceButton(b->incButton, b->x, qel_ui::SatInt((long long)b->y + b->h - s), b->w, s);
-    } else {
-        PlaceButton(b->decButton, b->x, b->y, s, b->h);
-        PlaceButton(b->incButton, qel_ui::SatInt((long long)b->x + b->w - s), b->y, s, b->h);
-    }
+    ResizeBar(b, w, h);
+    MoveTo(b, x, y);
 }
 
 void QEL_PlaceWidget(CUIFileChooser* c, int x, int y, int w, int h)
 {
-    QEL_PlaceWidget((CUIGenericIntBar*)c, x, y, w, h);
+    ResizeBar(c, w, h);
     if (c->nameWidget)
         SetRect(c->nameWidget, qel_ui::SatInt((long long)c->x + c->buttonSize), c->y,
                 qel_ui::SatInt((long long)c->w - 2LL * c->buttonSize), c->h);
+    MoveTo(c, x, y);
 }
 
 void QEL_PlaceWidget(CUIGenericList* l, int x, int y, int w, int h)
 {
-    SetRect(l, x, y, w, h);
+    SetRect(l, l->x, l->y, w, h);
     const int sel = l->GetSelectedElement(), base = l->scrollBar->GetBaseVal();
     l->nbVisibleEl = l->h / l->elHeight;
     l->ResetNbEl(l->GetNbEl());
@@ -344,21 +370,24 @@ void QEL_PlaceWidget(CUIGenericList* l, int x, int y, int w, int h)
     if (l->nbVisibleEl > 0 && sel >= top + l->nbVisibleEl)
         top = sel - l->nbVisibleEl + 1;
     bar->SetBaseVal(top);
+    MoveTo(l, x, y);
 }
 
 void QEL_PlaceWidget(CUITextBox* b, int x, int y, int w, int h)
 {
-    SetRect(b, x, y, w, h);
+    SetRect(b, b->x, b->y, w, h);
     // A new scroll bar of the new height, made as the box makes it.
     delete b->scrollBar;
     b->scrollBar = 0;
     if (b->scrollBarWidth > b->w)
         b->scrollBarWidth = b->w;
     b->SetText(b->text);
+    MoveTo(b, x, y);
 }
 
 void QEL_PlaceWidget(CUIDropDownList* d, int x, int y, int w, int h)
 {
-    SetRect(d, x, y, w, h);
+    SetRect(d, d->x, d->y, w, h);
     d->rowHeight = d->h - 2 > 1 ? d->h - 2 : 1;
+    MoveTo(d, x, y);
 }

@@ -62,6 +62,7 @@ CUIDropDownList::CUIDropDownList(int x_, int y_, int w_, int h_, CUITheme* theme
       maxRows(maxRows_ > 0 ? maxRows_ : 1), rowHeight(h_ - 2 > 0 ? h_ - 2 : 1),
       scrollBarWidth(scrollBarWidth_ > 0 ? scrollBarWidth_ : 0), popup(0), pressInList(false)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
 }
 
 CUIDropDownList::~CUIDropDownList()
@@ -183,6 +184,8 @@ void CUIDropDownList::DrawChoice(SDL_Surface* target)
 
 bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     const int px = QEL_PointX(p1), py = QEL_PointY(p1);
     switch (msg) {
     case MSG_DRAW:

@@ -92,6 +92,8 @@ void CUIFileChooser::ShowName(SDL_Surface* s)
 
 bool CUIFileChooser::SendChildMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     switch (msg) {
     case MSG_DRAW:
         nameWidget->SendMessage(MSG_DRAW, p1, p2, s);

@@ -55,6 +55,8 @@ void CUIFileLister::DisplayListElement(int index, int x_, int y_, SDL_Surface* s
 
 bool CUIFileLister::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     const TextRows rows = {&names, font};
     return SendTextRowsMessage(msg, p1, p2, s, rows);
 }

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Rows one turn of the wheel scrolls, as the text box's lines.
+const int kWheelRows = 3;
+
 // Height of each arrow button of a strip scrollBarWidth wide.
 int ArrowSize(int scrollBarWidth)
 {
@@ -33,6 +36,7 @@ CUIGenericList::CUIGenericList(int x_, int y_, int w_, int h_, CUITheme* theme_,
     : CUIObject(x_, y_, w_, h_, theme_), scrollBar(0), elHeight(elHeight_ < 1 ? 1 : elHeight_),
       nbVisibleEl(0), scrollBarWidth(scrollBarWidth_)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
     nbVisibleEl = h / elHeight;
     ResetNbEl(nbEl);
 }
@@ -217,6 +221,8 @@ void CUIGenericList::UpdateRows(SDL_Surface* s, int plan)
 
 bool CUIGenericList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     // Only the library's text lists pass on the account of what the rows
     // drew: a subclass may draw more after this, so its own account (if it
     // gave one) is left as it was.
@@ -270,6 +276,26 @@ bool CUIGenericList::ListMessage(int msg, int p1, int p2, SDL_Surface* s)
         const long long row = ((long long)py - y) / elHeight;
         scrollBar->SetVal(qel_ui::SatInt(scrollBar->GetBaseVal() + row));
         UpdateRows(s, scrollBar->GetBaseVal() == base ? ROWS_CHANGED : ROWS_ALL);
+        return true;
+    }
+
+    case MSG_MOUSE_WHEEL: {
+        // Scrolls the rows, never the selection; used even at an end, so
+        // that the turn never goes on as a press that selects a row.
+        const int base = scrollBar->GetBaseVal();
+        for (int k = 0; k < kWheelRows; ++k) {
+            if (p2 < 0)
+                scrollBar->Dec();
+            else
+                scrollBar->Inc();
+        }
+        if (scrollBar->GetBaseVal() == base) {
+            DrewNothing();
+            return true;
+        }
+        scrollBar->SendChildMessage(MSG_UPDATE, 0, 0, s);
+        UpdateRows(s, ROWS_ALL);
+        DrewUnknown();  // the scroll bar drew too
         return true;
     }
 

@@ -34,6 +34,8 @@ void CUIStringList::DisplayListElement(int index, int x_, int y_, SDL_Surface* s
 
 bool CUIStringList::SendMessage(int msg, int p1, int p2, SDL_Surface* s)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     const TextRows rows = {stringList, font};
     return SendTextRowsMessage(msg, p1, p2, s, rows);
 }

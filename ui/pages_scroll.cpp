@@ -186,17 +186,58 @@ void DrewScroll(CUIScrollSlot* s, const SDL_Rect& outsideBefore)
     s->DrewOnly(x0, y0, x1 - x0, y1 - y0);
 }
 
+// The stand-in's value is its widget's, so that a change inside the area is
+// reported as the stand-in's slot; it is shown again only while in view.
+void ReadSlot(CUIObject* o, QEL_WidgetValue* v)
+{
+    CUIObject* w = static_cast<CUIScrollSlot*>(o)->widget;
+    if (w && w->valueKind && w->valueKind->read) {
+        w->valueKind->read(w, v);
+        return;
+    }
+    v->number = 0;
+    v->text = 0;
+    v->textLength = 0;
+    v->submits = false;
+}
+
+bool ShowSlot(CUIObject* o, SDL_Surface* target)
+{
+    CUIScrollSlot* s = static_cast<CUIScrollSlot*>(o);
+    CUIObject* w = s->widget;
+    if (!s->area || !w || !s->inView || !s->visible)
+        return false;
+    w->visible = true;
+    w->drawnAreaKnown = false;
+    const QEL_ValueKind* kind = w->valueKind;
+    const bool drew = kind && kind->show ? kind->show(w, target)
+                                         : w->SendMessage(MSG_UPDATE, 0, 0, target);
+    Mirror(s);
+    if (w->drawnAreaKnown)
+        s->DrewOnly(w->drawnArea.x, w->drawnArea.y, w->drawnArea.w, w->drawnArea.h);
+    else
+        s->DrewUnknown();
+    return drew;
+}
+
+const QEL_ValueKind kSlotKind = {ReadSlot, ShowSlot};
+
 } // namespace
 
 CUIScrollSlot::CUIScrollSlot() : area(0), widget(0), move(0), top(0), inView(false)
 {
     x = y = w = h = 0;
+    valueKind = &kSlotKind;
 }
 
 bool CUIScrollSlot::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     if (!area)
         return false;
+    if (widget)
+        widget->visible = visible && inView;
+    if (!visible)
+        return HiddenMessage(msg);
     if (!widget) {
         // The back: the view as it is before any widget of the area draws.
         if (msg != MSG_DRAW)
@@ -207,7 +248,6 @@ bool CUIScrollSlot::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     }
     const int slot = SlotOf(area, this);
     const SDL_Rect outsideBefore = widget->outsideArea;
-    widget->visible = visible && inView;
     bool scrolled = false;
     if (!inView) {
         // Only the focus coming to it, or a key for it, brings it into view.
@@ -402,6 +442,8 @@ bool CUIScrollArea::ScrollToSlot(int slot, SDL_Surface* target)
 
 bool CUIScrollArea::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     switch (msg) {
     case MSG_DRAW:
         Layout();

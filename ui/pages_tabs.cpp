@@ -131,6 +131,7 @@ CUITabPages::CUITabPages(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_S
     : CUIObject(x_, y_, w_, h_, theme_), font(font_), screen(screen_), nbPages(0), current(0),
       pageX(pageX_), pageY(pageY_), pageW(pageW_), pageH(pageH_)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
     for (int i = 0; i < TAB_PAGES_MAX; ++i) {
         pages[i].caption = 0;
         pages[i].firstSlot = 0;

@@ -58,6 +58,7 @@ CUITextBox::CUITextBox(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Spr
       handOverEnds(false), font(font_), lineHeight(qel_ui::LineHeight(font_)), scrollBarWidth(0),
       scrollBar(0), lines_(new Lines)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
     scrollBarWidth = scrollBarWidth_ < 0 ? 0 : scrollBarWidth_ > w_ ? (w_ > 0 ? w_ : 0)
                                                                      : scrollBarWidth_;
     text[0] = 0;
@@ -333,6 +334,8 @@ void CUITextBox::Redraw(SDL_Surface* target)
 
 bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     const QEL_TextLine* l = lines_->wrapped.lines;
     const int n = GetNbLines();
     const int visible = GetNbVisibleLines();

@@ -106,6 +106,7 @@ CUITextEdit::CUITextEdit(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_S
     : CUIObject(x_, y_, w_, h_, theme_), readOnly(readOnly_), font(font_), cursor(0), length(0),
       homeEndClick(false)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
     CopyText(this, text_);
 }
 
@@ -123,6 +124,8 @@ char* CUITextEdit::GetText()
 
 bool CUITextEdit::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     switch (msg) {
     case MSG_KEY_DOWN:
         switch (p1) {

@@ -45,6 +45,8 @@ void CUILabel::SetText(const char* text_)
 
 bool CUILabel::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     switch (msg) {
     case MSG_DRAW:
         backSaver.SaveRegion(target, x, y, w, h);

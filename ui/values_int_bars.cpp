@@ -28,6 +28,7 @@ CUIGenericIntBar::CUIGenericIntBar(bool vertical_, int x_, int y_, int w_, int h
     : CUIObject(x_, y_, w_, h_, theme_), minVal(min), maxVal(max), val(min),
       buttonSize(buttonSize_), wrap(false), decButton(0), incButton(0), vertical(vertical_)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
     // val already holds min, so a refused initial value still leaves a defined one.
     SetVal(val_);
     if (vertical) {
@@ -111,6 +112,8 @@ void qel_ui::NoteBarReach(CUIGenericIntBar* b)
 
 bool CUIGenericIntBar::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     qel_ui::NoteBarReach(this);
     const int px = QEL_PointX(p1), py = QEL_PointY(p1);
     const bool onDec = On(decButton, px, py);

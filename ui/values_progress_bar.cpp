@@ -56,6 +56,8 @@ int CUIProgressBar::FilledLength()
 
 bool CUIProgressBar::SendMessage(int msg, int, int, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     if ((msg != MSG_DRAW && msg != MSG_UPDATE))
         return false;
     if (!target || !theme || w <= 0 || h <= 0)

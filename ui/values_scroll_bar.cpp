@@ -21,6 +21,7 @@ CUIVertScrollBar::CUIVertScrollBar(int x_, int y_, int w_, int h_, CUITheme* the
       thumbPos(0), trackLen(0), nbVisible(nbVisible_), interval(0), baseVal(min),
       grabOffset(-1), hover(false)
 {
+    valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
     val = min;
 }
 
@@ -51,6 +52,8 @@ void CUIVertScrollBar::Dec()
 
 bool CUIVertScrollBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     (void)p2;
     const int top = qel_ui::SatInt((long long)y + buttonSize);  // first row of the track
     const int py = QEL_PointY(p1);

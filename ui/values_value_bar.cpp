@@ -41,6 +41,8 @@ void CUIHorzValueBar::Dec()
 
 bool CUIHorzValueBar::SendChildMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
+    if (!visible)
+        return HiddenMessage(msg);
     (void)p2;
     const int left = SatInt((long long)x + buttonSize);  // first column of the track
     switch (msg) {

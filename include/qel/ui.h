@@ -18,7 +18,8 @@
 /// ~~~
 ///
 /// After each event the screen tells which widget's value it changed
-/// (CUIScreen::GetChanged, for widgets put in with CUIScreen::Put); what
+/// (CUIScreen::GetChanged; each widget names its value kind from its
+/// constructor, so it counts however it went into the table); what
 /// counts as a change for each widget is said at QEL_ValueKindOf in
 /// <qel/ui_core.h>.
 ///

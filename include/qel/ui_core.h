@@ -236,7 +236,8 @@ struct QEL_ValueKind {
 /// what every widget did before they existed. A widget with takesFocus false
 /// (a label, a progress bar) is passed over by Tab, Shift+Tab and the arrows
 /// and never focused by a press; one with visible false (on a hidden tabbed
-/// page) is neither drawn, hit by the pointer nor focused; one that sets
+/// page) is neither drawn, hit by the pointer nor focused, and the library's
+/// widgets draw nothing on any message sent to them then; one that sets
 /// grabsPointer while it has the focus (an open drop-down list) gets every
 /// pointer message wherever the pointer is, and keeps Escape from cancelling.
 class CUIObject {
@@ -253,8 +254,10 @@ public:
     bool takesFocus = true;       ///< false: the screen never gives it the focus
     bool visible = true;          ///< false: the screen does not draw, hit or focus it
     bool grabsPointer = false;    ///< true while focused: every pointer message goes to it
-    /// How a screen reads and shows its value (CUIScreen::Put sets the
-    /// library's); null: its value never counts as changed.
+    /// How a screen reads and shows its value: each class of the library
+    /// sets its own in its constructor (QEL_ValueKindOf), so a widget counts
+    /// however it got into a screen's table; null: its value never counts
+    /// as changed.
     const QEL_ValueKind* valueKind = nullptr;
     /// An area beyond the rectangle and its focus frame that the widget draws
     /// on while handling a message (an open drop-down's list, the page area
@@ -306,6 +309,11 @@ public:
     /// @}
 
 protected:
+    /// What a hidden widget (visible false) does with any message sent
+    /// straight to it, the first thing each SendMessage of the library
+    /// checks: draws nothing (DrewNothing), notes only that MSG_UNFOCUS
+    /// took the focus (focused false), answers false.
+    bool HiddenMessage(int msg);
     /// DefaultSendMessage for a widget that has no focus frame while it has
     /// no area: with w or h 0 or less, MSG_FOCUS and MSG_UNFOCUS are only
     /// noted and MSG_DRAW saves no strips (all true; false for the rest).
@@ -516,8 +524,9 @@ public:
     /// pixels changed.
     void ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target);
     /// Puts widget in slot i (as widgets[i] = widget does) and gives it the
-    /// value kind of its class (QEL_ValueKindOf) unless it has one. False,
-    /// and nothing done, for a slot off the table.
+    /// value kind of its class (QEL_ValueKindOf) unless it has one, as the
+    /// library's widgets have from their constructors. False, and nothing
+    /// done, for a slot off the table.
     template <class W>
     bool Put(int i, W* widget)
     {

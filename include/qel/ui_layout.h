@@ -145,7 +145,8 @@ int QEL_HeightForWidth(CUILabel* label, int w);
 
 /// Moves the widget to (x, y, w, h): sets the rectangle (sizes below 0 as 0)
 /// and brings into line what the widget made from it, so that it draws and
-/// answers the pointer there. Call it before the screen draws the widget;
+/// answers the pointer there: a widget with parts is sized where it is, then
+/// moved with them by its QEL_MoveWidget (<qel/ui_pages.h>). Call it before the screen draws the widget;
 /// MSG_DRAW shows it at its new place. @{
 /// The rectangle only: right for the widgets that work from it at each message.
 void QEL_PlaceWidget(CUIObject* widget, int x, int y, int w, int h);

@@ -57,6 +57,7 @@ const int FILE_CHOOSER_NAME_MAX = 255;
 /// | MSG_UPDATE | rows and highlight | true |
 /// | MSG_MOUSE_DOWN | on the strip: scrolls (with more elements than rows); on a row: selects it | true |
 /// | MSG_MOUSE_MOVE, MSG_MOUSE_UP | follow and end a drag of the thumb, rows redrawn | true when the bar used it |
+/// | MSG_MOUSE_WHEEL | three rows up (p2 -1) or down, never past an end; the selection stays | true |
 /// | MSG_KEY_DOWN | Up and Down move the selection (with handOverEnds, not at the ends) | true for those |
 /// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | frame of the rows and the scroll bar hovered or resting | true |
 /// | MSG_FOCUS | focus frame | true |

@@ -146,8 +146,12 @@ class CUIScrollArea;
 /// drew). Its rectangle is the widget's while in view; out of view it is
 /// one row of it (the bottom row above the view, the top row below it),
 /// which the pointer never hits (see IsPtOnObject) but which keeps the
-/// arrows' geometric rule of CUIScreen as it would be. Made and owned by
-/// the area; the program only reads it.
+/// arrows' geometric rule of CUIScreen as it would be. Its value kind reads
+/// its widget's value, so a change inside the area is reported by
+/// CUIScreen::GetChanged (and a Return in a text field by GetSubmitted) as
+/// the stand-in's slot, the one Add returned; ShowValue of that slot shows
+/// the widget again only while it is in view. Made and owned by the area;
+/// the program only reads it.
 ///
 /// | message | does | returns |
 /// |---|---|---|

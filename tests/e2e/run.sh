@@ -25,30 +25,15 @@ esac
 case "$demo" in /*) ;; *) demo="$PWD/$demo" ;; esac
 case "$outdir" in /*) ;; *) outdir="$PWD/$outdir" ;; esac
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "e2e skipped: $tool not found (Debian packages xvfb and xdotool)"
-    exit 77
-  fi
-done
-
-mkdir -p "$outdir"
-rm -f "$outdir"/*
-work=$(mktemp -d)
-xvfb_pid=""
-demo_pid=""
-cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The start and end of a run, start_xvfb and expect, shared with the other
+# end-to-end runs.
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+e2e_begin
 
 fail() {
   echo "e2e failed: $*"
   cp "$work"/*.txt "$outdir"/ 2>/dev/null
-  if [ -n "${win:-}" ] && [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null &&
+  if [ -n "${win:-}" ] && [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null &&
      command -v import >/dev/null 2>&1; then
     timeout 10 import -window "$win" "$outdir/failure.png" 2>/dev/null &&
       echo "screenshot: $outdir/failure.png"
@@ -58,15 +43,6 @@ fail() {
   echo "--- Xvfb on ${DISPLAY:-no display}"; cat "$work/xvfb.txt" 2>/dev/null
   echo "(logs kept in $outdir)"
   exit 1
-}
-
-# Waits until the demo has printed a line matching the pattern (grep -E).
-expect() {
-  for _ in $(seq 100); do
-    grep -Eq -- "$1" "$work/out.txt" && return 0
-    sleep 0.1
-  done
-  fail "no line matching: $1"
 }
 
 # Waits until the last status line the demo printed matches the pattern
@@ -89,30 +65,6 @@ expect_last_is() {
   fail "the last status line is not: $1"
 }
 
-# A private X server on a free display. A display number is picked at
-# random among the high ones, so that parallel runs rarely meet; the server
-# counts as started once a client can talk to it.
-start_xvfb() {
-  local attempt n
-  for attempt in 1 2 3 4 5; do
-    n=$((200 + RANDOM % 700))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp -noreset 2>"$work/xvfb.txt" &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-  done
-  return 1
-}
 start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
 export SDL_VIDEODRIVER=x11
 
@@ -145,7 +97,7 @@ centre() {
   echo "$((x + w / 2)) $((y + h / 2))"
 }
 "$demo" --size "$size" >"$work/out.txt" 2>"$work/err.txt" &
-demo_pid=$!
+app_pid=$!
 expect '^qel-demo: ready'
 win=$(timeout 10 xdotool search --sync --name '^qel demo$' | head -n 1)
 [ -n "$win" ] || fail "no window named 'qel demo'"
@@ -377,15 +329,15 @@ scenario_$scenario
 
 # Escape asks whether to quit, and Return answers Yes (focused); the keys
 # scenario has quit that way already.
-kill -0 "$demo_pid" 2>/dev/null && press Escape Return
+kill -0 "$app_pid" 2>/dev/null && press Escape Return
 for _ in $(seq 50); do
-  kill -0 "$demo_pid" 2>/dev/null || break
+  kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$demo_pid" 2>/dev/null && fail "the demo did not quit on Escape and Yes"
-wait "$demo_pid"
+kill -0 "$app_pid" 2>/dev/null && fail "the demo did not quit on Escape and Yes"
+wait "$app_pid"
 rc=$?
-demo_pid=""
+app_pid=""
 [ "$rc" -eq 0 ] || fail "the demo exited with status $rc"
 expect '^qel-demo: quit'
 cp "$work"/out.txt "$outdir"/

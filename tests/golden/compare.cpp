@@ -1,5 +1,6 @@
 // qel-compare-pictures: compares two pictures pixel for pixel.
 //   qel-compare-pictures GOT WANT
+//   qel-compare-pictures --png GOT OUT    (writes GOT as the PNG file OUT)
 // Each picture is a PNG file (when built with libpng) or a BMP file. Prints
 // nothing and exits with 0 when both have the same size and the same colour
 // at every pixel; otherwise says how they differ and exits with 1; exits
@@ -75,10 +76,32 @@ bool Read(const std::string& file, Picture* p)
     return ok;
 }
 
+// Writes p as a PNG file, for references made from BMP screenshots.
+bool WritePng(const Picture& p, const char* file)
+{
+#ifdef QEL_HAVE_PNG
+    png_image image;
+    memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = (png_uint_32)p.w;
+    image.height = (png_uint_32)p.h;
+    image.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&image, file, 0, &p.rgb[0], 0, 0) != 0;
+#else
+    (void)p;
+    fprintf(stderr, "qel-compare-pictures: built without PNG support, cannot write %s\n", file);
+    return false;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && !strcmp(argv[1], "--png")) {
+        Picture got;
+        return Read(argv[2], &got) && WritePng(got, argv[3]) ? 0 : 2;
+    }
     if (argc != 3) {
         fprintf(stderr, "usage: qel-compare-pictures GOT WANT\n");
         return 2;
