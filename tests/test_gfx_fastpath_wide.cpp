@@ -9,6 +9,9 @@
 #include "../gfx/internal.h"
 #include "../ui/internal.h"
 #include "qeltest.h"
+#include "qeltest_keyed.h"
+
+#include <cstdio>
 
 #include <random>
 #include <string>
@@ -44,6 +47,16 @@ TEST_P(GfxFastPathWide, KeyedCopiesOfEveryWidthAreSdlsBlits)
     const qel_simd::Form forms[] = {qel_simd::FORM_PLAIN, qel_simd::FORM_SSE2, qel_simd::FORM_AVX2,
                                     qel_simd::FORM_AVX512};
     const char* const names[] = {"plain", "SSE2", "AVX2", "AVX-512"};
+    // Where SDL's keyed blit is wrong on wide rows, rows of 16 pixels or more
+    // are compared with a per-pixel copy; layouts with an alpha channel are
+    // left to SDL by the library, so SDL stays their reference.
+    SurfacePtr probe = MakeSurface(GetParam(), 1, 1);
+    const bool sdlRight = SdlKeyedBlitIsRightOnWideRows(GetParam()) || probe->format->Amask != 0;
+    if (!sdlRight) {
+        std::printf("note: SDL's colour-keyed blit is wrong on rows of 16 pixels or more on this "
+                    "machine and layout; those are compared with a per-pixel copy\n");
+        std::fflush(stdout);
+    }
     for (qel_simd::Form form : forms) {
         std::mt19937 rng(11);
         for (int w : widths)
@@ -57,11 +70,17 @@ TEST_P(GfxFastPathWide, KeyedCopiesOfEveryWidthAreSdlsBlits)
                 SDL_SetClipRect(ours.get(), &clip);
                 SDL_SetClipRect(sdl.get(), &clip);
                 SDL_Rect a = {(Sint16)at[0], (Sint16)at[1], 0, 0}, b = a;
-                EXPECT_EQ(SDL_BlitSurface(src.get(), NULL, sdl.get(), &b),
-                          qel_blit::Blit(src.get(), NULL, ours.get(), &a, form));
+                if (sdlRight || w < 16) {
+                    EXPECT_EQ(SDL_BlitSurface(src.get(), NULL, sdl.get(), &b),
+                              qel_blit::Blit(src.get(), NULL, ours.get(), &a, form));
+                    EXPECT_TRUE(a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h)
+                        << "width " << w;
+                } else {
+                    KeyedBlitByPixel(src.get(), NULL, sdl.get(), at[0], at[1]);
+                    EXPECT_EQ(0, qel_blit::Blit(src.get(), NULL, ours.get(), &a, form));
+                }
                 EXPECT_EQ(0, CountDiffs(ours.get(), sdl.get()))
                     << names[form] << " form, width " << w << " at " << at[0];
-                EXPECT_TRUE(a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h) << "width " << w;
             }
     }
 }
