@@ -650,9 +650,7 @@ int main(int argc, char** argv)
     else if (!(g.display = SDL_SetVideoMode(width, height, 32, SDL_SWSURFACE)))
         problem = std::string("cannot open a ") + size + " screen: " + SDL_GetError();
     if (!problem.empty()) {
-        fprintf(stderr, "qel-demo: no usable display (%s); run 'qel-demo --headless' to play "
-                "its tour without one\n", problem.c_str());
-        SDL_Quit();
+        example::RefuseDisplay("qel-demo", problem, "play its tour");
         if (!tourDir.empty())
             TourLeaveDirectory(tourDir, home);
         return 1;
