@@ -301,7 +301,7 @@ FolderBrowser::Pick FolderBrowser::PickRow(const SDL_Event& event, bool onList, 
             Enter(name, s);
         return PICK_FOLDER;
     }
-    return twice && name ? PICK_DOUBLE_CLICK : PICK_NOTHING;
+    return (twice || byKey) && name ? PICK_ENTRY : PICK_NOTHING;
 }
 
 bool FolderBrowser::Enter(const char* name, SDL_Surface* s)

@@ -47,10 +47,11 @@ public:
     // button did to the selected row while browsing. A folder row is opened
     // by a key on the list, the second click of a double-click on it or the
     // confirming button (then entered as Enter does); PICK_FOLDER either way,
-    // for a folder row is never confirmed nor copied. PICK_DOUBLE_CLICK: the
-    // second click of a double-click on an entry. Not browsing: PICK_NOTHING,
-    // and the click state is left alone.
-    enum Pick { PICK_NOTHING, PICK_FOLDER, PICK_DOUBLE_CLICK };
+    // for a folder row is never confirmed nor copied. PICK_ENTRY: an entry
+    // picked on the list by a key (Return, a confirm key, a gamepad button)
+    // or the second click of a double-click, which the open box confirms.
+    // Not browsing: PICK_NOTHING, and the click state is left alone.
+    enum Pick { PICK_NOTHING, PICK_FOLDER, PICK_ENTRY };
     Pick PickRow(const SDL_Event& event, bool onList, SDL_Surface* s);
     // Goes into the folder a row or a typed name leads to, from the folder
     // listed: its rows read, a new list placed, the box's area repainted

@@ -88,13 +88,13 @@ bool CUISDBOpenFile::SendMessage(SDL_Event event, SDL_Surface* s)
 {
     int slot = HandleIfFits(Fits, &event, s);
     if (slot == SLOT_LIST || slot == SLOT_OK) {
-        // Browsing: a folder row is entered, never confirmed; a double-click
-        // on an entry confirms it.
+        // Browsing: a folder row is entered, never confirmed; Return or a
+        // double-click on an entry confirms it.
         FolderBrowser::Pick pick =
             FolderBrowser(*this, names, ListHeight).PickRow(event, slot == SLOT_LIST, s);
         if (pick == FolderBrowser::PICK_FOLDER)
             return false;
-        if (pick == FolderBrowser::PICK_DOUBLE_CLICK)
+        if (pick == FolderBrowser::PICK_ENTRY)
             slot = SLOT_OK;
     }
     switch (slot) {

@@ -131,6 +131,17 @@ inline std::string NoWindowDriver()
     return "";
 }
 
+// Says in one line on stderr that the program (`name`) found no usable
+// display and why, suggesting --headless to `instead`, after stopping SDL:
+// its text-mode drivers switch the terminal to its alternate screen, and a
+// line printed there vanishes when SDL_Quit restores the main one.
+inline void RefuseDisplay(const char* name, const std::string& problem, const char* instead)
+{
+    SDL_Quit();
+    fprintf(stderr, "%s: no usable display (%s); run '%s --headless' to %s without one\n", name,
+            problem.c_str(), name, instead);
+}
+
 // The start and the end: the command line (`help` is the --help text), SDL's
 // video with a w x h software display, the default theme with its
 // background tile in the display's format, and the font. With --headless,
@@ -185,8 +196,7 @@ public:
         else if (!(display = SDL_SetVideoMode(w, h, 32, SDL_SWSURFACE)))
             problem = SDL_GetError();
         if (!problem.empty()) {
-            fprintf(stderr, "%s: no usable display (%s); run '%s --headless' to play its script "
-                    "without one\n", name, problem.c_str(), name);
+            RefuseDisplay(name, problem, "play its script");
             return false;
         }
         SDL_WM_SetCaption(name, 0);

@@ -175,17 +175,18 @@ bool LoadTheme(Gallery& g, int index)
     return g.theme.Load((g.assets + "/" + kThemes[index] + ".theme").c_str());
 }
 
-// The demo's pictures: sprite files made by the build (or installed beside
-// the assets); without them, the same frames drawn in memory.
-void LoadPictures(Gallery& g)
+// The demo's pictures: sprite files made by the build (for the demo run
+// from its build tree) or installed beside the assets; without them, the
+// same frames drawn in memory. `report`: says on stdout where they came from.
+void LoadPictures(Gallery& g, bool report)
 {
     std::string dir = QEL_DEMO_SPRITE_DIR;
-    if (!IsFile(dir + "/demo-weather.spr"))
+    if (!qel_example::RunFromBuildTree() || !IsFile(dir + "/demo-weather.spr"))
         dir = g.assets;
     SDL_PixelFormat* fmt = g.display->format;
     bool files = DemoLoadPictures(&g.badge, dir + "/demo-badge.spr", PICTURE_BADGE, 1, fmt);
     files = DemoLoadPictures(&g.weather, dir + "/demo-weather.spr", PICTURE_SUN, 4, fmt) && files;
-    if (g.windowed)
+    if (report)
         printf("qel-demo: pictures %s\n",
                files ? ("from " + dir).c_str() : "drawn at start-up (no sprite files found)");
 }
@@ -650,9 +651,7 @@ int main(int argc, char** argv)
     else if (!(g.display = SDL_SetVideoMode(width, height, 32, SDL_SWSURFACE)))
         problem = std::string("cannot open a ") + size + " screen: " + SDL_GetError();
     if (!problem.empty()) {
-        fprintf(stderr, "qel-demo: no usable display (%s); run 'qel-demo --headless' to play "
-                "its tour without one\n", problem.c_str());
-        SDL_Quit();
+        example::RefuseDisplay("qel-demo", problem, "play its tour");
         if (!tourDir.empty())
             TourLeaveDirectory(tourDir, home);
         return 1;
@@ -680,7 +679,7 @@ int main(int argc, char** argv)
         return 1;
     }
     g.theme.background = g.background;
-    LoadPictures(g);
+    LoadPictures(g, !layoutOnly);
 
     g.metrics = DemoMetricsFor(&g.font);
     Build(g);

@@ -163,9 +163,11 @@ int main(int argc, char** argv)
     else if (!(display = SDL_SetVideoMode(kWidth, kHeight, 32, SDL_SWSURFACE)))
         problem = SDL_GetError();
     if (!problem.empty()) {
+        // SDL_Quit first: a text-mode driver switched the terminal to its
+        // alternate screen, and a line printed there vanishes with it.
+        SDL_Quit();
         fprintf(stderr, "typical_use: no usable display (%s); run 'typical_use --headless' to "
                 "play its script without one\n", problem.c_str());
-        SDL_Quit();
         return 1;
     }
     SDL_WM_SetCaption("qel typical use", 0);

@@ -45,5 +45,9 @@ if [ -n "${DISPLAY:-}" ] && [ -z "$headless" ]; then
 else
   shots=${shots:-$build/demo-out}
   mkdir -p "$shots"
+  if [ -z "$headless" ]; then
+    echo "demo.sh: no display (DISPLAY is not set), so the demo plays its headless tour;" \
+      "run it on a desktop to use the gallery in a window" >&2
+  fi
   exec "$demo" --size "$size" --headless --screenshots "$shots"
 fi

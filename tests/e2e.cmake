@@ -21,8 +21,10 @@ if(TARGET qel-demo)
   find_program(QEL_XVFB Xvfb)
   find_program(QEL_XDOTOOL xdotool)
   if(NOT QEL_XVFB OR NOT QEL_XDOTOOL)
-    message(STATUS "e2e tests will be skipped: Xvfb or xdotool not found "
-                   "(Debian packages xvfb and xdotool)")
+    qel_summary("end-to-end tests" "skipped, Xvfb or xdotool not found"
+                "Debian packages xvfb and xdotool")
+  else()
+    qel_summary("end-to-end tests" "on" "")
   endif()
 endif()
 # The notes example with the keyboard alone (tests/e2e/notes.sh), at both

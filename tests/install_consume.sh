@@ -97,6 +97,16 @@ if [ -x "$prefix/bin/qel-demo" ]; then
   [ -f "$prefix/share/man/man1/qel-demo.1" ] || fail "share/man/man1/qel-demo.1 is not installed"
   "$prefix/bin/qel-demo" --headless --screenshots "$work/shots" >"$work/demo.log" 2>&1 ||
     { cat "$work/demo.log"; fail "installed qel-demo --headless failed"; }
+  # Its pictures come from its installation, never from the build tree
+  # (which is still there): drawn in memory when none were installed.
+  pictures=$(sed -n 's/^qel-demo: pictures from //p' "$work/demo.log")
+  if [ -f "$prefix/share/qel/demo-weather.spr" ]; then
+    [ -n "$pictures" ] && [ "$(cd "$pictures" && pwd -P)" = "$(cd "$prefix/share/qel" && pwd -P)" ] ||
+      { cat "$work/demo.log"; fail "installed qel-demo did not read its pictures from $prefix/share/qel"; }
+  else
+    grep -q '^qel-demo: pictures drawn at start-up' "$work/demo.log" ||
+      { cat "$work/demo.log"; fail "installed qel-demo read pictures from outside its installation"; }
+  fi
 fi
 
 # pkg-config: the data directory is the installed share/qel.

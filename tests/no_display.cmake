@@ -6,6 +6,10 @@
 #   SDL_VIDEODRIVER unset; the timeout only guards against a hang.
 # - help_<target>: --help prints the usage on stdout and exits with 0; an
 #   unknown argument gives one line on stderr and status 2.
+# - terminal_<target>: run in a terminal (a pty, through script(1)) with no
+#   display, SDL falls back to a text-mode driver, which may switch the
+#   terminal to its alternate screen and back at SDL_Quit; the program's line
+#   must come on the main screen, after the switch back, or it vanishes.
 set(QEL_USER_PROGRAMS qel-demo)
 file(GLOB QEL_EXAMPLE_PROGRAMS ${PROJECT_SOURCE_DIR}/examples/*.cpp)
 list(REMOVE_ITEM QEL_EXAMPLE_PROGRAMS ${PROJECT_SOURCE_DIR}/examples/qel-demo.cpp)
@@ -56,7 +60,34 @@ if(NOT rc STREQUAL "2" OR NOT lines EQUAL 1 OR NOT err MATCHES "^${name}: .*--fr
   message(FATAL_ERROR "${name} --frobnicate: status ${rc}, wanted 2 and one line\nstderr:\n${err}")
 endif()
 ]=])
+find_program(QEL_SCRIPT_PROGRAM script)
+set(QEL_TERMINAL_CHECK ${CMAKE_CURRENT_BINARY_DIR}/run_on_terminal.cmake)
+file(WRITE ${QEL_TERMINAL_CHECK} [=[
+get_filename_component(name ${PROGRAM} NAME)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SDL_VIDEODRIVER --unset=DISPLAY
+                        --unset=WAYLAND_DISPLAY TERM=xterm
+                        ${SCRIPT} -qfec "'${PROGRAM}'" /dev/null
+                INPUT_FILE /dev/null
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+string(ASCII 27 esc)
+string(FIND "${out}" "${name}: no usable display (" line)
+string(FIND "${out}" "${esc}[?1049h" enter REVERSE)
+string(FIND "${out}" "${esc}[?1049l" leave REVERSE)
+# Shown on the main screen: no switch to the alternate one, or the line
+# after the last switch back.
+if(NOT rc STREQUAL "1" OR line EQUAL -1 OR
+   (NOT enter EQUAL -1 AND (leave LESS enter OR line LESS leave)))
+  string(REPLACE "${esc}" "<ESC>" shown "${out}")
+  message(FATAL_ERROR "${name} in a terminal: status ${rc}, line at ${line}, alternate screen "
+                      "entered at ${enter}, left at ${leave}\n${shown}${err}")
+endif()
+]=])
 foreach(target ${QEL_USER_PROGRAMS})
+  if(TARGET ${target} AND QEL_SCRIPT_PROGRAM)
+    add_test(NAME terminal_${target}
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}>
+                     -DSCRIPT=${QEL_SCRIPT_PROGRAM} -P ${QEL_TERMINAL_CHECK})
+  endif()
   if(TARGET ${target})
     add_test(NAME no_display_${target}
              COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}>

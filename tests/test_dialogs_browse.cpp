@@ -666,6 +666,56 @@ TEST_F(Browse, GoneEntryInTheProgramsOwnLoop)
     EXPECT_EQ(rows[1], box.GetFileName());
 }
 
+// A key on a selected entry of the list opens it, as a double-click does:
+// Return, the box's confirm key or a gamepad button, in a folder entered
+// the same way. Without browsing Return on the list only selects, as ever;
+// the save box copies the name into its field and keeps running.
+TEST_F(Browse, KeyOnAFileOpensIt)
+{
+    dir.Dir("sub");
+    dir.File("sub/inner.dat");
+    dir.File("sub/other.dat");
+    dir.File("top.dat");
+    o.confirmKeys[0] = SDLK_LCTRL;
+    o.gamepad.enabled = true;
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } ways[] = {
+        {"Return", [] { Key(SDLK_RETURN, '\r'); }},
+        {"ConfirmKey", [] { Key(SDLK_LCTRL); }},
+        {"Gamepad", [] { PadButton(0); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        // Rows "../", "sub/", "top.dat"; in sub "../", "inner.dat", "other.dat".
+        Key(SDLK_DOWN);
+        way.press();  // into sub
+        Key(SDLK_DOWN);
+        Key(SDLK_DOWN);
+        way.press();  // other.dat
+        char name[QEL_FILE_PATH_SIZE] = "";
+        EXPECT_TRUE(Open(name));
+        EXPECT_STREQ("sub/other.dat", name);
+    }
+
+    o.browseFolders = false;  // rows: "top.dat"
+    CUISDBOpenFile open(kX, kY, kW, kH, &f.theme, &f.font->sprite, "Open", "Open", "Cancel");
+    open.SetOptions(&o);
+    open.ScanDir("dat");
+    open.FullDraw(f.display);
+    EXPECT_FALSE(Send(open, f.display, {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN, '\r')}));
+
+    o.browseFolders = true;
+    CUISDBSaveFile save(kX, kY, kW, kH, &f.theme, &f.font->sprite, "Save", "Save", "Cancel");
+    save.SetOptions(&o);
+    save.ScanDir("dat");
+    save.FullDraw(f.display);
+    EXPECT_FALSE(Send(save, f.display,
+                      {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN, '\r')}));
+    EXPECT_STREQ("top.dat", save.GetFileName());
+}
+
 // --- saving ------------------------------------------------------------------------
 
 TEST_F(Browse, SaveEntersATypedFolderAndJoinsTheName)

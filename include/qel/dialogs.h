@@ -78,12 +78,13 @@
 /// path shortened from the left with "..." when too wide, and the list moves
 /// down by DIALOG_FOLDER_HEIGHT. Return or the confirm key on a folder row,
 /// a double-click on it, or the confirming button while it is selected enter
-/// the folder; in the save box, confirming a typed name that is a folder
-/// enters it too (the field is emptied). A folder that cannot be read (no
-/// permission, removed meanwhile) or whose path would pass PATH_MAX is not
-/// entered: the box stays where it was. The boxes list folders by path and
-/// never change the working directory. Names are shown as they are, with
-/// the characters the font lacks skipped.
+/// the folder; the same on an entry confirms it in the open box (the save
+/// box copies it into its field); in the save box, confirming a typed name
+/// that is a folder enters it too (the field is emptied). A folder that
+/// cannot be read (no permission, removed meanwhile) or whose path would
+/// pass PATH_MAX is not entered: the box stays where it was. The boxes list
+/// folders by path and never change the working directory. Names are shown
+/// as they are, with the characters the font lacks skipped.
 #ifndef QEL_DIALOGS_H
 #define QEL_DIALOGS_H
 
@@ -310,12 +311,12 @@ private:
 /// | any, on a box that does not fit | nothing: the box is refused | true, selected -1 |
 /// | Escape, SDL_QUIT | cancels; no widget sees it | true, selected -1 |
 /// | click or Return on the confirming button | confirms the list's selection | true, selected set |
-/// | the same, or a double-click on an entry, when the entry is gone from its folder | tells the user, lists the folder again (see below) | false |
+/// | the same, or (browsing) Return or a double-click on an entry, when the entry is gone from its folder | tells the user, lists the folder again (see below) | false |
 /// | click or Return on the cancelling button | cancels | true, selected -1 |
 /// | click on a row, Up, Down in the list | selects the row | false |
 /// | browsing: Return or a double-click on a folder row | enters the folder, draws the box again | false |
 /// | browsing: the confirming button with a folder row selected | the same | false |
-/// | browsing: double-click on an entry | confirms it | true, selected set |
+/// | browsing: Return, the confirm key or a double-click on an entry | confirms it | true, selected set |
 /// | any other | handed to the box's screen | false |
 ///
 /// An entry is confirmed only if it still exists (lstat finds it): one
