@@ -560,9 +560,9 @@ public:
     /// gamepad button acting as Escape.
     bool GetCancelled() { return cancelled; }
 
+    struct Watch;
     /// The screen's own record, while it handles an event, of the values
     /// of the widgets it sends messages to, as they were before; owned.
-    struct Watch;
     Watch* watch;
 
 private:

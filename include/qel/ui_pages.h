@@ -241,12 +241,15 @@ public:
     /// may lie below the view); returns the slot standing for it, or -1 when
     /// the area is full. Draws nothing. The template finds the widget's
     /// QEL_MoveWidget by its class; the other form takes any mover.
+    /// @{
     template <class W>
     int Add(W* widget) { return Add(widget, &MoveAs<W>); }
     int Add(CUIObject* widget, QEL_WidgetMover move);
-    /// The step shown (0: the top) and the last one there is.
+    /// @}
+    /// The step shown (0: the top) and the last one there is. @{
     int GetStep();
     int GetLastStep();
+    /// @}
     /// Scrolls to step (kept within 0 .. GetLastStep()); with a target,
     /// redraws the view as above. Without one it only places the widgets.
     void ScrollTo(int step, SDL_Surface* target);
