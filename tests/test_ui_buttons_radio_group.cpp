@@ -38,7 +38,7 @@ void CellCorner(const Orientation& o, int i, int* x, int* y)
 class RadioGroup : public LayoutTest {};
 
 // Each mark is a round 16 x 16 shape at the cell's left: its corners keep
-// what lay behind, its rim is normalLast, its middle the face or, for the
+// what lay behind, its rim is normalFirst, its middle the face or, for the
 // chosen option, hiliteFirst; the caption starts 4 pixels right of it.
 TEST_P(RadioGroup, MarksAndCaptionsInEachCell)
 {
@@ -57,8 +57,8 @@ TEST_P(RadioGroup, MarksAndCaptionsInEachCell)
             CellCorner(o, i, &cx, &cy);
             EXPECT_EQ(back, RawRGB(st.s(), cx, cy));
             EXPECT_EQ(back, RawRGB(st.s(), cx + 15, cy + 15));
-            EXPECT_EQ(Stored(st.s(), Of(st.theme.normalLast).r, Of(st.theme.normalLast).g,
-                             Of(st.theme.normalLast).b),
+            EXPECT_EQ(Stored(st.s(), Of(st.theme.normalFirst).r, Of(st.theme.normalFirst).g,
+                             Of(st.theme.normalFirst).b),
                       RawRGB(st.s(), cx + 8, cy));
             const RGB middle = i == 1 ? Of(st.theme.hiliteFirst) : Of(st.theme.faceColor);
             EXPECT_EQ(16, CountColour(st.s(), cx + 6, cy + 6, 4, 4, middle));

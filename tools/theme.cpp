@@ -10,10 +10,10 @@
 //
 // The shipped assets come from these commands:
 //   qel theme make assets/default.theme
-//   qel theme make assets/light.theme --hilite-first ffffff --hilite-last 5a8cc8
-//       --normal-first f0f0f0 --normal-last 8c96a5 --face 7890b4
-//   qel theme make assets/dark.theme --hilite-first ffc864 --hilite-last 8c3c0a
-//       --normal-first 6e6e78 --normal-last 0e0e12 --face 1c1c22
+//   qel theme make assets/light.theme --hilite-first ffffff --hilite-last b4d2f0
+//       --normal-first f0f0f0 --normal-last 8c96a5 --face 3c5a8c
+//   qel theme make assets/dark.theme --hilite-first ffc864 --hilite-last e6b45a
+//       --normal-first 8c8c96 --normal-last 0e0e12 --face 1c1c22
 // (each make command on one line).
 //   qel theme background assets/background.bmp
 #include <qel/ui.h>
@@ -124,7 +124,7 @@ std::string Hex(QEL_RGBA c, bool withAlpha)
 void DefaultColours(CUITheme* t)
 {
     t->hiliteFirst = QEL_RGB(0xdc, 0xe6, 0xff, 0);
-    t->hiliteLast = QEL_RGB(0x46, 0x5a, 0x96, 0);
+    t->hiliteLast = QEL_RGB(0xaa, 0xbe, 0xeb, 0);
     t->normalFirst = QEL_RGB(0x96, 0xa0, 0xbe, 0);
     t->normalLast = QEL_RGB(0x1e, 0x23, 0x37, 0);
     t->faceColor = QEL_RGB(0x32, 0x41, 0x6e, 0x40);

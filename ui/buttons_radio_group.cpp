@@ -82,7 +82,7 @@ void DrawMark(CUIRadioGroup* g, int i, SDL_Surface* s)
     if (side <= 0)
         return;
     const int my = c.y + (c.h - side) / 2;
-    FillDisc(s, c.x, my, side, g->theme->normalLast);
+    FillDisc(s, c.x, my, side, g->theme->normalFirst);
     if (side > 2)
         FillDisc(s, c.x + 1, my + 1, side - 2, g->theme->faceColor);
     const int dot = side / 2;
