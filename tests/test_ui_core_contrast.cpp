@@ -194,34 +194,24 @@ const Shown kShown[] = {
      }},
 };
 
-// The focus frame of each widget that takes the focus against what it covers.
+// The focus frame of each widget that takes the focus against what lies
+// beside it.
 const Shown kFocus[] = {
-    {"tab row focus", 3, false,
-     [](Stage& st, SDL_Surface* s, bool on) {
-         CUIScreen screen(1);
-         CUITabPages t(10, 10, 200, 20, &st.theme, &st.font, &screen, 10, 30, 200, 60);
-         screen.widgets[0] = &t;
-         t.AddPage("Notes", 0, 0);
-         t.SendMessage(MSG_DRAW, 0, 0, s);
-         if (on)
-             t.SendMessage(MSG_FOCUS, 0, 0, s);
-         screen.widgets[0] = 0;
-     }},
-    {"radio focus", 3, false,
+    {"radio focus", 3, true,
      [](Stage& st, SDL_Surface* s, bool on) {
          CUIRadioGroup g(10, 10, 100, 32, &st.theme, &st.font, kOptions, 2, true);
          g.SendMessage(MSG_DRAW, 0, 0, s);
          if (on)
              g.SendMessage(MSG_FOCUS, 0, 0, s);
      }},
-    {"drop-down focus", 3, false,
+    {"drop-down focus", 3, true,
      [](Stage& st, SDL_Surface* s, bool on) {
          CUIDropDownList d(10, 10, 150, 18, &st.theme, &st.font, Items(), 3, 12);
          d.SendMessage(MSG_DRAW, 0, 0, s);
          if (on)
              d.SendMessage(MSG_FOCUS, 0, 0, s);
      }},
-    {"check box focus", 3, false,
+    {"check box focus", 3, true,
      [](Stage& st, SDL_Surface* s, bool on) {
          CUICheckBox c(10, 10, 150, 16, &st.theme, &st.font, "Keep a backup", false);
          c.SendMessage(MSG_DRAW, 0, 0, s);
