@@ -535,7 +535,7 @@ TEST(ToolTheme, MakesTheShippedFilesAnew)
         {"theme background bg.bmp", "bg.bmp", "background.bmp"},
         {"theme make d.theme", "d.theme", "default.theme"},
         {"theme make l.theme --hilite-first ffffff --hilite-last b4d2f0 --normal-first f0f0f0 "
-         "--normal-last 8c96a5 --face 3c5a8c",
+         "--normal-last 8c96a5 --face 46649a",
          "l.theme", "light.theme"},
         {"theme make k.theme --hilite-first ffc864 --hilite-last e6b45a --normal-first 8c8c96 "
          "--normal-last 0e0e12 --face 1c1c22",
