@@ -419,11 +419,12 @@ void FolderBrowser::DrawFolder(SDL_Surface* s)
     QEL_Sprite* font = box_.font;
     const int left = box_.x + DIALOG_MARGIN, room = box_.w - 2 * DIALOG_MARGIN;
     // At the top of its line, or raised so that 2 blank rows stay above the
-    // list's frame when the font is taller than the line less those rows.
-    const int listTop = box_.y + DIALOG_LIST_TOP + DIALOG_FOLDER_HEIGHT;
-    const int raised = listTop - 2 - qel_ui::LineHeight(font);
+    // list's focus frame (a pixel above the list) when the font is taller
+    // than the line less those rows.
+    const int above = box_.y + DIALOG_LIST_TOP + DIALOG_FOLDER_HEIGHT - 1 - 2;
+    const int raised = above - qel_ui::LineHeight(font);
     const int top = raised < box_.y + DIALOG_LIST_TOP ? raised : box_.y + DIALOG_LIST_TOP;
-    ScopedClip line(s, left, top, room, listTop - 2 - top);
+    ScopedClip line(s, left, top, room, above - top);
     const char* path = box_.folder;
     int width = QEL_GetTextWidth(font, path);
     if (width <= room) {
