@@ -22,6 +22,9 @@ const int kMinDiff = 1;
 const int kMinDiffConfused = 3;
 
 const int kFirst = 32, kLast = 126;
+// Cells are drawn on a margin, so that a glyph reaching out of its cell (a
+// hot spot, a wide glyph) is compared whole.
+const int kMargin = 4, kInkW = 5 + 2 * kMargin, kInkH = 10 + 2 * kMargin;
 
 // The ink of character c drawn with QEL_DisplayText at (pad, pad) on a black
 // surface: one flag per pixel, as far as the text's cell reaches.
@@ -42,6 +45,15 @@ std::vector<bool> Ink(QEL_Sprite* font, char c, int w, int h, int pad)
     return ink;
 }
 
+// Pixels two inks differ in.
+int Diff(const std::vector<bool>& a, const std::vector<bool>& b)
+{
+    int diff = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        diff += a[i] != b[i];
+    return diff;
+}
+
 std::string Name(int c)
 {
     return c == ' ' ? std::string("space") : std::string("'") + (char)c + "'";
@@ -52,21 +64,14 @@ TEST(SpriteFontGlyphs, EveryPairOfTheSmallFontDiffersInEnoughPixels)
     QEL_Sprite font;
     SDL_Surface* probe = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 32, 0xFF0000, 0xFF00, 0xFF, 0);
     ASSERT_TRUE(QEL_LoadSmallFont(&font, probe->format));
-    // The cells are drawn on a margin, so that a glyph reaching out of its
-    // cell (a hot spot, a wide glyph) is compared whole.
-    const int pad = 4, w = 5 + 2 * pad, h = 10 + 2 * pad;
     std::vector<std::vector<bool> > ink;
     for (int c = kFirst; c <= kLast; ++c)
-        ink.push_back(Ink(&font, (char)c, w, h, pad));
-    int closest = w * h;
+        ink.push_back(Ink(&font, (char)c, kInkW, kInkH, kMargin));
+    int closest = kInkW * kInkH;
     std::string closestPairs;
     for (int a = kFirst; a <= kLast; ++a)
         for (int b = a + 1; b <= kLast; ++b) {
-            const std::vector<bool>& ia = ink[(size_t)(a - kFirst)];
-            const std::vector<bool>& ib = ink[(size_t)(b - kFirst)];
-            int diff = 0;
-            for (size_t i = 0; i < ia.size(); ++i)
-                diff += ia[i] != ib[i];
+            const int diff = Diff(ink[(size_t)(a - kFirst)], ink[(size_t)(b - kFirst)]);
             EXPECT_GE(diff, kMinDiff) << Name(a) << " and " << Name(b) << " differ in " << diff
                                       << " pixels";
             if (diff < closest) {
@@ -93,11 +98,8 @@ TEST(SpriteFontGlyphs, TheLettersReadAlikeBeforeAreApart)
     for (const char* g : groups)
         for (const char* a = g; *a; ++a)
             for (const char* b = a + 1; *b; ++b) {
-                const std::vector<bool> ia = Ink(&font, *a, 13, 18, 4);
-                const std::vector<bool> ib = Ink(&font, *b, 13, 18, 4);
-                int diff = 0;
-                for (size_t i = 0; i < ia.size(); ++i)
-                    diff += ia[i] != ib[i];
+                const int diff = Diff(Ink(&font, *a, kInkW, kInkH, kMargin),
+                                      Ink(&font, *b, kInkW, kInkH, kMargin));
                 EXPECT_GE(diff, kMinDiffConfused) << Name(*a) << " and " << Name(*b);
             }
     font.FreeFrames();
