@@ -416,11 +416,16 @@ void FolderBrowser::DrawFolder(SDL_Surface* s)
 {
     if (!box_.folder)
         return;
-    const int left = box_.x + DIALOG_MARGIN, room = box_.w - 2 * DIALOG_MARGIN;
-    const int top = box_.y + DIALOG_LIST_TOP;
-    ScopedClip line(s, left, top, room, DIALOG_FOLDER_HEIGHT);
-    const char* path = box_.folder;
     QEL_Sprite* font = box_.font;
+    const int left = box_.x + DIALOG_MARGIN, room = box_.w - 2 * DIALOG_MARGIN;
+    // At the top of its line, or raised so that 2 blank rows stay above the
+    // list's focus frame (a pixel above the list) when the font is taller
+    // than the line less those rows.
+    const int above = box_.y + DIALOG_LIST_TOP + DIALOG_FOLDER_HEIGHT - 1 - 2;
+    const int raised = above - qel_ui::LineHeight(font);
+    const int top = raised < box_.y + DIALOG_LIST_TOP ? raised : box_.y + DIALOG_LIST_TOP;
+    ScopedClip line(s, left, top, room, above - top);
+    const char* path = box_.folder;
     int width = QEL_GetTextWidth(font, path);
     if (width <= room) {
         QEL_DisplayText(s, font, left, top, path);

@@ -262,7 +262,7 @@ TEST(Layout, NaturalSizesOfTheWidgetsInAFourByEightFont)
         {"read-only text edit", QEL_NaturalSize(&shown), 12 + 4, 12},
         {"drop-down", QEL_NaturalSize(&drop), 24 + 4 + 12, 12},
         {"tab row", QEL_NaturalSize(&tabs), 2 * (20 + 8), 14},
-        {"text box, 3 lines", QEL_NaturalSize(&box, 3), 28 + 4 + 12, 3 * 8 + 2},
+        {"text box, 3 lines", QEL_NaturalSize(&box, 3), 28 + 6 + 12, 3 * (8 + 2) + 4},
         {"string list, 4 rows", QEL_NaturalSize(&strings, 4), 12 + 2 + 24 + 4, 42},
         {"generic list keeps its width", QEL_NaturalSize((CUIGenericList*)&strings, 0), 77, 12},
         {"any other widget: its size", QEL_NaturalSize(&bare), 33, 0},
@@ -325,10 +325,10 @@ TEST(Layout, PlacedWidgetsMoveTheirParts)
     EXPECT_EQ(5, list.scrollBar->GetBaseVal());
     EXPECT_EQ(30, list.GetNbEl());
 
-    EXPECT_EQ(18, box.h);
+    EXPECT_EQ(24, box.h);
     EXPECT_EQ(box.x + box.w - 12, box.scrollBar->x);
     EXPECT_EQ(box.y, box.scrollBar->y);
-    EXPECT_EQ(18, box.scrollBar->h);
+    EXPECT_EQ(24, box.scrollBar->h);
     EXPECT_EQ(2, box.GetNbVisibleLines());
 
     EXPECT_EQ((200 - 8) / 2, ok.textX);

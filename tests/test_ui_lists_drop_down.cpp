@@ -31,8 +31,12 @@ struct Fruits {
     List list;
 };
 
-// The drop-down used throughout: 80 x 12 at (10, y), rows 10 tall, four at
-// most, a scroll bar 12 wide; a button to its right and one below it.
+// The drop-down used throughout: 80 x 12 at (10, y), four rows at most, a
+// scroll bar 12 wide; a button to its right and one below it. Its open rows
+// are 14 tall (rowHeight 10 grown to hold the 8-pixel font and 3 pixels of
+// frame and blank above and below), their text 3 in from the row's corner.
+const int kRow = 8 + 2 * 3, kIn = 3;
+
 class DropDown : public ::testing::TestWithParam<Fmt> {
 protected:
     DropDown(int y = 10)
@@ -71,7 +75,7 @@ TEST_P(DropDown, EveryWayOfClosingPutsBackWhatTheListCovered)
         {"click on the box", Click(30, 16), Click(30, 16), 0},
         {"Tab", {KeyEvent(SDLK_RETURN, 13)}, {KeyEvent(SDLK_TAB, 9)}, 0},
         {"Return", {KeyEvent(SDLK_RETURN, 13)}, {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN, 13)}, 1},
-        {"click on a row", Click(30, 16), Click(50, 22 + 1 + 2 * 10 + 4), 2},
+        {"click on a row", Click(30, 16), Click(50, 22 + 1 + 2 * kRow + 4), 2},
         {"wheel then Return", {KeyEvent(SDLK_RETURN, 13)},
          {ButtonEvent(true, 50, 30, SDL_BUTTON_WHEELDOWN), KeyEvent(SDLK_RETURN, 13)}, 0},
     };
@@ -86,9 +90,9 @@ TEST_P(DropDown, EveryWayOfClosingPutsBackWhatTheListCovered)
         EXPECT_TRUE(drop.grabsPointer);
         // Below the box: 4 rows and the frame, with a scroll bar.
         EXPECT_EQ(22, drop.popup->y);
-        EXPECT_EQ(42, drop.popup->h);
+        EXPECT_EQ(4 * kRow + 2, drop.popup->h);
         EXPECT_EQ(12, drop.popup->scrollBarWidth);
-        EXPECT_GT(DiffsIn(st.s(), before.get(), 10, 22, 80, 42), 0);
+        EXPECT_GT(DiffsIn(st.s(), before.get(), 10, 22, 80, 4 * kRow + 2), 0);
         Play(screen, st.s(), c.close);
         EXPECT_FALSE(drop.IsOpen());
         EXPECT_FALSE(drop.grabsPointer);
@@ -133,7 +137,7 @@ TEST_P(DropDownLow, OpensAboveWhenItDoesNotFitBelow)
     SurfacePtr before = CopySurface(st.s());
     Play(screen, st.s(), {KeyEvent(SDLK_RETURN, 13)});
     ASSERT_TRUE(drop.IsOpen());
-    EXPECT_EQ(100 - 42, drop.popup->y);
+    EXPECT_EQ(100 - (4 * kRow + 2), drop.popup->y);
     EXPECT_EQ(0, DiffsIn(st.s(), before.get(), 0, 100, 160, 20));
     Play(screen, st.s(), {KeyEvent(SDLK_ESCAPE, 27)});
     EXPECT_EQ(0, CountDiffs(st.s(), before.get()));
@@ -151,7 +155,7 @@ TEST_P(DropDown32, ShowsTheChoiceAndWalksTheListWithKeysAndGamepad)
     // The gamepad's confirm button opens, the hat walks, its cancel button closes.
     Play(screen, st.s(), {JoyButtonEvent(0)});
     ASSERT_TRUE(drop.IsOpen());
-    EXPECT_EQ("apple", ReadText(st.s(), 10 + 12 + 1, 23));
+    EXPECT_EQ("apple", ReadText(st.s(), 10 + 12 + 1 + kIn, 23 + kIn));
     Play(screen, st.s(),
          {HatEvent(SDL_HAT_DOWN), HatEvent(SDL_HAT_CENTERED), HatEvent(SDL_HAT_DOWN),
           HatEvent(SDL_HAT_CENTERED)});
@@ -166,7 +170,7 @@ TEST_P(DropDown32, ShowsTheChoiceAndWalksTheListWithKeysAndGamepad)
         Play(screen, st.s(), {KeyEvent(SDLK_DOWN)});
     EXPECT_EQ(7, drop.popup->GetSelectedElement());
     EXPECT_EQ(4, drop.popup->scrollBar->GetBaseVal());
-    EXPECT_EQ("kiwi", ReadText(st.s(), 10 + 12 + 1, 23 + 3 * 10));
+    EXPECT_EQ("kiwi", ReadText(st.s(), 10 + 12 + 1 + kIn, 23 + 3 * kRow + kIn));
     Play(screen, st.s(), {KeyEvent(SDLK_RETURN, 13)});
     EXPECT_EQ(7, drop.GetSelected());
     EXPECT_EQ("kiwi", Shown());
@@ -202,8 +206,8 @@ TEST_P(DropDown32, ShortListsHaveNoScrollBarAndEmptyOnesDoNotOpen)
     Play(screen, st.s(), {KeyEvent(SDLK_RETURN, 13)});
     ASSERT_TRUE(drop.IsOpen());
     EXPECT_EQ(0, drop.popup->scrollBarWidth);
-    EXPECT_EQ(22, drop.popup->h);
-    EXPECT_EQ("banana", ReadText(st.s(), 11, 23 + 10));
+    EXPECT_EQ(2 * kRow + 2, drop.popup->h);
+    EXPECT_EQ("banana", ReadText(st.s(), 11 + kIn, 23 + kRow + kIn));
     Play(screen, st.s(), {KeyEvent(SDLK_ESCAPE, 27)});
 
     Fruits none(0);
@@ -245,20 +249,21 @@ TEST_P(DropDown32, AListThatShrankShowsNothingUntilRefreshed)
 
 TEST_P(DropDown32, TheListIsCutToTheRoomOfTheSurface)
 {
-    // A surface 40 tall: the box at y 14 has 14 rows above and 14 below.
-    WidgetStage small(GetParam(), 100, 40);
+    // A surface 44 tall: the box at y 16 has 16 rows above and 16 below,
+    // room for one row of kRow and the frame.
+    WidgetStage small(GetParam(), 100, 44);
     FillPattern(small.s());
     SurfacePtr before = CopySurface(small.s());
-    CUIDropDownList d(10, 14, 80, 12, &small.theme, &small.coded.sprite, &fruits.list, 6, 12);
+    CUIDropDownList d(10, 16, 80, 12, &small.theme, &small.coded.sprite, &fruits.list, 6, 12);
     d.SendMessage(MSG_DRAW, 0, 0, small.s());
     SurfacePtr drawn = CopySurface(small.s());
     EXPECT_TRUE(d.SendMessage(MSG_KEY_DOWN, SDLK_RETURN, 0, small.s()));
     ASSERT_TRUE(d.IsOpen());
-    EXPECT_EQ(26, d.popup->y);
-    EXPECT_EQ(12, d.popup->h);
+    EXPECT_EQ(28, d.popup->y);
+    EXPECT_EQ(kRow + 2, d.popup->h);
     d.SendMessage(MSG_KEY_DOWN, SDLK_ESCAPE, 0, small.s());
     EXPECT_EQ(0, CountDiffs(small.s(), drawn.get()));
-    EXPECT_EQ(0, CountDiffs(small.s(), before.get(), 10, 14, 80, 12));
+    EXPECT_EQ(0, CountDiffs(small.s(), before.get(), 10, 16, 80, 12));
 }
 
 TEST_P(DropDown32, TheHighlightStartsOnTheChoiceInView)
@@ -277,7 +282,7 @@ TEST_P(DropDown32, TheHighlightStartsOnTheChoiceInView)
         ASSERT_TRUE(drop.IsOpen());
         EXPECT_EQ(c.highlighted, drop.popup->GetSelectedElement());
         EXPECT_EQ(c.top, drop.popup->scrollBar->GetBaseVal());
-        EXPECT_EQ(kFruits[c.chosen], ReadText(st.s(), 10 + 12 + 1, 23 + (c.chosen - c.top) * 10));
+        EXPECT_EQ(kFruits[c.chosen], ReadText(st.s(), 10 + 12 + 1 + kIn, 23 + (c.chosen - c.top) * kRow + kIn));
         Play(screen, st.s(), {KeyEvent(SDLK_ESCAPE, 27)});
     }
     // A choice the List no longer holds (it shrank, not refreshed): the first.
@@ -314,7 +319,7 @@ TEST_P(DropDown32, ClosingWithAClickOnTheBoxReportsAClick)
         {"a click on another widget that closes", Then(open, Click(120, 16)), -1, false},
         {"a press elsewhere released on the box",
          Then(open, {ButtonEvent(true, 150, 110), ButtonEvent(false, 30, 16)}), 0, false},
-        {"a click that chooses a row", Then(open, Click(50, 22 + 1 + 2 * 10 + 4)), -1, false},
+        {"a click that chooses a row", Then(open, Click(50, 22 + 1 + 2 * kRow + 4)), -1, false},
         {"Return that opens", {KeyEvent(SDLK_RETURN, 13)}, -1, true},
         {"Return that chooses", {KeyEvent(SDLK_RETURN, 13), KeyEvent(SDLK_RETURN, 13)}, -1,
          false},

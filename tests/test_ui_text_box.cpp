@@ -16,14 +16,16 @@ using namespace qeltest;
 
 namespace {
 
-// The box used throughout: at (10, 10), 40 wide with a 12-pixel scroll bar,
-// so its text area is 28 wide and wraps at 24 pixels, six glyphs of 4; 26
-// tall, so three lines of 8 fit. Line i starts at (12, 11 + 8i).
-const int kX = 10, kY = 10, kW = 40, kH = 26, kBar = 12;
+// The box used throughout: at (10, 10), 42 wide with a 12-pixel scroll bar,
+// so its text area is 30 wide and wraps at 24 pixels (2 blank pixels inside
+// the frame on each side), six glyphs of 4; 34 tall, so three lines of 8
+// fit, 2 pixels apart and 2 from the frame. Line i starts at (13, 13 + 10i).
+const int kX = 10, kY = 10, kW = 42, kH = 34, kBar = 12;
+const int kTextX = kX + 3, kPitch = 10;
 
 int LineY(int i)
 {
-    return kY + 1 + 8 * i;
+    return kY + 3 + kPitch * i;
 }
 
 class TextBox : public ::testing::TestWithParam<Fmt> {
@@ -34,7 +36,7 @@ protected:
         return std::unique_ptr<CUITextBox>(
             new CUITextBox(kX, kY, kW, kH, &st.theme, &st.coded.sprite, text, readOnly, kBar));
     }
-    std::string Line(int i) { return ReadText(st.s(), kX + 2, LineY(i)); }
+    std::string Line(int i) { return ReadText(st.s(), kTextX, LineY(i)); }
     WidgetStage st;
 };
 
@@ -127,7 +129,7 @@ TEST(TextBoxCursor, ArrowsHomeEndAndClicksMoveTheInsertionPoint)
         int x, y, cursor;
     };
     const Press presses[] = {
-        {12 + 4 * 2 + 3, LineY(0) + 2, 3}, {12 + 4 * 2 + 1, LineY(0) + 2, 2},
+        {kTextX + 4 * 2 + 3, LineY(0) + 2, 3}, {kTextX + 4 * 2 + 1, LineY(0) + 2, 2},
         {36, LineY(1) + 2, 9},            {11, LineY(2) + 2, 10},
         {13, kY + kH - 2, 10},
     };
@@ -141,18 +143,18 @@ TEST(TextBoxCursor, TheInsertionBarShowsWhileFocused)
 {
     WidgetStage st(Fmt::XRGB32, 120, 80);
     CUITextBox box(kX, kY, kW, kH, &st.theme, &st.white.sprite, "ab\ncd", false, kBar);
-    box.cursor = 4;  // after "c" on line 1: pen column 12 + 4
+    box.cursor = 4;  // after "c" on line 1: pen column 13 + 4
     box.SendMessage(MSG_DRAW, 0, 0, st.s());
     const RGB bar = Of(st.theme.hiliteFirst);
-    EXPECT_EQ(0, CountColour(st.s(), 16, LineY(1), 1, 8, bar));
+    EXPECT_EQ(0, CountColour(st.s(), kTextX + 4, LineY(1), 1, 8, bar));
     box.SendMessage(MSG_FOCUS, 0, 0, st.s());
-    EXPECT_EQ(8, CountColour(st.s(), 16, LineY(1), 1, 8, bar));
+    EXPECT_EQ(8, CountColour(st.s(), kTextX + 4, LineY(1), 1, 8, bar));
     box.SendMessage(MSG_UNFOCUS, 0, 0, st.s());
-    EXPECT_EQ(0, CountColour(st.s(), 16, LineY(1), 1, 8, bar));
+    EXPECT_EQ(0, CountColour(st.s(), kTextX + 4, LineY(1), 1, 8, bar));
     // Read-only boxes never show it.
     box.readOnly = true;
     box.SendMessage(MSG_FOCUS, 0, 0, st.s());
-    EXPECT_EQ(0, CountColour(st.s(), 16, LineY(1), 1, 8, bar));
+    EXPECT_EQ(0, CountColour(st.s(), kTextX + 4, LineY(1), 1, 8, bar));
 }
 
 // Home and End act on the wrapped line, not on the text's line between
@@ -184,15 +186,14 @@ TEST(TextBoxCursor, HomeAndEndActOnTheWrappedLine)
         int line, col;
         box.LineOf(box.cursor, &line, &col);
         EXPECT_EQ(s.line, line);
-        EXPECT_EQ(8, CountColour(st.s(), kX + 2 + 4 * col, LineY(line), 1, 8, bar));
+        EXPECT_EQ(8, CountColour(st.s(), kTextX + 4 * col, LineY(line), 1, 8, bar));
     }
 }
 
 // One Page Up or Page Down step is GetNbVisibleLines(): the lines wholly in
-// view, (h - 2) / line height, not the line cut by the bottom edge, which is
-// drawn as far as it fits. Twelve lines "q0" .. "q9", "r0", "r1" (line k at
-// offset 3k) in boxes that show 3 lines exactly, 3 and most of a fourth, and
-// 4 exactly.
+// view between the blanks, (h - 4) / pitch; a line the bottom edge would cut
+// is not drawn. Twelve lines "q0" .. "q9", "r0", "r1" (line k at offset 3k)
+// in boxes that hold 3 lines exactly, 3 and most of a fourth, and 4 exactly.
 TEST(TextBoxPages, AStepIsTheLinesWhollyInView)
 {
     WidgetStage st(Fmt::XRGB32, 120, 80);
@@ -200,15 +201,15 @@ TEST(TextBoxPages, AStepIsTheLinesWhollyInView)
     for (int i = 0; i < 12; ++i)
         text += std::string(i < 10 ? "q" : "r") + std::to_string(i % 10) + (i < 11 ? "\n" : "");
     const RGB bar = Of(st.theme.hiliteFirst);
-    for (int h : {26, 32, 34}) {
+    for (int h : {34, 42, 44}) {
         SCOPED_TRACE(h);
-        const int visible = (h - 2) / 8;
+        const int visible = (h - 4) / kPitch;
         FillRaw(st.s(), kBackground.r, kBackground.g, kBackground.b);
         CUITextBox log(kX, kY, kW, h, &st.theme, &st.coded.sprite, text.c_str(), true, kBar);
         EXPECT_EQ(visible, log.GetNbVisibleLines());
         log.SendMessage(MSG_DRAW, 0, 0, st.s());
-        if (h == 32) {
-            EXPECT_EQ("q3", ReadText(st.s(), kX + 2, LineY(3)));  // 6 of its 8 rows
+        if (h == 42) {
+            EXPECT_EQ("", ReadText(st.s(), kTextX, LineY(3)));  // 6 of its 8 rows would show
         }
         const int maxTop = 12 - visible;
         for (int want : {visible, 2 * visible, maxTop}) {
@@ -236,24 +237,22 @@ TEST(TextBoxPages, AStepIsTheLinesWhollyInView)
         box.SendMessage(MSG_KEY_DOWN, SDLK_PAGEUP, 0, st.s());
         EXPECT_EQ(1, box.cursor);
         EXPECT_EQ(0, box.topLine);
-        // Down from the last whole line scrolls by one: the insertion point
-        // never rests on the cut line.
+        // Down from the last whole line scrolls by one.
         box.cursor = 3 * (visible - 1);
         box.SendMessage(MSG_KEY_DOWN, SDLK_DOWN, 0, st.s());
         EXPECT_EQ(3 * visible, box.cursor);
         EXPECT_EQ(1, box.topLine);
-        EXPECT_EQ(8, CountColour(st.s(), kX + 2, LineY(visible - 1), 1, 8, bar));
-        // A press on the cut line (or on the bottom frame below lines that
-        // fit exactly: the last of them) places it there and brings it into
-        // view.
+        EXPECT_EQ(8, CountColour(st.s(), kTextX, LineY(visible - 1), 1, 8, bar));
+        // A press below the last whole line, on the blank or the frame,
+        // places it on that line.
         for (int py : {kY + h - 2, kY + h - 1}) {
             box.SendMessage(MSG_KEY_DOWN, SDLK_PAGEUP, 0, st.s());
             ASSERT_EQ(0, box.topLine);
             EXPECT_TRUE(box.SendMessage(MSG_MOUSE_DOWN, Pt(kX + 3, py), 1, st.s()));
-            const int line = h == 32 ? visible : visible - 1;
+            const int line = visible - 1;
             EXPECT_EQ(3 * line, box.cursor);
             EXPECT_EQ(line - visible + 1, box.topLine);
-            EXPECT_EQ(8, CountColour(st.s(), kX + 2, LineY(line - box.topLine), 1, 8, bar));
+            EXPECT_EQ(8, CountColour(st.s(), kTextX, LineY(line - box.topLine), 1, 8, bar));
         }
     }
 }
@@ -310,7 +309,7 @@ TEST(TextBoxCursor, TheWheelLeavesTheInsertionPoint)
     EXPECT_EQ(0, CountColour(st.s(), kX + 1, kY + 1, areaW, kH - 2, bar));
     Play(screen, st.s(), {ButtonEvent(true, 20, 20, SDL_BUTTON_WHEELUP)});
     EXPECT_EQ(0, box.topLine);
-    EXPECT_EQ(8, CountColour(st.s(), kX + 2 + 4, LineY(1), 1, 8, bar));
+    EXPECT_EQ(8, CountColour(st.s(), kTextX + 4, LineY(1), 1, 8, bar));
     Play(screen, st.s(), {ButtonEvent(true, 20, 20, SDL_BUTTON_WHEELDOWN),
                           ButtonEvent(true, 20, 20, SDL_BUTTON_WHEELDOWN)});
     EXPECT_EQ(6, box.topLine);
@@ -318,7 +317,7 @@ TEST(TextBoxCursor, TheWheelLeavesTheInsertionPoint)
     Play(screen, st.s(), {KeyEvent(SDLK_RIGHT)});
     EXPECT_EQ(5, box.cursor);
     EXPECT_EQ(1, box.topLine);
-    EXPECT_EQ(8, CountColour(st.s(), kX + 2 + 8, LineY(0), 1, 8, bar));
+    EXPECT_EQ(8, CountColour(st.s(), kTextX + 8, LineY(0), 1, 8, bar));
 }
 
 // Editing keys and typed characters in random order against a std::string
@@ -415,8 +414,8 @@ TEST(TextBoxLog, AppendLineFollowsTheEndOnlyWhenItWasThere)
     EXPECT_EQ(10, log.GetNbLines());
     EXPECT_EQ(7, log.topLine);
     log.SendMessage(MSG_UPDATE, 0, 0, st.s());
-    EXPECT_EQ("l7", ReadText(st.s(), kX + 2, LineY(0)));
-    EXPECT_EQ("l9", ReadText(st.s(), kX + 2, LineY(2)));
+    EXPECT_EQ("l7", ReadText(st.s(), kTextX, LineY(0)));
+    EXPECT_EQ("l9", ReadText(st.s(), kTextX, LineY(2)));
     // Scrolled up by the user, the view stays where it is.
     log.SendMessage(MSG_KEY_DOWN, SDLK_UP, 0, st.s());
     log.SendMessage(MSG_KEY_DOWN, SDLK_UP, 0, st.s());
@@ -467,7 +466,7 @@ TEST(TextBoxLog, KeysWheelAndScrollBarScrollAndReadOnlyRefusesEditing)
     EXPECT_EQ(21, help.GetNbLines());
     Play(screen, st.s(), {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_DOWN)});
     EXPECT_EQ(2, help.topLine);
-    EXPECT_EQ("w2", ReadText(st.s(), kX + 2, LineY(0)));
+    EXPECT_EQ("w2", ReadText(st.s(), kTextX, LineY(0)));
     Play(screen, st.s(), {KeyEvent(SDLK_PAGEDOWN)});
     EXPECT_EQ(5, help.topLine);
     Play(screen, st.s(), {ButtonEvent(true, 20, 20, SDL_BUTTON_WHEELDOWN),
@@ -478,7 +477,7 @@ TEST(TextBoxLog, KeysWheelAndScrollBarScrollAndReadOnlyRefusesEditing)
     // The scroll bar's lower arrow (its bottom 9 rows) steps one line.
     Play(screen, st.s(), Click(kX + kW - 6, kY + kH - 3));
     EXPECT_EQ(6, help.topLine);
-    EXPECT_EQ("w6", ReadText(st.s(), kX + 2, LineY(0)));
+    EXPECT_EQ("w6", ReadText(st.s(), kTextX, LineY(0)));
     Play(screen, st.s(), {KeyEvent(SDLK_END)});
     EXPECT_EQ(18, help.topLine);
     Play(screen, st.s(), {KeyEvent(SDLK_DOWN)});  // at the end: kept without hand-over

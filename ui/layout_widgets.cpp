@@ -303,11 +303,12 @@ void QEL_PlaceTabPages(CUITabPages* t, int x, int y, int w, int h)
 
 QEL_Size QEL_NaturalSize(CUITextBox* b, int lines)
 {
-    // Lines from a pixel below the top, text 2 pixels in from the left,
-    // the scroll bar at the right edge.
+    // The text 3 pixels in from the frame's outside on every side (the
+    // frame and 2 blank pixels), lines lineHeight apart with no gap below
+    // the last, the scroll bar at the right edge.
     const int n = lines > 1 ? lines : 1;
-    return Size(WidestWord(b->font, b->text) + 4 + b->scrollBarWidth,
-                n * b->lineHeight + 2);
+    return Size(WidestWord(b->font, b->text) + 6 + b->scrollBarWidth,
+                n * b->lineHeight + 4);
 }
 
 QEL_Size QEL_NaturalSize(CUIGenericList* l, int rows)

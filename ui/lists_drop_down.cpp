@@ -47,6 +47,17 @@ void ListReach(CUIStringList* l, long long* x0, long long* y0, long long* x1, lo
     qel_ui::Hold(l, x0, y0, x1, y1);
 }
 
+// Blank pixels between an open row's text and the selected row's frame.
+const int kRowPad = 2;
+
+// The open list's row height: the box's rowHeight, or what the font and the
+// blanks above and below it inside the selected row's frame take.
+int OpenRowHeight(const CUIDropDownList* d)
+{
+    const int needed = qel_ui::LineHeight(d->font) + 2 * (1 + kRowPad);
+    return d->rowHeight > needed ? d->rowHeight : needed;
+}
+
 // The number of strings the List holds (0 without one).
 int Count(const List* l)
 {
@@ -121,26 +132,28 @@ bool CUIDropDownList::Open(SDL_Surface* target)
     const int n = Count(items);
     if (!target || !theme || n <= 0 || w <= 0 || h <= 0)
         return false;
+    const int rowH = OpenRowHeight(this);
     int rows = n < maxRows ? n : maxRows;
     // Below the box when the rows fit there, else above it when they fit
     // there, else on the roomier side with as many rows as it holds.
     const int below = target->h - (y + h), above = y;
     int top;
-    if ((long long)rows * rowHeight + 2 <= below) {
+    if ((long long)rows * rowH + 2 <= below) {
         top = y + h;
-    } else if ((long long)rows * rowHeight + 2 <= above) {
-        top = y - (rows * rowHeight + 2);
+    } else if ((long long)rows * rowH + 2 <= above) {
+        top = y - (rows * rowH + 2);
     } else {
         const int room = below >= above ? below : above;
-        rows = (room - 2) / rowHeight;
+        rows = (room - 2) / rowH;
         if (rows < 1)
             rows = 1;
-        top = below >= above ? y + h : y - (rows * rowHeight + 2);
+        top = below >= above ? y + h : y - (rows * rowH + 2);
     }
-    const int listH = rows * rowHeight + 2;
+    const int listH = rows * rowH + 2;
     const int bar = n > rows ? scrollBarWidth : 0;
-    popup = new CUIStringList(x, top, w, listH, theme, n, rowHeight, bar);
+    popup = new CUIStringList(x, top, w, listH, theme, n, rowH, bar);
     popup->SetFont(font);
+    popup->textPad = kRowPad;
     popup->SetStringList(items);
     // The choice highlighted and in view.
     const int sel = GetSelected() >= 0 ? selected : 0;

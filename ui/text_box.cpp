@@ -31,8 +31,11 @@ struct CUITextBox::Lines {
 
 namespace {
 
-// Left margin of the text inside the frame.
-const int kTextLeft = 2;
+// Blank pixels between the text and the frame (and the scroll bar beside
+// it), and between one line's cell and the next.
+const int kPad = 2, kRowGap = 2;
+// Where the text starts: past the one-pixel frame and the blank.
+const int kTextLeft = 1 + kPad, kTextTop = 1 + kPad;
 // Lines one turn of the wheel scrolls.
 const int kWheelLines = 3;
 
@@ -55,7 +58,8 @@ int TextAreaW(const CUITextBox* b)
 CUITextBox::CUITextBox(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_Sprite* font_,
                        const char* text_, bool readOnly_, int scrollBarWidth_)
     : CUIObject(x_, y_, w_, h_, theme_), length(0), cursor(0), topLine(0), readOnly(readOnly_),
-      handOverEnds(false), font(font_), lineHeight(qel_ui::LineHeight(font_)), scrollBarWidth(0),
+      handOverEnds(false), font(font_), lineHeight(qel_ui::LineHeight(font_) + kRowGap),
+      scrollBarWidth(0),
       scrollBar(0), lines_(new Lines)
 {
     valueKind = QEL_ValueKindOf(this);  // so that a screen sees its changes
@@ -126,7 +130,8 @@ int CUITextBox::GetNbLines()
 
 int CUITextBox::GetNbVisibleLines()
 {
-    const int n = lineHeight > 0 ? (h - 2) / lineHeight : 0;
+    // Whole lines between the blanks: the last one needs no gap below it.
+    const int n = lineHeight > 0 ? (h - 2 * kTextTop + kRowGap) / lineHeight : 0;
     return n > 0 ? n : 1;
 }
 
@@ -149,7 +154,7 @@ void CUITextBox::LineOf(int offset, int* line, int* column)
 
 void CUITextBox::Rewrap(SDL_Surface*)
 {
-    const int width = TextAreaW(this) - 2 * kTextLeft;
+    const int width = TextAreaW(this) - 2 * kTextLeft;  // the blank on both sides
     Lines& L = *lines_;
     // A box with no room for text still wraps at one character a line. One
     // edit is wrapped again from where it may change the lines.
@@ -235,9 +240,10 @@ void DrawLines(CUITextBox* b, const QEL_TextLine* l, int n, SDL_Surface* target,
                int bottom, int rise)
 {
     qel_ui::ScopedClip inside(target, b->x + 1, top, TextAreaW(b) - 2, bottom - top);
-    // Lines in view, and the one cut by the bottom edge.
-    for (int i = 0; b->topLine + i < n && (long long)i * b->lineHeight < b->h - 2; ++i) {
-        const int row = b->y + 1 + i * b->lineHeight;
+    // The lines wholly in view only: none is cut by the bottom edge.
+    const int shown = b->GetNbVisibleLines();
+    for (int i = 0; b->topLine + i < n && i < shown; ++i) {
+        const int row = b->y + kTextTop + i * b->lineHeight;
         if (row + b->lineHeight <= top || row - rise >= bottom)
             continue;
         const QEL_TextLine& line = l[b->topLine + i];
@@ -249,7 +255,8 @@ void DrawLines(CUITextBox* b, const QEL_TextLine* l, int n, SDL_Surface* target,
         b->LineOf(b->cursor, &line, &col);
         if (line >= b->topLine && line - b->topLine < b->GetNbVisibleLines())
             QEL_FillRect(target, CursorColumn(b, line, col, l),
-                         b->y + 1 + (line - b->topLine) * b->lineHeight, 1, b->lineHeight,
+                         b->y + kTextTop + (line - b->topLine) * b->lineHeight, 1,
+                         b->lineHeight > kRowGap ? b->lineHeight - kRowGap : 1,
                          b->theme->hiliteFirst);
     }
 }
@@ -284,15 +291,15 @@ void CUITextBox::Redraw(SDL_Surface* target)
             const int last = L.newEnd - L.first == L.oldEnd - L.first ? L.newEnd - 1 : n;
             z = last > z ? last : z;
         }
-        const long long shown = (h - 2LL + lineHeight - 1) / lineHeight;  // the cut one too
+        const long long shown = GetNbVisibleLines();
         a = a > topLine ? a : topLine;
         z = (long long)z < topLine + shown - 1 ? z : (int)(topLine + shown - 1);
         // What was drawn, for partial display updates.
         long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (a <= z) {
             const int rise = qel_ui::GlyphRise(font);
-            long long top = y + 1 + (long long)(a - topLine) * lineHeight - rise;
-            long long bottom = y + 1 + (long long)(z - topLine + 1) * lineHeight;
+            long long top = y + kTextTop + (long long)(a - topLine) * lineHeight - rise;
+            long long bottom = y + kTextTop + (long long)(z - topLine + 1) * lineHeight;
             top = top > y + 1 ? top : y + 1;
             bottom = bottom < y + h - 1LL ? bottom : y + h - 1LL;
             // The bare rows from the copy, then what lies on them.
@@ -474,12 +481,10 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
             scrollBar->SendMessage(MSG_MOUSE_DOWN, p1, p2, target);
             ScrollTo(scrollBar->GetBaseVal());
         } else if (!readOnly) {
-            // On a line drawn: the bottom frame below lines that fit exactly
-            // counts as the last of them. The view follows, so a press on the
-            // line cut by the bottom edge scrolls it into view.
-            int row = lineHeight > 0 ? (py - (y + 1)) / lineHeight : 0;
-            const long long drawn =
-                lineHeight > 0 ? (h - 2LL + lineHeight - 1) / lineHeight : 1;
+            // On a line drawn: the blank and the frame below the lines count
+            // as the last of them.
+            int row = lineHeight > 0 ? (py - (y + kTextTop)) / lineHeight : 0;
+            const long long drawn = GetNbVisibleLines();
             if (row >= drawn)
                 row = (int)drawn - 1;
             cursor = OffsetAt(this, l, n, topLine + (row < 0 ? 0 : row), px);

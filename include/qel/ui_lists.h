@@ -168,8 +168,14 @@ class CUIStringList final : public CUIGenericList {
 public:
     List* stringList;  ///< the strings, position 0 on row 0; not owned
     QEL_Sprite* font;  ///< font of the rows; not owned
+    /// Blank pixels kept between a row's text and the selected row's frame
+    /// (so also the list's frame, its scroll bar and the next row's text):
+    /// the text starts that far and a pixel in from the row's left edge,
+    /// is held as far from its right edge, and is centred in the row's
+    /// height. 0, the default: the text at the row's top left corner.
+    int textPad;
 
-    /// As CUIGenericList; no strings and no font yet.
+    /// As CUIGenericList; no strings and no font yet, textPad 0.
     CUIStringList(int x, int y, int w, int h, CUITheme* theme, int nbEl, int elHeight,
                   int scrollBarWidth);
 
@@ -177,8 +183,8 @@ public:
     void SetFont(QEL_Sprite* font);
     /// Stores the list of strings (not copied); call ResetNbEl when its count changes.
     void SetStringList(List* strings);
-    /// Draws string index at (x, y); an index the list does not hold, or a
-    /// null string, draws nothing.
+    /// Draws string index at (x, y), moved in by textPad as told there; an
+    /// index the list does not hold, or a null string, draws nothing.
     void DisplayListElement(int index, int x, int y, SDL_Surface* s) override;
     /// As CUIGenericList; the rows in view are drawn without a search from the
     /// head of the List per row (the same pixels as DisplayListElement gives).

@@ -147,9 +147,11 @@ public:
 /// below (Tab, Escape, Left and Right when read-only, Return when read-only,
 /// and with handOverEnds Up and Down at the ends) are left to the screen.
 ///
-/// The view: GetNbVisibleLines() lines, (h - 2) / lineHeight, at least 1,
-/// are wholly in view; below them a line cut by the bottom edge is drawn as
-/// far as it fits, but is not counted: a page (the step of Page Up and Page
+/// The text keeps 2 blank pixels from the frame and the scroll bar, and
+/// lines keep 2 blank pixels between their cells (lineHeight is the font's
+/// height and that gap). The view: GetNbVisibleLines() lines,
+/// (h - 4) / lineHeight, at least 1, are wholly in view, and only they are
+/// drawn: no line is cut by the bottom edge. A page (the step of Page Up and Page
 /// Down) is GetNbVisibleLines() lines, the view scrolls down until the last
 /// line is wholly in view and no further, and the view follows the insertion
 /// point with whole lines only. The wheel and the scroll bar move the view
@@ -201,7 +203,7 @@ public:
     bool readOnly;                ///< true: a log or help text, no editing, no insertion bar
     bool handOverEnds;            ///< true: Up at the top, Down at the bottom not used
     QEL_Sprite* font;             ///< font of the text; not owned
-    int lineHeight;               ///< pixels per line (the font's height at construction)
+    int lineHeight;               ///< pixels per line (the font's height at construction, and 2)
     int scrollBarWidth;           ///< width of the scroll bar at the right edge
     CUIVertScrollBar* scrollBar;  ///< owned; its base value follows topLine
     QEL_RegionSaver textSaver;    ///< the bare text area as of MSG_DRAW
@@ -226,8 +228,8 @@ public:
     void AppendLine(const char* line);
     /// Number of wrapped lines, as of the last change.
     int GetNbLines();
-    /// Lines wholly in view: (h - 2) / lineHeight, at least 1; a line cut by
-    /// the bottom edge is not counted.
+    /// Lines wholly in view: (h - 4) / lineHeight, at least 1 (the blanks
+    /// and the frame above and below, no gap after the last line).
     int GetNbVisibleLines();
     /// Wrapped line and column of a character offset.
     void LineOf(int offset, int* line, int* column);
