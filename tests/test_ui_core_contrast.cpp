@@ -116,6 +116,20 @@ List* Items()
     return &items;
 }
 
+// As many empty strings: the open list's rows laid out as with Items(),
+// without their text (a drop-down without a font has rows of another height).
+List* BlankItems()
+{
+    static List items;
+    static bool filled = false;
+    if (!filled) {
+        for (int i = 0; i < 3; ++i)
+            items.AddElement((void*)"");
+        filled = true;
+    }
+    return &items;
+}
+
 const char* const kOptions[] = {"Small", "Large"};
 
 const Shown kShown[] = {
@@ -156,7 +170,7 @@ const Shown kShown[] = {
      }},
     {"drop-down rows", 4.5, false,
      [](Stage& st, SDL_Surface* s, bool on) {
-         CUIDropDownList d(10, 10, 150, 18, &st.theme, on ? &st.font : 0, Items(), 3, 12);
+         CUIDropDownList d(10, 10, 150, 18, &st.theme, &st.font, on ? Items() : BlankItems(), 3, 12);
          d.SendMessage(MSG_DRAW, 0, 0, s);
          d.SendMessage(MSG_KEY_DOWN, SDLK_RETURN, 0, s);
      }},
@@ -255,6 +269,10 @@ TEST_P(Contrast, FocusFramesStandOut)
 INSTANTIATE_TEST_SUITE_P(ShippedThemes, Contrast,
                          ::testing::Values(ThemeAt{"default.theme", 16}, ThemeAt{"default.theme", 32},
                                            ThemeAt{"light.theme", 16}, ThemeAt{"light.theme", 32},
-                                           ThemeAt{"dark.theme", 16}, ThemeAt{"dark.theme", 32}));
+                                           ThemeAt{"dark.theme", 16}, ThemeAt{"dark.theme", 32}),
+                         [](const ::testing::TestParamInfo<ThemeAt>& info) {
+                             std::string n(info.param.theme);
+                             return n.substr(0, n.find('.')) + "_" + std::to_string(info.param.bpp) + "bit";
+                         });
 
 } // namespace
