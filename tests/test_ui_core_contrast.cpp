@@ -56,7 +56,11 @@ struct Stage {
         theme.background = tile;
         SDL_FreeSurface(fmt);
     }
-    ~Stage() { SDL_FreeSurface(tile); }
+    ~Stage()
+    {
+        font.FreeFrames();
+        SDL_FreeSurface(tile);
+    }
     SDL_Surface* Draw(const std::function<void(SDL_Surface*)>& draw)
     {
         SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 240, 120, bpp, 0, 0, 0, 0);
