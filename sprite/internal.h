@@ -8,9 +8,12 @@
 //   qel_sprite::Error, ErrorText, kMaxSide,
 //   kHeaderBytes ................................... its errors and limits
 //   qel_sprite::PaletteMap ......................... SDL_MapRGB on a palette, by cells
+//   qel_sprite::ByteGlyphs, CodeGlyphs,
+//   ForEachGlyph ................................... a text's glyphs, bytes or UTF-8
 #ifndef QEL_SPRITE_INTERNAL_H
 #define QEL_SPRITE_INTERNAL_H
 
+#include "glyphs.h"
 #include "palette_map.h"
 #include "sprite_file.h"
 

@@ -8,6 +8,7 @@
 #include "../gfx/internal.h"
 #include "palette_map.h"
 #include "sprite_file.h"
+#include "glyphs.h"
 
 namespace {
 
@@ -369,6 +370,7 @@ void QEL_Sprite::FreeFrames()
         FreeTable(frames, count);
     frames = 0;
     count = 0;
+    qel_sprite::FreeGlyphRanges(this);
 }
 
 bool QEL_Sprite::Display(SDL_Surface* dst, short x, short y, unsigned int frame)

@@ -1,75 +1,49 @@
-// Text drawn and measured with a sprite font: frame k is the glyph of code 32 + k.
+// Text drawn, measured and wrapped with a sprite font: bytes with a font
+// without a code point table (frame k is the glyph of code 32 + k), UTF-8
+// characters with one. Each walk is written once, for both kinds of font.
 #include <qel/sprite.h>
+
+#include "glyphs.h"
+
+using qel_sprite::ByteGlyphs;
+using qel_sprite::CodeGlyphs;
 
 namespace {
 
-// Frame of a character, or -1 when the font has no glyph for it (codes below
-// 32, bytes of 128 and above, codes past the last frame).
-int GlyphFrame(QEL_Sprite* font, char c)
+template <class Glyphs>
+void Display(SDL_Surface* dst, QEL_Sprite* font, const Glyphs& g, int x, int y, const char* text)
 {
-    int k = (signed char)c - 32;
-    if (k < 0 || (Uint32)k >= font->count)
-        return -1;
-    return k;
-}
-
-// Advance after a character: its glyph's width, 0 without a glyph.
-int Advance(QEL_Sprite* font, char c)
-{
-    int k = GlyphFrame(font, c);
-    return k < 0 ? 0 : font->GetW(k);
-}
-
-} // namespace
-
-void QEL_DisplayText(SDL_Surface* dst, QEL_Sprite* font, int x, int y, const char* text)
-{
-    if (!dst || !font || !text)
-        return;
-    for (int pen = x; *text; ++text) {
+    int pen = x;
+    qel_sprite::ForEachGlyph(g, text, -1, [&](int k, int, int) {
         if (pen >= dst->w)
-            return;
-        int k = GlyphFrame(font, *text);
+            return false;
         if (k < 0)
-            continue;
+            return true;
         // Positions are 16-bit. A glyph whose pen or y lies outside that range
         // cannot be seen, and narrowing would wrap it onto the surface.
         if (pen >= -32768 && pen <= 32767 && y >= -32768 && y <= 32767)
             font->Display(dst, (short)pen, (short)y, (unsigned int)k);
         pen += font->GetW(k);
-    }
+        return true;
+    });
 }
 
-void QEL_DisplayTextCenter(SDL_Surface* dst, QEL_Sprite* font, int x, int y, int w,
-                           const char* text)
+template <class Glyphs>
+int Width(QEL_Sprite* font, const Glyphs& g, const char* text, int n)
 {
-    QEL_DisplayText(dst, font, x + ((w - QEL_GetTextWidth(font, text)) >> 1), y, text);
-}
-
-int QEL_GetTextWidth(QEL_Sprite* font, const char* text)
-{
-    if (!font || !text)
-        return 0;
     int width = 0;
-    for (; *text; ++text)
-        width += Advance(font, *text);
+    qel_sprite::ForEachGlyph(g, text, n, [&](int k, int, int) {
+        if (k >= 0)
+            width += font->GetW(k);
+        return true;
+    });
     return width;
 }
 
-int QEL_GetTextWidthN(QEL_Sprite* font, const char* text, int n)
+template <class Glyphs>
+int Wrap(QEL_Sprite* font, const Glyphs& g, const char* text, int width, QEL_TextLine* lines,
+         int maxLines)
 {
-    if (!font || !text)
-        return 0;
-    int width = 0;
-    for (int i = 0; i < n && text[i]; ++i)
-        width += Advance(font, text[i]);
-    return width;
-}
-
-int QEL_WrapText(QEL_Sprite* font, const char* text, int width, QEL_TextLine* lines, int maxLines)
-{
-    if (!font || !text)
-        return 0;
     int count = 0;
     // Records a line, counting it even where the caller's table is full.
     auto emit = [&](int start, int length) {
@@ -82,25 +56,27 @@ int QEL_WrapText(QEL_Sprite* font, const char* text, int width, QEL_TextLine* li
     int i = 0;
     for (;;) {
         // One line from start: it ends at '\n', at the end, or where the
-        // width runs out.
+        // width runs out, always between characters.
         int start = i;
         int pen = 0;
         int wordEnd = -1;  // where the last word that fits ends, its spaces after it
         bool inWord = false;
-        for (; text[i] && text[i] != '\n'; ++i) {
-            char c = text[i];
-            if (c == ' ') {
+        while (text[i] && text[i] != '\n') {
+            int len;
+            const int k = g.Next(text + i, 0x7FFFFFFF - i, &len);
+            const int adv = k < 0 ? 0 : font->GetW(k);
+            if (text[i] == ' ') {
                 if (inWord)
                     wordEnd = i;
                 inWord = false;
             } else {
                 inWord = true;
                 // Spaces may hang past the width: they vanish at the break.
-                int adv = Advance(font, c);
                 if (width > 0 && i > start && pen + adv > width)
                     break;
             }
-            pen += Advance(font, c);
+            pen += adv;
+            i += len;
         }
         if (!text[i] || text[i] == '\n') {
             emit(start, i - start);
@@ -116,8 +92,50 @@ int QEL_WrapText(QEL_Sprite* font, const char* text, int width, QEL_TextLine* li
             for (i = wordEnd; text[i] == ' '; ++i) {
             }
         } else {
-            // One word wider than the line: cut it before c.
+            // One word wider than the line: cut it before the character at i.
             emit(start, i - start);
         }
     }
+}
+
+} // namespace
+
+void QEL_DisplayText(SDL_Surface* dst, QEL_Sprite* font, int x, int y, const char* text)
+{
+    if (!dst || !font || !text)
+        return;
+    if (font->glyphIndex)
+        Display(dst, font, CodeGlyphs(font), x, y, text);
+    else
+        Display(dst, font, ByteGlyphs(font), x, y, text);
+}
+
+void QEL_DisplayTextCenter(SDL_Surface* dst, QEL_Sprite* font, int x, int y, int w,
+                           const char* text)
+{
+    QEL_DisplayText(dst, font, x + ((w - QEL_GetTextWidth(font, text)) >> 1), y, text);
+}
+
+int QEL_GetTextWidth(QEL_Sprite* font, const char* text)
+{
+    if (!font || !text)
+        return 0;
+    return font->glyphIndex ? Width(font, CodeGlyphs(font), text, -1)
+                            : Width(font, ByteGlyphs(font), text, -1);
+}
+
+int QEL_GetTextWidthN(QEL_Sprite* font, const char* text, int n)
+{
+    if (!font || !text || n <= 0)
+        return 0;
+    return font->glyphIndex ? Width(font, CodeGlyphs(font), text, n)
+                            : Width(font, ByteGlyphs(font), text, n);
+}
+
+int QEL_WrapText(QEL_Sprite* font, const char* text, int width, QEL_TextLine* lines, int maxLines)
+{
+    if (!font || !text)
+        return 0;
+    return font->glyphIndex ? Wrap(font, CodeGlyphs(font), text, width, lines, maxLines)
+                            : Wrap(font, ByteGlyphs(font), text, width, lines, maxLines);
 }

@@ -1,6 +1,7 @@
 #include "core_text_lines.h"
 
 #include "../gfx/internal.h"
+#include "../sprite/internal.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -20,22 +21,23 @@ int LineHeight(QEL_Sprite* font)
     return best;
 }
 
-void DrawTextN(SDL_Surface* s, QEL_Sprite* font, int x, int y, const char* text, int n)
+namespace {
+
+template <class Glyphs>
+void DrawGlyphs(SDL_Surface* s, QEL_Sprite* font, const Glyphs& g, int x, int y, const char* text,
+                int n)
 {
-    if (!s || !font || !text)
-        return;
     // QEL_DisplayText's walk, one character at a time, without a call per
     // character; a glyph wholly outside the clipping rectangle, whose blit
     // would draw nothing, is not blitted at all.
     const SDL_Rect& clip = s->clip_rect;
     const long long cx0 = clip.x, cy0 = clip.y, cx1 = cx0 + clip.w, cy1 = cy0 + clip.h;
     int pen = x;
-    for (int i = 0; i < n && text[i]; ++i) {
+    qel_sprite::ForEachGlyph(g, text, n, [&](int k, int, int) {
         if (pen >= s->w)
-            return;
-        const int k = (signed char)text[i] - 32;
-        if (k < 0 || (Uint32)k >= font->count)
-            continue;
+            return false;
+        if (k < 0)
+            return true;
         const QEL_SpriteFrame& f = font->frames[k];
         if (pen >= -32768 && pen <= 32767 && y >= -32768 && y <= 32767) {
             // Where the glyph lands, in 16 bits as the sprite blit puts it.
@@ -58,7 +60,20 @@ void DrawTextN(SDL_Surface* s, QEL_Sprite* font, int x, int y, const char* text,
             }
         }
         pen += f.surface->w;
-    }
+        return true;
+    });
+}
+
+} // namespace
+
+void DrawTextN(SDL_Surface* s, QEL_Sprite* font, int x, int y, const char* text, int n)
+{
+    if (!s || !font || !text || n <= 0)
+        return;
+    if (font->glyphIndex)
+        DrawGlyphs(s, font, qel_sprite::CodeGlyphs(font), x, y, text, n);
+    else
+        DrawGlyphs(s, font, qel_sprite::ByteGlyphs(font), x, y, text, n);
 }
 
 WrappedLines::~WrappedLines()

@@ -20,6 +20,9 @@
 ///       Display, DisplayClipped,
 ///       DisplayAlpha ............... blit a frame at its hot spot
 ///   [SECTION] Text
+///     QEL_GlyphRange,
+///     QEL_SetGlyphRanges,
+///     QEL_GlyphFrame ............... a font's code point table, a code point's frame
 ///     QEL_DisplayText,
 ///     QEL_DisplayTextCenter,
 ///     QEL_GetTextWidth ............. text with a sprite font (frame k = code 32 + k)
@@ -112,13 +115,33 @@ struct QEL_SpriteFrame {
     SDL_Surface* surface;  ///< the decoded frame, colour-keyed on magenta, owned
 };
 
+/// Consecutive code points whose glyphs are consecutive frames of a font:
+/// code point first + i is drawn with frame frame + i, for first + i <= last.
+struct QEL_GlyphRange {
+    Uint32 first;  ///< first code point
+    Uint32 last;   ///< last code point, at least first
+    Uint32 frame;  ///< frame of the first code point
+};
+
+struct QEL_GlyphIndex;
+
 /// A numbered set of frames. Also the bitmap font of all text drawing.
+///
+/// A font without a code point table (ranges null, as every sprite file
+/// made before tables existed) draws frame k for the byte 32 + k, bytes 128
+/// to 255 included, and knows no UTF-8. A font with one reads text as UTF-8
+/// and draws each code point with the frame its table gives.
 class QEL_Sprite {
 public:
     /// A new sprite is empty. No constructor of its own: from C++14 on it is
     /// still an aggregate, so `QEL_Sprite s = {0, 0};` compiles too.
     QEL_SpriteFrame* frames = 0;  ///< frame table (malloc), null when empty
     Uint32 count = 0;             ///< number of frames
+    /// The font's code point table (malloc), sorted, ranges not overlapping;
+    /// null: frame k is the glyph of byte 32 + k. Set with QEL_SetGlyphRanges.
+    QEL_GlyphRange* ranges = 0;
+    Uint32 nbRanges = 0;          ///< entries of ranges
+    QEL_GlyphIndex* glyphIndex = 0;  ///< lookup built from ranges, private
 
     /// Decodes the sprite file into frames of the given pixel format (colour
     /// key magenta; 8-bit frames get the format's palette). Returns false when
@@ -182,6 +205,15 @@ public:
 // ---------------------------------------------------------------------------
 // [SECTION] Text
 // ---------------------------------------------------------------------------
+
+/// Gives font the code point table of n ranges (copied; sorted here; null
+/// or n 0 removes the table). False, with the font as it was, for a null
+/// font, ranges that overlap, have last < first or name a frame at or past
+/// count, or when memory runs out.
+bool QEL_SetGlyphRanges(QEL_Sprite* font, const QEL_GlyphRange* ranges, int n);
+/// The frame drawn for code point cp: with a table, the frame it gives (-1
+/// where it gives none); without, frame cp - 32 when it exists, else -1.
+int QEL_GlyphFrame(QEL_Sprite* font, Uint32 cp);
 
 /// Draws the NUL-terminated text with the pen starting at x; stops at the
 /// first glyph that would start at or past the surface's right edge.

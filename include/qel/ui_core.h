@@ -335,6 +335,7 @@ class CUITextBox;
 class CUIGenericList;
 class CUIDropDownList;
 class CUITabPages;
+class QEL_Clipboard;  // <qel/ui_text.h>
 
 /// The value kind of each class of the library whose value an event can
 /// change, and what counts as a change: the value differs after the event
@@ -504,6 +505,10 @@ public:
     SDL_Rect updateRects[QEL_UPDATE_RECTS];   ///< the noted rectangles, merged, on the target
     int changed;         ///< widget whose value the last event changed; -1 none
     int submitted;       ///< text field that the last event's Return submitted; -1 none
+    /// Where copy, cut and paste go (QEL_Clipboard, <qel/ui_text.h>): the program's clipboard (not owned),
+    /// shared with its other screens and dialogs; null (the default): a
+    /// clipboard of the screen's own, made on first use.
+    QEL_Clipboard* clipboard = nullptr;
 
     /// A table of n null slots (none for n <= 0); focus 0, nothing hovered or
     /// clicked; no directional focus, extra key, gamepad or link; whole updates.

@@ -5,6 +5,8 @@
 ///
 /// ~~~
 ///   [SECTION] Limits ............... TEXT_EDIT_MAX, TEXT_BOX_MAX
+///   [SECTION] Clipboard
+///     QEL_Clipboard ................ copied text shared by a program's widgets, and the desktop's
 ///   [SECTION] Label
 ///     ALIGN_* ...................... left, centred or right lines of a label
 ///     CUILabel ..................... static text in a rectangle; takes no focus
@@ -30,6 +32,46 @@
 const int TEXT_EDIT_MAX = 255;
 /// Characters a text box holds at most (its buffer has one more for the NUL).
 const int TEXT_BOX_MAX = 8191;
+
+// ---------------------------------------------------------------------------
+// [SECTION] Clipboard
+// ---------------------------------------------------------------------------
+
+/// The text that copy, cut and paste move, shared by every widget of the
+/// screens that point to it (CUIScreen::clipboard): one per program, made by
+/// the program, no global state. It always keeps a copy of its own; where
+/// the display is X11 it also takes and offers the desktop's CLIPBOARD
+/// selection as UTF-8 text (useSystem), so text moves between the program
+/// and a terminal or browser. Elsewhere, or without X11, the program's own
+/// copy serves alone.
+class QEL_Clipboard {
+public:
+    char* text = nullptr;    ///< the program's own copy (malloc), NUL-terminated; null: empty
+    int length = 0;          ///< bytes of text, without the NUL
+    bool useSystem = true;   ///< false: never go through the desktop's clipboard
+    void* system = nullptr;  ///< the desktop side's state, private; null: none yet
+
+    QEL_Clipboard() {}
+    /// Frees the text and lets go of the desktop's clipboard.
+    ~QEL_Clipboard();
+    /// Keeps a copy of the first n bytes of utf8 (n < 0: up to its NUL) and,
+    /// with useSystem on X11, offers them as the desktop's CLIPBOARD. False
+    /// when memory runs out (the clipboard is then as it was) or utf8 is null.
+    bool SetText(const char* utf8, int n);
+    /// The clipboard's text, NUL-terminated, owned by the clipboard and valid
+    /// until the next call (never null: "" when empty): with useSystem on
+    /// X11, what the desktop's CLIPBOARD holds (another program's copy), else
+    /// the program's own copy. *n, when n is not null, gets its length.
+    const char* GetText(int* n);
+    /// Gives the clipboard an event the screen is handling (every one, before
+    /// the widgets see it): on X11 it answers other programs asking for the
+    /// text through SDL_SYSWMEVENT. True when the event was the clipboard's
+    /// alone.
+    bool HandleEvent(const SDL_Event* event);
+
+    QEL_Clipboard(const QEL_Clipboard&) = delete;
+    QEL_Clipboard& operator=(const QEL_Clipboard&) = delete;
+};
 
 // ---------------------------------------------------------------------------
 // [SECTION] Label

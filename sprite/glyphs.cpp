@@ -1,0 +1,110 @@
+// A font's code point table and its constant-time index.
+#include "glyphs.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+namespace qel_sprite {
+
+void FreeGlyphRanges(QEL_Sprite* font)
+{
+    if (font->glyphIndex)
+        free(font->glyphIndex->pages);
+    free(font->glyphIndex);
+    free(font->ranges);
+    font->glyphIndex = 0;
+    font->ranges = 0;
+    font->nbRanges = 0;
+}
+
+bool BuildGlyphIndex(QEL_Sprite* font)
+{
+    QEL_GlyphIndex* ix = (QEL_GlyphIndex*)calloc(1, sizeof(QEL_GlyphIndex));
+    if (!ix)
+        return false;
+    // Pages first: each page any range touches.
+    for (Uint32 r = 0; r < font->nbRanges; ++r) {
+        const QEL_GlyphRange& g = font->ranges[r];
+        for (Uint32 p = g.first >> 8; p <= g.last >> 8; ++p)
+            if (!ix->top[p])
+                ix->top[p] = (Uint16)++ix->nbPages;
+    }
+    ix->pages = (Sint32*)malloc((size_t)(ix->nbPages ? ix->nbPages : 1) * 256 * sizeof(Sint32));
+    if (!ix->pages) {
+        free(ix);
+        return false;
+    }
+    memset(ix->pages, 0xFF, (size_t)ix->nbPages * 256 * sizeof(Sint32));
+    for (Uint32 r = 0; r < font->nbRanges; ++r) {
+        const QEL_GlyphRange& g = font->ranges[r];
+        for (Uint32 cp = g.first;; ++cp) {
+            ix->pages[(size_t)(ix->top[cp >> 8] - 1) * 256 + (cp & 255)] = (Sint32)(g.frame + (cp - g.first));
+            if (cp == g.last)
+                break;
+        }
+    }
+    ix->replacement = IndexedFrame(ix, '?');
+    font->glyphIndex = ix;
+    return true;
+}
+
+} // namespace qel_sprite
+
+namespace {
+
+int ByFirst(const void* a, const void* b)
+{
+    const Uint32 x = ((const QEL_GlyphRange*)a)->first, y = ((const QEL_GlyphRange*)b)->first;
+    return x < y ? -1 : x > y;
+}
+
+} // namespace
+
+bool QEL_SetGlyphRanges(QEL_Sprite* font, const QEL_GlyphRange* ranges, int n)
+{
+    if (!font || n < 0 || (n > 0 && !ranges))
+        return false;
+    if (n == 0) {
+        qel_sprite::FreeGlyphRanges(font);
+        return true;
+    }
+    QEL_GlyphRange* copy = (QEL_GlyphRange*)malloc((size_t)n * sizeof(QEL_GlyphRange));
+    if (!copy)
+        return false;
+    memcpy(copy, ranges, (size_t)n * sizeof(QEL_GlyphRange));
+    qsort(copy, (size_t)n, sizeof(QEL_GlyphRange), ByFirst);
+    for (int r = 0; r < n; ++r) {
+        const QEL_GlyphRange& g = copy[r];
+        const bool bad = g.last < g.first || g.last > 0x10FFFF || g.frame >= font->count ||
+                         g.last - g.first >= font->count - g.frame ||
+                         (r > 0 && g.first <= copy[r - 1].last);
+        if (bad) {
+            free(copy);
+            return false;
+        }
+    }
+    QEL_Sprite next = *font;
+    next.ranges = copy;
+    next.nbRanges = (Uint32)n;
+    next.glyphIndex = 0;
+    if (!qel_sprite::BuildGlyphIndex(&next)) {
+        free(copy);
+        return false;
+    }
+    qel_sprite::FreeGlyphRanges(font);
+    font->ranges = next.ranges;
+    font->nbRanges = next.nbRanges;
+    font->glyphIndex = next.glyphIndex;
+    return true;
+}
+
+int QEL_GlyphFrame(QEL_Sprite* font, Uint32 cp)
+{
+    if (!font)
+        return -1;
+    if (font->glyphIndex)
+        return qel_sprite::IndexedFrame(font->glyphIndex, cp);
+    if (cp < 32 || cp > 127 || cp - 32 >= font->count)
+        return -1;
+    return (int)(cp - 32);
+}
