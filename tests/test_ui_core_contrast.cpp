@@ -3,7 +3,8 @@
 // state mark, and the pixels that differ are measured with WCAG 2.1's
 // contrast ratio against what lies behind them (the same pixel without the
 // text or mark) or, for a mark always drawn, against its neighbours. Text
-// needs 4.5:1, marks 3:1, at 16 and 32 bits.
+// needs 4.5:1, marks 3:1, at 16 and 32 bits; the focus rings 3:1 at 8, 16,
+// 24 and 32 bits.
 #include <qel/ui.h>
 
 #include <gtest/gtest.h>
@@ -11,8 +12,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "qeltest.h"
 
 namespace {
+
+using qeltest::Fmt;
 
 double Linear(Uint8 c)
 {
@@ -22,12 +28,8 @@ double Linear(Uint8 c)
 
 double Luminance(SDL_Surface* s, int x, int y)
 {
-    const int bpp = s->format->BytesPerPixel;
-    const Uint8* p = (const Uint8*)s->pixels + y * s->pitch + x * bpp;
-    Uint32 v = bpp == 2 ? *(const Uint16*)p : *(const Uint32*)p;
-    Uint8 r, g, b;
-    SDL_GetRGB(v, s->format, &r, &g, &b);
-    return 0.2126 * Linear(r) + 0.7152 * Linear(g) + 0.0722 * Linear(b);
+    const qeltest::RGB c = qeltest::RawRGB(s, x, y);
+    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
 }
 
 double Ratio(double a, double b)
@@ -46,26 +48,26 @@ struct Stage {
     CUITheme theme;
     QEL_Sprite font;
     SDL_Surface* tile;
-    int bpp;
-    Stage(const char* themeName, int bpp_) : tile(0), bpp(bpp_)
+    Fmt fmt;
+    Stage(const char* themeName, Fmt fmt_) : tile(0), fmt(fmt_)
     {
-        SDL_Surface* fmt = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, bpp, 0, 0, 0, 0);
+        qeltest::SurfacePtr probe = qeltest::MakeSurface(fmt, 1, 1);
         EXPECT_TRUE(theme.Load((std::string(QEL_ASSET_DIR) + "/" + themeName).c_str()));
-        EXPECT_TRUE(QEL_LoadDefaultFont(&font, fmt->format));
-        tile = QEL_LoadDefaultBackground(fmt->format);
+        EXPECT_TRUE(QEL_LoadDefaultFont(&font, probe->format));
+        tile = QEL_LoadDefaultBackground(probe->format);
         theme.background = tile;
-        SDL_FreeSurface(fmt);
     }
     ~Stage()
     {
         font.FreeFrames();
         SDL_FreeSurface(tile);
     }
-    SDL_Surface* Draw(const std::function<void(SDL_Surface*)>& draw)
+    // A surface of the stage's layout (8 bits: the tests' 3-3-2 palette).
+    qeltest::SurfacePtr Draw(const std::function<void(SDL_Surface*)>& draw)
     {
-        SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 240, 120, bpp, 0, 0, 0, 0);
-        theme.DrawBackground(s, 0);
-        draw(s);
+        qeltest::SurfacePtr s = qeltest::MakeSurface(fmt, 240, 120);
+        theme.DrawBackground(s.get(), 0);
+        draw(s.get());
         return s;
     }
 };
@@ -212,23 +214,62 @@ const Shown kShown[] = {
      }},
 };
 
-// The focus frame of each widget that takes the focus against what lies
-// beside it.
-const Shown kFocus[] = {
+// The tab row over a page area right under it, its second tab current:
+// the page frame runs along the row's bottom edge.
+void DrawTabRow(Stage& st, SDL_Surface* s, bool focus)
+{
+    CUIScreen screen(1);
+    CUITabPages t(10, 10, 200, 20, &st.theme, &st.font, &screen, 10, 30, 200, 60);
+    screen.widgets[0] = &t;
+    t.AddPage("Notes", 0, 0);
+    t.AddPage("Settings", 0, 0);
+    t.SetPage(1, 0);
+    t.SendMessage(MSG_DRAW, 0, 0, s);
+    if (focus)
+        t.SendMessage(MSG_FOCUS, 0, 0, s);
+    screen.widgets[0] = 0;
+}
+
+// A radio group of two options, focused when `focus`; in a row, the second
+// option is chosen after the focus came, so that the ring followed it.
+void DrawRadio(Stage& st, SDL_Surface* s, bool focus, bool column)
+{
+    CUIRadioGroup g(10, 10, column ? 100 : 160, column ? 32 : 16, &st.theme, &st.font, kOptions,
+                    2, column);
+    g.SendMessage(MSG_DRAW, 0, 0, s);
+    if (focus)
+        g.SendMessage(MSG_FOCUS, 0, 0, s);
+    if (!column)
+        g.SendMessage(MSG_KEY_DOWN, SDLK_RIGHT, 0, s);
+}
+
+// The drop-down's closed box, focused when `focus`, hovered or not.
+void DrawDropDown(Stage& st, SDL_Surface* s, bool focus, bool hovered)
+{
+    CUIDropDownList d(10, 10, 150, 18, &st.theme, &st.font, Items(), 3, 12);
+    d.SendMessage(MSG_DRAW, 0, 0, s);
+    if (hovered)
+        d.SendMessage(MSG_MOUSE_ENTER, 0, 0, s);
+    if (focus)
+        d.SendMessage(MSG_FOCUS, 0, 0, s);
+}
+
+// The dotted focus ring of the tab row, the radio group and the drop-down
+// list against what lies beside it.
+const Shown kFocusRings[] = {
+    {"tab row focus", 3, true, DrawTabRow},
     {"radio focus", 3, true,
-     [](Stage& st, SDL_Surface* s, bool on) {
-         CUIRadioGroup g(10, 10, 100, 32, &st.theme, &st.font, kOptions, 2, true);
-         g.SendMessage(MSG_DRAW, 0, 0, s);
-         if (on)
-             g.SendMessage(MSG_FOCUS, 0, 0, s);
-     }},
+     [](Stage& st, SDL_Surface* s, bool on) { DrawRadio(st, s, on, true); }},
+    {"radio focus, row", 3, true,
+     [](Stage& st, SDL_Surface* s, bool on) { DrawRadio(st, s, on, false); }},
     {"drop-down focus", 3, true,
-     [](Stage& st, SDL_Surface* s, bool on) {
-         CUIDropDownList d(10, 10, 150, 18, &st.theme, &st.font, Items(), 3, 12);
-         d.SendMessage(MSG_DRAW, 0, 0, s);
-         if (on)
-             d.SendMessage(MSG_FOCUS, 0, 0, s);
-     }},
+     [](Stage& st, SDL_Surface* s, bool on) { DrawDropDown(st, s, on, false); }},
+    {"drop-down focus, hovered", 3, true,
+     [](Stage& st, SDL_Surface* s, bool on) { DrawDropDown(st, s, on, true); }},
+};
+
+// The focus frame that the other widgets draw around themselves.
+const Shown kFocusFrames[] = {
     {"check box focus", 3, true,
      [](Stage& st, SDL_Surface* s, bool on) {
          CUICheckBox c(10, 10, 150, 16, &st.theme, &st.font, "Keep a backup", false);
@@ -240,23 +281,29 @@ const Shown kFocus[] = {
 
 struct ThemeAt {
     const char* theme;
-    int bpp;
+    Fmt fmt;
 };
-
-class Contrast : public ::testing::TestWithParam<ThemeAt> {};
 
 void Check(const Shown& c, const ThemeAt& p)
 {
-    Stage st(p.theme, p.bpp);
-    SDL_Surface* with = st.Draw([&](SDL_Surface* s) { c.draw(st, s, true); });
-    SDL_Surface* without = st.Draw([&](SDL_Surface* s) { c.draw(st, s, false); });
-    const double r = Lowest(with, without, c.neighbours);
-    EXPECT_GE(r, c.need) << c.what << " in " << p.theme << " at " << p.bpp << " bits";
+    Stage st(p.theme, p.fmt);
+    qeltest::SurfacePtr with = st.Draw([&](SDL_Surface* s) { c.draw(st, s, true); });
+    qeltest::SurfacePtr without = st.Draw([&](SDL_Surface* s) { c.draw(st, s, false); });
+    const double r = Lowest(with.get(), without.get(), c.neighbours);
+    const int bits = qeltest::Info(p.fmt).bits;
+    EXPECT_GE(r, c.need) << c.what << " in " << p.theme << " at " << bits << " bits";
     if (getenv("QEL_CONTRAST_REPORT"))
-        printf("%-20s %-14s %2d  %.2f\n", c.what, p.theme, p.bpp, r);
-    SDL_FreeSurface(with);
-    SDL_FreeSurface(without);
+        printf("%-26s %-14s %2d  %.2f\n", c.what, p.theme, bits, r);
 }
+
+std::string ThemeAtName(const ::testing::TestParamInfo<ThemeAt>& info)
+{
+    std::string n(info.param.theme);
+    return n.substr(0, n.find('.')) + "_" + std::to_string(qeltest::Info(info.param.fmt).bits) +
+           "bit";
+}
+
+class Contrast : public ::testing::TestWithParam<ThemeAt> {};
 
 TEST_P(Contrast, TextAndMarksStandOut)
 {
@@ -266,17 +313,39 @@ TEST_P(Contrast, TextAndMarksStandOut)
 
 TEST_P(Contrast, FocusFramesStandOut)
 {
-    for (const Shown& c : kFocus)
+    for (const Shown& c : kFocusFrames)
         Check(c, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedThemes, Contrast,
-                         ::testing::Values(ThemeAt{"default.theme", 16}, ThemeAt{"default.theme", 32},
-                                           ThemeAt{"light.theme", 16}, ThemeAt{"light.theme", 32},
-                                           ThemeAt{"dark.theme", 16}, ThemeAt{"dark.theme", 32}),
-                         [](const ::testing::TestParamInfo<ThemeAt>& info) {
-                             std::string n(info.param.theme);
-                             return n.substr(0, n.find('.')) + "_" + std::to_string(info.param.bpp) + "bit";
-                         });
+                         ::testing::Values(ThemeAt{"default.theme", Fmt::RGB565},
+                                           ThemeAt{"default.theme", Fmt::XRGB32},
+                                           ThemeAt{"light.theme", Fmt::RGB565},
+                                           ThemeAt{"light.theme", Fmt::XRGB32},
+                                           ThemeAt{"dark.theme", Fmt::RGB565},
+                                           ThemeAt{"dark.theme", Fmt::XRGB32}),
+                         ThemeAtName);
+
+// The focus rings at every depth the library draws on, the 8-bit palette's
+// nearest colours included.
+class FocusContrast : public ::testing::TestWithParam<ThemeAt> {};
+
+TEST_P(FocusContrast, FocusRingsStandOut)
+{
+    for (const Shown& c : kFocusRings)
+        Check(c, GetParam());
+}
+
+std::vector<ThemeAt> EveryDepth()
+{
+    std::vector<ThemeAt> all;
+    for (const char* theme : {"default.theme", "light.theme", "dark.theme"})
+        for (Fmt f : {Fmt::P8, Fmt::RGB565, Fmt::RGB24, Fmt::XRGB32})
+            all.push_back(ThemeAt{theme, f});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedThemes, FocusContrast, ::testing::ValuesIn(EveryDepth()),
+                         ThemeAtName);
 
 } // namespace

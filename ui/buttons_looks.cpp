@@ -6,6 +6,8 @@
 
 #include "../gfx/internal.h"
 
+#include <math.h>
+
 void QEL_DrawFrameLook(SDL_Surface* target, CUITheme* theme, int x, int y, int w, int h,
                        int look)
 {
@@ -82,6 +84,86 @@ void qel_ui::FramedFace(SDL_Surface* target, CUITheme* theme, int x, int y, int 
     QEL_DrawFrameLook(target, theme, x, y, w, h, look);
     if (!framed && inside)
         inside->SaveRegion(target, x + 1, y + 1, w - 2, h - 2);
+}
+
+namespace {
+
+// WCAG 2.1's relative luminance of a colour, and the contrast ratio of two.
+double Luminance(Uint8 r, Uint8 g, Uint8 b)
+{
+    const Uint8 c[3] = {r, g, b};
+    double l[3];
+    for (int i = 0; i < 3; ++i) {
+        const double v = c[i] / 255.0;
+        l[i] = v <= 0.03928 ? v / 12.92 : pow((v + 0.055) / 1.055, 2.4);
+    }
+    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+
+double Ratio(double a, double b)
+{
+    return a > b ? (a + 0.05) / (b + 0.05) : (b + 0.05) / (a + 0.05);
+}
+
+// A colour as the target stores it: its pixel value and what that shows.
+struct Ink {
+    Uint32 pixel;
+    double luminance;
+    explicit Ink(SDL_Surface* s, QEL_RGBA c) : pixel(SDL_MapRGB(s->format, c.r, c.g, c.b))
+    {
+        Uint8 r, g, b;
+        SDL_GetRGB(pixel, s->format, &r, &g, &b);
+        luminance = Luminance(r, g, b);
+    }
+};
+
+// The contrast WCAG 2.1 asks of marks that show state.
+const double kMarkContrast = 3.0;
+
+} // namespace
+
+void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, long long y,
+                           long long w, long long h)
+{
+    if (!target || !theme || w <= 0 || h <= 0)
+        return;
+    const SDL_Rect& c = target->clip_rect;
+    const long long cx0 = c.x, cy0 = c.y, cx1 = c.x + c.w - 1LL, cy1 = c.y + c.h - 1LL;
+    const Ink light(target, theme->hiliteFirst), dark(target, theme->normalLast);
+    const long long right = x + w - 1, bottom = y + h - 1;
+    // px >= x and py >= y: the parity is never taken of a negative number.
+    auto dot = [&](long long px, long long py) {
+        if ((px - x + py - y) % 2 != 0 || px < cx0 || px > cx1 || py < cy0 || py > cy1)
+            return;
+        // Where the highlight would not stand out from any pixel beside the
+        // dot (a light spot of the background, a palette's nearest colour),
+        // the darkest colour of the theme does when it stands out more.
+        double lit = 0, unlit = 0;
+        const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+        for (int k = 0; k < 4; ++k) {
+            Uint8 r = 0, g = 0, b = 0;
+            const long long nx = px + dx[k], ny = py + dy[k];
+            if (nx < 0 || ny < 0 || nx >= target->w || ny >= target->h)
+                continue;
+            QEL_GetPixel(target, (short)nx, (short)ny, &r, &g, &b);
+            const double beside = Luminance(r, g, b);
+            lit = fmax(lit, Ratio(light.luminance, beside));
+            unlit = fmax(unlit, Ratio(dark.luminance, beside));
+        }
+        const bool darker = lit < kMarkContrast && unlit > lit;
+        SDL_Rect at = {(Sint16)px, (Sint16)py, 1, 1};
+        SDL_FillRect(target, &at, darker ? dark.pixel : light.pixel);
+    };
+    for (long long px = x > cx0 ? x : cx0; px <= right && px <= cx1; ++px) {
+        dot(px, y);
+        if (bottom != y)
+            dot(px, bottom);
+    }
+    for (long long py = y + 1 > cy0 ? y + 1 : cy0; py < bottom && py <= cy1; ++py) {
+        dot(x, py);
+        if (right != x)
+            dot(right, py);
+    }
 }
 
 bool qel_ui::PushMessage(CUIObject* b, int msg, int p1, int p2, SDL_Surface* target)

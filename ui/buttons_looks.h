@@ -1,6 +1,7 @@
 // Private to the library: the face that the buttons, the text edit, the text
-// box, the drop-down list and the tab pages draw,
-// and the answer every push button gives to the messages it does not draw on.
+// box, the drop-down list and the tab pages draw, the dotted focus ring of
+// the tab row, the radio group and the drop-down list, and the answer every
+// push button gives to the messages it does not draw on.
 #ifndef QEL_UI_BUTTONS_LOOKS_H
 #define QEL_UI_BUTTONS_LOOKS_H
 
@@ -19,6 +20,16 @@ void DrawFace(CUIObject* o, SDL_Surface* target);
 // inside the frame is then saved in it (in the same pass where it can).
 void FramedFace(SDL_Surface* target, CUITheme* theme, int x, int y, int w, int h, int look,
                 QEL_RegionSaver* inside = 0);
+
+// The focus ring: every other pixel of the outline of (x, y, w, h), counted
+// from its top-left corner, in the theme's hiliteFirst; a dot that would
+// stand less than 3 : 1 from every pixel beside it takes normalLast instead
+// when that stands out more. Dotted, it reads as no frame of a widget does;
+// only its part inside the target's clipping rectangle is walked, so a
+// rectangle of any size costs at most the surface's edges. Nothing for a
+// size of 0 or less.
+void DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, long long y, long long w,
+                   long long h);
 
 // A push button's answer to the other messages: the frame looks of
 // QEL_ButtonLookMessage, then the base handling.

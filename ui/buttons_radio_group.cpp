@@ -1,6 +1,7 @@
 // CUIRadioGroup: exclusive options in a column or a row.
 #include <qel/ui_buttons.h>
 
+#include "buttons_looks.h"
 #include "core_clip.h"
 #include "core_text_lines.h"
 
@@ -101,6 +102,62 @@ void DrawCaption(CUIRadioGroup* g, int i, SDL_Surface* s)
     QEL_DisplayText(s, g->font, left, c.y + (c.h - qel_ui::LineHeight(g->font)) / 2, caption);
 }
 
+// The rectangle of option i's focus ring: around its caption, from the gap
+// after the mark to one pixel past the text and from one row above the line
+// to one below it, all inside the cell; without a caption, the cell beside
+// the mark. The whole cell when that leaves no room (a cell hardly wider
+// than its mark).
+Cell RingOf(CUIRadioGroup* g, int i)
+{
+    const Cell c = CellOf(g, i);
+    const char* caption = g->captions ? g->captions[i] : 0;
+    const bool text = g->font && caption && *caption;
+    const int left = c.x + MarkSide(c) + kCaptionGap;
+    const long long cellRight = (long long)c.x + c.w - 1, cellBottom = (long long)c.y + c.h - 1;
+    long long x0 = left - 2LL, x1 = cellRight, y0 = c.y, y1 = cellBottom;
+    if (text) {
+        const long long line = qel_ui::LineHeight(g->font);
+        const long long top = c.y + (c.h - line) / 2;
+        const long long end = left + (long long)QEL_GetTextWidth(g->font, caption) + 1;
+        x1 = end < cellRight ? end : cellRight;
+        y0 = top - 1 > c.y ? top - 1 : c.y;
+        y1 = top + line < cellBottom ? top + line : cellBottom;
+    }
+    if (x1 - x0 < 2 || y1 - y0 < 2) {
+        x0 = c.x;
+        x1 = cellRight;
+        y0 = c.y;
+        y1 = cellBottom;
+    }
+    Cell r = {(int)x0, (int)y0, (int)(x1 - x0 + 1), (int)(y1 - y0 + 1)};
+    return r;
+}
+
+// Puts back what the focus ring covers, when it is drawn: underRing holds a
+// copy exactly while a ring is on the target.
+void EraseRing(CUIRadioGroup* g, SDL_Surface* s)
+{
+    if (!s || !g->underRing.saved)
+        return;
+    g->underRing.RestaurRegion(s);
+    g->underRing.SaveRegion(0, 0, 0, 0, 0);  // no ring now
+}
+
+// The marks, and the focus ring around the chosen option while the group
+// has the focus, the pixels under it saved first (a ring drawn before is
+// erased by the caller).
+void DrawMarks(CUIRadioGroup* g, SDL_Surface* s)
+{
+    qel_ui::ScopedClip inside(s, g->x, g->y, g->w, g->h);
+    for (int i = 0; i < g->count; ++i)
+        DrawMark(g, i, s);
+    if (!g->focused || g->selected < 0 || g->selected >= g->count)
+        return;
+    const Cell r = RingOf(g, g->selected);
+    g->underRing.SaveRegion(s, r.x, r.y, r.w, r.h);
+    qel_ui::DrawFocusRing(s, g->theme, r.x, r.y, r.w, r.h);
+}
+
 // Moves the choice by step, redrawing the marks; false at an end.
 bool Step(CUIRadioGroup* g, int step, SDL_Surface* s)
 {
@@ -133,26 +190,35 @@ void CUIRadioGroup::SetSelected(int i)
         selected = i;
 }
 
-bool CUIRadioGroup::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
+bool CUIRadioGroup::SendMessage(int msg, int p1, int, SDL_Surface* target)
 {
     if (!visible)
         return HiddenMessage(msg);
     const bool drawable = target && theme && w > 0 && h > 0;
     switch (msg) {
     case MSG_DRAW:
-        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
+        // Drawn whole: a ring drawn before lies under what is drawn now.
         if (drawable) {
+            underRing.SaveRegion(0, 0, 0, 0, 0);
             for (int i = 0; i < count; ++i)
                 DrawCaption(this, i, target);
+            DrawMarks(this, target);
         }
-        SendMessage(MSG_UPDATE, 0, 0, target);
         return true;
+    // The focus ring goes around the chosen option, saving what it covers,
+    // and follows the choice; losing the focus puts those pixels back.
     case MSG_UPDATE:
+    case MSG_FOCUS:
+        if (msg == MSG_FOCUS)
+            focused = true;
         if (drawable) {
-            qel_ui::ScopedClip inside(target, x, y, w, h);
-            for (int i = 0; i < count; ++i)
-                DrawMark(this, i, target);
+            EraseRing(this, target);
+            DrawMarks(this, target);
         }
+        return true;
+    case MSG_UNFOCUS:
+        focused = false;
+        EraseRing(this, target);
         return true;
     case MSG_KEY_DOWN: {
         const SDLKey back = column ? SDLK_UP : SDLK_LEFT;
@@ -171,6 +237,6 @@ bool CUIRadioGroup::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         return true;
     }
     default:
-        return DefaultAreaMessage(msg, p1, p2, target);
+        return false;
     }
 }

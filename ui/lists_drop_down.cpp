@@ -3,6 +3,7 @@
 #include <qel/ui_lists.h>
 
 #include "../gfx/internal.h"
+#include "buttons_looks.h"
 #include "core_clip.h"
 #include "lists_rows.h"
 #include "core_text_lines.h"
@@ -186,13 +187,17 @@ void CUIDropDownList::DrawChoice(SDL_Surface* target)
     if (!target)
         return;
     backSaver.RestaurRegion(target);
-    ListNode* node = qel_ui::NodeAt(items, GetSelected());
-    if (!node || !font || !node->element)
-        return;
     const int right = x + w - ArrowWidth(this);
-    qel_ui::ScopedClip inside(target, x + 1, y + 1, right - x - 1, h - 2);
-    QEL_DisplayText(target, font, x + kTextLeft, y + (h - qel_ui::LineHeight(font)) / 2,
-                    (const char*)node->element);
+    ListNode* node = qel_ui::NodeAt(items, GetSelected());
+    if (node && font && node->element) {
+        qel_ui::ScopedClip inside(target, x + 1, y + 1, right - x - 1, h - 2);
+        QEL_DisplayText(target, font, x + kTextLeft, y + (h - qel_ui::LineHeight(font)) / 2,
+                        (const char*)node->element);
+    }
+    // The focus ring: dotted, on the outline of the string's area, just
+    // inside the box's frame, over the string where it reaches that far.
+    if (focused && w > 0 && h > 0)
+        qel_ui::DrawFocusRing(target, theme, x + 1LL, y + 1LL, right - x - 1LL, h - 2LL);
 }
 
 bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
@@ -203,7 +208,6 @@ bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     switch (msg) {
     case MSG_DRAW:
         DropList(target);
-        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         if (!target || !theme || w <= 0 || h <= 0)
             return true;
         QEL_FillRectAlpha(target, x, y, w, h, theme->faceColor);
@@ -283,16 +287,32 @@ bool CUIDropDownList::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 
     case MSG_MOUSE_ENTER:
     case MSG_MOUSE_LEAVE:
-        if (w > 0 && h > 0)
+        if (w > 0 && h > 0) {
             QEL_DrawFrameLook(target, theme, x, y, w, h,
                               msg == MSG_MOUSE_ENTER ? LOOK_HOVERED : LOOK_RESTING);
+            // At rest the arrow's square lies over the box's frame, as drawn.
+            if (msg == MSG_MOUSE_LEAVE)
+                QEL_DrawFrameLook(target, theme, x + w - ArrowWidth(this), y, ArrowWidth(this), h,
+                                  LOOK_RESTING);
+        }
+        return true;
+
+    // The focus ring lies inside the box: drawn and erased with the string,
+    // which puts the box's face back first.
+    case MSG_FOCUS:
+        focused = true;
+        if (w > 0 && h > 0)
+            DrawChoice(target);
         return true;
 
     case MSG_UNFOCUS:
-        Close(target);
-        return DefaultAreaMessage(msg, p1, p2, target);
+        DropList(target);
+        focused = false;
+        if (w > 0 && h > 0)
+            DrawChoice(target);
+        return true;
 
     default:
-        return DefaultAreaMessage(msg, p1, p2, target);
+        return false;
     }
 }

@@ -105,7 +105,19 @@ void RestorePart(CUITabPages* t, SDL_Surface* target, long long x0, long long y0
     qel_blit::Blit(r.saved, &from, target, &to);
 }
 
-// The tabs over the row, each a face with its frame and caption.
+// The focus ring of the row: dotted, inside the current tab, one pixel of
+// its face between it and the tab's frame.
+void DrawTabRing(CUITabPages* t, SDL_Surface* target)
+{
+    if (!target || !t->theme || t->h <= 0 || t->current < 0 || t->current >= t->nbPages)
+        return;
+    int left, width;
+    TabSpan(t, t->current, &left, &width);
+    qel_ui::DrawFocusRing(target, t->theme, left + 2LL, t->y + 2LL, width - 4LL, t->h - 4LL);
+}
+
+// The tabs over the row, each a face with its frame and caption, and the
+// focus ring while the row has the focus.
 void DrawTabFaces(CUITabPages* t, SDL_Surface* target)
 {
     for (int i = 0; i < t->nbPages; ++i) {
@@ -122,6 +134,8 @@ void DrawTabFaces(CUITabPages* t, SDL_Surface* target)
                                   t->pages[i].caption);
         }
     }
+    if (t->focused)
+        DrawTabRing(t, target);
 }
 
 } // namespace
@@ -243,7 +257,7 @@ void CUITabPages::DrawTabs(SDL_Surface* target)
     DrawTabFaces(this, target);
 }
 
-bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
+bool CUITabPages::SendMessage(int msg, int p1, int, SDL_Surface* target)
 {
     // Hidden (on a page of other tabbed pages that is not shown): every
     // message does what it does but draws nothing.
@@ -262,10 +276,6 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
                                &pageSaver);
         else
             pageSaver.SaveRegion(target, pageX + 1, pageY + 1, pageW - 2, pageH - 2);
-        // The focus frame's strips last: the page frame may run along them
-        // (a page area right under the row), and losing the focus puts them
-        // back.
-        DefaultAreaMessage(MSG_DRAW, 0, 0, target);
         return true;
 
     case MSG_UPDATE:
@@ -290,7 +300,21 @@ bool CUITabPages::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         return true;
     }
 
+    // The focus ring lies inside the row: drawn over the current tab, erased
+    // by drawing the row anew. No strips around the row are saved or put
+    // back, so the page frame under it is never touched.
+    case MSG_FOCUS:
+        focused = true;
+        if (w > 0)
+            DrawTabRing(this, target);
+        return true;
+
+    case MSG_UNFOCUS:
+        focused = false;
+        DrawTabs(target);
+        return true;
+
     default:
-        return DefaultAreaMessage(msg, p1, p2, target);
+        return false;
     }
 }

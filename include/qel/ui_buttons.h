@@ -237,15 +237,24 @@ public:
 /// the arrows across it, they are not used, so that with directional focus
 /// the focus leaves the group. A press on a cell chooses it. Return is not
 /// used (the screen reports a click). The owner reads GetSelected. A group
-/// of no area draws nothing, not even the focus frame.
+/// of no area draws nothing, not even the focus ring.
+///
+/// The focus shows on the chosen option, not as a frame around the group: a
+/// dotted ring in the theme's hiliteFirst around its caption, from the gap
+/// after its mark to a pixel past the text and from a row above the line to
+/// a row below it, inside the option's cell (without a caption, the cell
+/// beside the mark; the whole cell when that leaves no room). A dot that
+/// would not stand 3 : 1 from what lies beside it is drawn in normalLast.
+/// The ring saves what it covers (underRing) and follows the choice;
+/// losing the focus puts those pixels back.
 ///
 /// | message | does | returns |
 /// |---|---|---|
-/// | MSG_DRAW | focus strips saved, captions, marks | true |
-/// | MSG_UPDATE | marks | true |
+/// | MSG_DRAW | captions, marks (and the focus ring while focused) | true |
+/// | MSG_UPDATE | marks, the focus ring moved to the choice while focused | true |
 /// | MSG_KEY_DOWN | an arrow along the group moves the choice, never past an end | true when it moved |
 /// | MSG_MOUSE_DOWN | chooses the option under the pointer, marks | true |
-/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | MSG_FOCUS, MSG_UNFOCUS | focus ring drawn or erased | true |
 /// | any other | nothing | false |
 class CUIRadioGroup final : public CUIObject {
 public:
@@ -254,6 +263,7 @@ public:
     int count;                     ///< number of options (0 or less: none)
     int selected;                  ///< the chosen option, 0 .. count - 1; 0 when none
     bool column;                   ///< true: options top to bottom; false: left to right
+    QEL_RegionSaver underRing;     ///< what the focus ring covers; a copy only while it is drawn
 
     /// A group over (x, y, w, h) of count options with the first chosen.
     CUIRadioGroup(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font,

@@ -230,7 +230,9 @@ struct QEL_ValueKind {
 
 /// Base of every widget: its rectangle, theme and focus frame. The focus
 /// frame is a 1-pixel highlight bevel just outside the rectangle, erased by
-/// putting back the four strips saved at the last MSG_DRAW.
+/// putting back the four strips saved at the last MSG_DRAW. (The tab row,
+/// the radio group and the drop-down list show a dotted focus ring inside
+/// their rectangle instead, and leave the strips unused.)
 ///
 /// Three fields tell a screen how to treat the widget; their defaults are
 /// what every widget did before they existed. A widget with takesFocus false

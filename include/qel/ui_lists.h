@@ -333,14 +333,21 @@ private:
 /// arrows, so directional focus walks past it. An empty or missing List
 /// shows nothing and does not open.
 ///
+/// The focus shows inside the box, not as a frame around it: a dotted ring in
+/// the theme's hiliteFirst just inside the box's frame, around the chosen
+/// string's area left of the arrow (a dot that would not stand 3 : 1 from
+/// what lies beside it is drawn in normalLast). It is drawn with the string
+/// and erased by drawing the string anew on the saved face, so the hovered
+/// frame and the focus show together.
+///
 /// The List stays the owner's: after changing its strings call Refresh (or
 /// SetList) and then MSG_DRAW; before freeing it, SetList(0). A chosen index
 /// that the List no longer holds shows nothing and GetSelected gives -1.
 ///
 /// | message | does | returns |
 /// |---|---|---|
-/// | MSG_DRAW | drops an open list, focus strips saved, face, frames, arrow, chosen string | true |
-/// | MSG_UPDATE | the chosen string | true |
+/// | MSG_DRAW | drops an open list, face, frames, arrow, chosen string (and the focus ring while focused) | true |
+/// | MSG_UPDATE | the chosen string (and the focus ring while focused) | true |
 /// | MSG_KEY_DOWN, closed | Return opens the list | true when it opened |
 /// | MSG_KEY_DOWN, open | Up, Down move the highlight; Return chooses, closes; Escape closes; keeps the rest but Tab | true |
 /// | MSG_KEY_DOWN, open, Tab | closes the list unchanged, leaving Tab to the screen (the focus moves on) | false |
@@ -349,8 +356,8 @@ private:
 /// | MSG_MOUSE_MOVE | open: the list's drag | the list's answer, false closed |
 /// | MSG_MOUSE_WHEEL | open: scrolls the list | true while open |
 /// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | box frame hovered or resting | true |
-/// | MSG_FOCUS | focus frame | true |
-/// | MSG_UNFOCUS | closes the list, erases the focus frame | true |
+/// | MSG_FOCUS | the chosen string with the focus ring | true |
+/// | MSG_UNFOCUS | closes the list, the chosen string without the ring | true |
 /// | any other | nothing | false |
 class CUIDropDownList final : public CUIObject {
 public:

@@ -51,6 +51,14 @@ struct QEL_TabPage {
 /// draws the new page's widgets; a widget of the old page that had the focus
 /// gives it to the tab row.
 ///
+/// The focus shows inside the row, not as a frame around it: a dotted ring
+/// in the theme's hiliteFirst inside the current tab, with one pixel of the
+/// tab's face between it and the tab's frame (a dot that would not stand
+/// 3 : 1 from what lies beside it is drawn in normalLast). It moves with
+/// the current tab and goes when the row draws its tabs anew; nothing
+/// around the row is saved or drawn on, so a page frame right under the row
+/// keeps its pixels.
+///
 /// The widget's rectangle is the tab row alone; the page area (pageX, pageY,
 /// pageW, pageH) is drawn by it (face and frame) at MSG_DRAW. Put it in a
 /// slot before every slot of its pages, so that its MSG_DRAW comes first, and
@@ -65,11 +73,12 @@ struct QEL_TabPage {
 ///
 /// | message | does | returns |
 /// |---|---|---|
-/// | MSG_DRAW | only the current page's slots visible, focus strips saved, tabs, page area | true |
-/// | MSG_UPDATE | the tab row | true |
+/// | MSG_DRAW | only the current page's slots visible, tabs (the focus ring while focused), page area | true |
+/// | MSG_UPDATE | the tab row (the focus ring while focused) | true |
 /// | MSG_KEY_DOWN | Left and Right: the page before or after, never past an end | true when switched |
 /// | MSG_MOUSE_DOWN | on another tab: switches to its page | true |
-/// | MSG_FOCUS, MSG_UNFOCUS | focus frame drawn or erased | true |
+/// | MSG_FOCUS | focus ring in the current tab | true |
+/// | MSG_UNFOCUS | the tab row drawn anew, without the ring | true |
 /// | any other | nothing | false |
 class CUITabPages final : public CUIObject {
 public:
