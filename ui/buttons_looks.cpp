@@ -88,16 +88,23 @@ void qel_ui::FramedFace(SDL_Surface* target, CUITheme* theme, int x, int y, int 
 
 namespace {
 
+// The linear light of each 8-bit level (sRGB), worked out once.
+struct LinearLevels {
+    double of[256];
+    LinearLevels()
+    {
+        for (int i = 0; i < 256; ++i) {
+            const double v = i / 255.0;
+            of[i] = v <= 0.03928 ? v / 12.92 : pow((v + 0.055) / 1.055, 2.4);
+        }
+    }
+};
+
 // WCAG 2.1's relative luminance of a colour, and the contrast ratio of two.
 double Luminance(Uint8 r, Uint8 g, Uint8 b)
 {
-    const Uint8 c[3] = {r, g, b};
-    double l[3];
-    for (int i = 0; i < 3; ++i) {
-        const double v = c[i] / 255.0;
-        l[i] = v <= 0.03928 ? v / 12.92 : pow((v + 0.055) / 1.055, 2.4);
-    }
-    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+    static const LinearLevels levels;
+    return 0.2126 * levels.of[r] + 0.7152 * levels.of[g] + 0.0722 * levels.of[b];
 }
 
 double Ratio(double a, double b)
