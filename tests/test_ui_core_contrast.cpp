@@ -49,11 +49,13 @@ struct Stage {
     QEL_Sprite font;
     SDL_Surface* tile;
     Fmt fmt;
-    Stage(const char* themeName, Fmt fmt_) : tile(0), fmt(fmt_)
+    // small: the 320 x 240 font instead of the default one.
+    Stage(const char* themeName, Fmt fmt_, bool small) : tile(0), fmt(fmt_)
     {
         qeltest::SurfacePtr probe = qeltest::MakeSurface(fmt, 1, 1);
         EXPECT_TRUE(theme.Load((std::string(QEL_ASSET_DIR) + "/" + themeName).c_str()));
-        EXPECT_TRUE(QEL_LoadDefaultFont(&font, probe->format));
+        EXPECT_TRUE(small ? QEL_LoadSmallFont(&font, probe->format)
+                          : QEL_LoadDefaultFont(&font, probe->format));
         tile = QEL_LoadDefaultBackground(probe->format);
         theme.background = tile;
     }
@@ -282,25 +284,27 @@ const Shown kFocusFrames[] = {
 struct ThemeAt {
     const char* theme;
     Fmt fmt;
+    bool smallFont;
 };
 
 void Check(const Shown& c, const ThemeAt& p)
 {
-    Stage st(p.theme, p.fmt);
+    Stage st(p.theme, p.fmt, p.smallFont);
     qeltest::SurfacePtr with = st.Draw([&](SDL_Surface* s) { c.draw(st, s, true); });
     qeltest::SurfacePtr without = st.Draw([&](SDL_Surface* s) { c.draw(st, s, false); });
     const double r = Lowest(with.get(), without.get(), c.neighbours);
     const int bits = qeltest::Info(p.fmt).bits;
-    EXPECT_GE(r, c.need) << c.what << " in " << p.theme << " at " << bits << " bits";
+    const char* font = p.smallFont ? "small font" : "font";
+    EXPECT_GE(r, c.need) << c.what << " in " << p.theme << " at " << bits << " bits, " << font;
     if (getenv("QEL_CONTRAST_REPORT"))
-        printf("%-26s %-14s %2d  %.2f\n", c.what, p.theme, bits, r);
+        printf("%-26s %-14s %2d %-10s %.2f\n", c.what, p.theme, bits, font, r);
 }
 
 std::string ThemeAtName(const ::testing::TestParamInfo<ThemeAt>& info)
 {
     std::string n(info.param.theme);
     return n.substr(0, n.find('.')) + "_" + std::to_string(qeltest::Info(info.param.fmt).bits) +
-           "bit";
+           "bit" + (info.param.smallFont ? "_small" : "");
 }
 
 class Contrast : public ::testing::TestWithParam<ThemeAt> {};
@@ -318,16 +322,16 @@ TEST_P(Contrast, FocusFramesStandOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedThemes, Contrast,
-                         ::testing::Values(ThemeAt{"default.theme", Fmt::RGB565},
-                                           ThemeAt{"default.theme", Fmt::XRGB32},
-                                           ThemeAt{"light.theme", Fmt::RGB565},
-                                           ThemeAt{"light.theme", Fmt::XRGB32},
-                                           ThemeAt{"dark.theme", Fmt::RGB565},
-                                           ThemeAt{"dark.theme", Fmt::XRGB32}),
+                         ::testing::Values(ThemeAt{"default.theme", Fmt::RGB565, false},
+                                           ThemeAt{"default.theme", Fmt::XRGB32, false},
+                                           ThemeAt{"light.theme", Fmt::RGB565, false},
+                                           ThemeAt{"light.theme", Fmt::XRGB32, false},
+                                           ThemeAt{"dark.theme", Fmt::RGB565, false},
+                                           ThemeAt{"dark.theme", Fmt::XRGB32, false}),
                          ThemeAtName);
 
 // The focus rings at every depth the library draws on, the 8-bit palette's
-// nearest colours included.
+// nearest colours included, with captions in either shipped font.
 class FocusContrast : public ::testing::TestWithParam<ThemeAt> {};
 
 TEST_P(FocusContrast, FocusRingsStandOut)
@@ -341,7 +345,8 @@ std::vector<ThemeAt> EveryDepth()
     std::vector<ThemeAt> all;
     for (const char* theme : {"default.theme", "light.theme", "dark.theme"})
         for (Fmt f : {Fmt::P8, Fmt::RGB565, Fmt::RGB24, Fmt::XRGB32})
-            all.push_back(ThemeAt{theme, f});
+            for (bool small : {false, true})
+                all.push_back(ThemeAt{theme, f, small});
     return all;
 }
 
