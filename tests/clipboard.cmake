@@ -3,6 +3,11 @@
 # from stdin, against xclip on a private Xvfb server, both ways. Label e2e;
 # skipped, with the reason in its output, where Xvfb, xclip or xdotool is
 # not installed. The compat run (scripts/compat.sh) runs it on sdl12-compat.
+# A build without the desktop side (QEL_X11_CLIPBOARD off, or an SDL without
+# X11) has nothing of it to test.
+if(NOT QEL_X11_CLIPBOARD OR NOT QEL_SDL_HAS_X11)
+  return()
+endif()
 add_executable(qel_clip_probe ${CMAKE_CURRENT_SOURCE_DIR}/e2e/clip_probe.cpp)
 set_target_properties(qel_clip_probe PROPERTIES OUTPUT_NAME clip_probe)
 target_link_libraries(qel_clip_probe PRIVATE qel::qel)

@@ -28,6 +28,7 @@ const int kLineEvent = SDL_USEREVENT;  // data1: a command line (malloc)
 struct Probe {
     QEL_Clipboard clipboard;
     bool done = false;
+    bool quitCommand = false;  // done by "quit", which ends the reader
 };
 
 // Prints a line of the probe's output at once.
@@ -95,6 +96,7 @@ void Wait(Probe* p, const char* ms)
 void Quit(Probe* p, const char*)
 {
     p->done = true;
+    p->quitCommand = true;
 }
 
 struct Command {
@@ -124,7 +126,7 @@ void Run(Probe* p, char* line)
 }
 
 // Reads stdin on its own thread and posts each line to the main thread,
-// then "quit" at the end.
+// up to "quit" (made up at the end of stdin).
 int ReadCommands(void*)
 {
     char buffer[4096];
@@ -136,7 +138,7 @@ int ReadCommands(void*)
         e.user.data1 = strdup(more ? buffer : "quit");
         while (SDL_PushEvent(&e) != 0)
             SDL_Delay(10);  // queue full
-        if (!more)
+        if (!more || strncmp(buffer, "quit", 4) == 0)
             return 0;
     }
 }
@@ -157,7 +159,8 @@ int main(int, char**)
             fprintf(stderr, "clip_probe: %s\n", SDL_GetError());
             return 1;
         }
-        Say("ready\n");
+        const SDL_version* v = SDL_Linked_Version();
+        Say("ready on SDL %d.%d.%d\n", v->major, v->minor, v->patch);
         SDL_Event e;
         while (!probe.done && SDL_WaitEvent(&e)) {
             if (probe.clipboard.HandleEvent(&e)) {
@@ -169,8 +172,10 @@ int main(int, char**)
                 probe.done = true;
             }
         }
-        // The reader, blocked in fgets when "quit" came first, ends with the
-        // program.
+        // Closed, the window leaves the reader in fgets, to end with the
+        // program; after "quit" it has ended.
+        if (probe.quitCommand)
+            SDL_WaitThread(reader, nullptr);
     }
     SDL_Quit();
     return 0;
