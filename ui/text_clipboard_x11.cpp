@@ -22,6 +22,7 @@
 
 #include <dlfcn.h>
 #include <limits.h>
+#include <new>
 #include <poll.h>
 #include <stdlib.h>
 #include <string.h>
@@ -115,7 +116,11 @@ Desktop* DesktopFor(QEL_Clipboard* clip, const SDL_SysWMinfo& info)
         void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
         if (!library)
             return nullptr;
-        d = new Desktop;
+        d = new (std::nothrow) Desktop;
+        if (!d) {
+            dlclose(library);
+            return nullptr;
+        }
         d->library = library;
         bool complete = true;
 #define QEL_XLIB_LOAD(name)                                                 \
