@@ -4,8 +4,8 @@
 # stdin, on a private Xvfb server, against xclip. Text set in the probe is
 # read by `xclip -o -selection clipboard` (UTF-8, the targets, Latin-1 as
 # STRING), text set by `xclip -i` is read by the probe, both ways in turn,
-# long texts too; an owner that never answers costs the probe its wait and
-# no more. Run on sdl12-compat by the compat run (LD_LIBRARY_PATH).
+# long texts too; a clipboard destroyed gives the CLIPBOARD up; an owner
+# that never answers costs the probe its wait and no more. Run on sdl12-compat by the compat run (LD_LIBRARY_PATH).
 #   clip.sh PROBE [OUTDIR]
 # Exits 77 (skipped) when Xvfb, xclip or xdotool cannot be found.
 set -uo pipefail
@@ -125,6 +125,18 @@ xclip_out >got.txt && cmp -s long.txt got.txt || fail "xclip -o read $(wc -c <go
 xclip_in long.txt
 ask "get $work/got.txt" '^got '
 cmp -s long.txt got.txt || fail "the probe read $(wc -c <got.txt) of $(wc -c <long.txt) bytes"
+
+# A clipboard destroyed gives the CLIPBOARD up: nobody owns it.
+ask "set $work/scripts.txt" '^set '
+xclip_out >/dev/null || fail "xclip -o failed"
+ask renew '^renewed$'
+xclip_out >got.txt 2>/dev/null
+case $? in
+  0) fail "the destroyed clipboard still offers '$(cat got.txt)'" ;;
+  124) fail "the destroyed clipboard's window still owns the CLIPBOARD, answering nothing" ;;
+esac
+ask "get $work/got.txt" '^got '
+[ -s got.txt ] && fail "a new clipboard, with nobody owning the CLIPBOARD, read '$(cat got.txt)'"
 
 # An owner that never answers: the probe's own copy after its wait.
 ask "set $work/latin1.txt" '^set '

@@ -6,7 +6,8 @@
 //
 //   set FILE   SetText with FILE's bytes; prints "set N"
 //   get FILE   GetText into FILE; prints "got N MS" (MS: how long it took)
-//   wait MS    clipboard.waitMs = MS; prints "wait MS"
+//   wait MS    clipboard->waitMs = MS; prints "wait MS"
+//   renew      the clipboard destroyed and made anew; prints "renewed"
 //   quit       ends the program (so does the end of stdin)
 //
 // Every event the clipboard takes as its own prints "handled". A new
@@ -26,7 +27,7 @@ namespace {
 const int kLineEvent = SDL_USEREVENT;  // data1: a command line (malloc)
 
 struct Probe {
-    QEL_Clipboard clipboard;
+    QEL_Clipboard* clipboard = new QEL_Clipboard;
     bool done = false;
     bool quitCommand = false;  // done by "quit", which ends the reader
 };
@@ -62,7 +63,7 @@ void Set(Probe* p, const char* path)
         size += got;
     }
     fclose(f);
-    const bool ok = p->clipboard.SetText(data, (int)size);
+    const bool ok = p->clipboard->SetText(data, (int)size);
     free(data);
     if (ok)
         Say("set %ld\n", (long)size);
@@ -74,7 +75,7 @@ void Get(Probe* p, const char* path)
 {
     const Uint32 start = SDL_GetTicks();
     int n = -1;
-    const char* text = p->clipboard.GetText(&n);
+    const char* text = p->clipboard->GetText(&n);
     const long ms = (long)(SDL_GetTicks() - start);
     FILE* f = fopen(path, "wb");
     if (!f || fwrite(text, 1, (size_t)n, f) != (size_t)n) {
@@ -89,8 +90,15 @@ void Get(Probe* p, const char* path)
 
 void Wait(Probe* p, const char* ms)
 {
-    p->clipboard.waitMs = atoi(ms);
-    Say("wait %ld\n", (long)p->clipboard.waitMs);
+    p->clipboard->waitMs = atoi(ms);
+    Say("wait %ld\n", (long)p->clipboard->waitMs);
+}
+
+void Renew(Probe* p, const char*)
+{
+    delete p->clipboard;
+    p->clipboard = new QEL_Clipboard;
+    Say("renewed\n");
 }
 
 void Quit(Probe* p, const char*)
@@ -107,6 +115,7 @@ const Command kCommands[] = {
     {"set", Set},
     {"get", Get},
     {"wait", Wait},
+    {"renew", Renew},
     {"quit", Quit},
 };
 
@@ -163,7 +172,7 @@ int main(int, char**)
         Say("ready on SDL %d.%d.%d\n", v->major, v->minor, v->patch);
         SDL_Event e;
         while (!probe.done && SDL_WaitEvent(&e)) {
-            if (probe.clipboard.HandleEvent(&e)) {
+            if (probe.clipboard->HandleEvent(&e)) {
                 Say("handled\n");
             } else if (e.type == kLineEvent) {
                 Run(&probe, (char*)e.user.data1);
@@ -176,6 +185,7 @@ int main(int, char**)
         // program; after "quit" it has ended.
         if (probe.quitCommand)
             SDL_WaitThread(reader, nullptr);
+        delete probe.clipboard;
     }
     SDL_Quit();
     return 0;
