@@ -45,10 +45,9 @@ const int TEXT_BOX_MAX = 8191;
 /// (useSystem), so text moves between the program and a terminal or browser.
 ///
 /// The desktop side is built where SDL's headers have the X11 driver (their
-/// SDL_syswm.h brings X11's headers, used for types only; defining
-/// QEL_NO_X11_CLIPBOARD when building qel leaves it out) and loads libX11
-/// with dlopen("libX11.so.6") on first use: SDL stays qel's one link
-/// dependency. Without X11 (another video driver, a build without it, a
+/// SDL_syswm.h brings X11's headers, used for types only; the CMake option
+/// QEL_X11_CLIPBOARD=OFF leaves it out) and loads libX11 with
+/// dlopen("libX11.so.6") on first use: SDL stays qel's one link dependency. Without X11 (another video driver, a build without it, a
 /// machine without libX11) the program's own copy serves alone.
 ///
 /// On X11 the CLIPBOARD is owned on SDL's window: SetText turns
