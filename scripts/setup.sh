@@ -28,6 +28,7 @@ packages=(
   libsdl-ttf2.0-dev        # the qel tool's font maker
   libsdl-image1.2-dev      # the qel tool and the demo read and write PNG
   xvfb xdotool x11-utils   # the end-to-end test in a real X server
+  xclip                    # the desktop clipboard's end-to-end test
   imagemagick              # screenshots of that test
   libpng-dev               # the demo writes its screenshots as PNG
   groff-base               # the test that renders the manual pages

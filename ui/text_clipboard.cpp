@@ -1,11 +1,15 @@
-// The clipboard's own copy. The desktop's CLIPBOARD (X11) comes on top of it.
+// The clipboard's own copy. The desktop's CLIPBOARD (X11) comes on top of it
+// (text_clipboard_x11.cpp).
 #include <qel/ui_text.h>
+
+#include "text_clipboard_x11.h"
 
 #include <stdlib.h>
 #include <string.h>
 
 QEL_Clipboard::~QEL_Clipboard()
 {
+    qel_clip::Release(this);
     free(text);
 }
 
@@ -22,11 +26,19 @@ bool QEL_Clipboard::SetText(const char* utf8, int n)
     free(text);
     text = copy;
     length = (int)len;
+    qel_clip::Offer(this);
     return true;
 }
 
 const char* QEL_Clipboard::GetText(int* n)
 {
+    const char* desktop;
+    int bytes;
+    if (qel_clip::Read(this, &desktop, &bytes)) {
+        if (n)
+            *n = bytes;
+        return desktop;
+    }
     if (n)
         *n = text ? length : 0;
     return text ? text : "";
@@ -34,6 +46,5 @@ const char* QEL_Clipboard::GetText(int* n)
 
 bool QEL_Clipboard::HandleEvent(const SDL_Event* event)
 {
-    (void)event;
-    return false;
+    return event && qel_clip::Event(this, event);
 }

@@ -40,33 +40,53 @@ const int TEXT_BOX_MAX = 8191;
 /// The text that copy, cut and paste move, shared by every widget of the
 /// screens that point to it (CUIScreen::clipboard): one per program, made by
 /// the program, no global state. It always keeps a copy of its own; where
-/// the display is X11 it also takes and offers the desktop's CLIPBOARD
-/// selection as UTF-8 text (useSystem), so text moves between the program
-/// and a terminal or browser. Elsewhere, or without X11, the program's own
-/// copy serves alone.
+/// SDL runs on X11 (SDL 1.2's X11 driver, or sdl12-compat on X11) it also
+/// takes and offers the desktop's CLIPBOARD selection as UTF-8 text
+/// (useSystem), so text moves between the program and a terminal or browser.
+///
+/// The desktop side is built where SDL's headers have the X11 driver (their
+/// SDL_syswm.h brings X11's headers, used for types only; the CMake option
+/// QEL_X11_CLIPBOARD=OFF leaves it out) and loads libX11 with
+/// dlopen("libX11.so.6") on first use: SDL stays qel's one link dependency. Without X11 (another video driver, a build without it, a
+/// machine without libX11) the program's own copy serves alone.
+///
+/// On X11 the CLIPBOARD is owned on SDL's window: SetText turns
+/// SDL_SYSWMEVENT on while it is owned (and off again when it is lost, if it
+/// was off), and other programs' requests arrive through SDL's event queue,
+/// so HandleEvent must see the events; a program waiting in SDL_WaitEvent
+/// is woken by them. GetText reads another program's text over a
+/// connection of its own, waiting waitMs at most.
 class QEL_Clipboard {
 public:
     char* text = nullptr;    ///< the program's own copy (malloc), NUL-terminated; null: empty
     int length = 0;          ///< bytes of text, without the NUL
     bool useSystem = true;   ///< false: never go through the desktop's clipboard
+    int waitMs = 1000;       ///< how long GetText waits at most for another program's answer
     void* system = nullptr;  ///< the desktop side's state, private; null: none yet
 
     QEL_Clipboard() {}
-    /// Frees the text and lets go of the desktop's clipboard.
+    /// Frees the text and lets go of the desktop's clipboard (gives up the
+    /// CLIPBOARD if SDL still runs, closes the connection it opened). May
+    /// run after SDL_Quit.
     ~QEL_Clipboard();
-    /// Keeps a copy of the first n bytes of utf8 (n < 0: up to its NUL) and,
-    /// with useSystem on X11, offers them as the desktop's CLIPBOARD. False
-    /// when memory runs out (the clipboard is then as it was) or utf8 is null.
+    /// Keeps a copy of the first n bytes of utf8 (n < 0: up to its NUL; any
+    /// bytes, NUL included) and, with useSystem on X11, takes the CLIPBOARD
+    /// to offer them (as UTF8_STRING, text/plain;charset=utf-8 and, what
+    /// Latin-1 has of them, STRING); with useSystem off it gives the
+    /// CLIPBOARD up. False when memory runs out (the clipboard is then as it
+    /// was) or utf8 is null.
     bool SetText(const char* utf8, int n);
     /// The clipboard's text, NUL-terminated, owned by the clipboard and valid
-    /// until the next call (never null: "" when empty): with useSystem on
-    /// X11, what the desktop's CLIPBOARD holds (another program's copy), else
-    /// the program's own copy. *n, when n is not null, gets its length.
+    /// until the next call (never null: "" when empty). With useSystem on
+    /// X11, when another program owns the CLIPBOARD: its text (UTF8_STRING,
+    /// else STRING as Latin-1, made UTF-8; "" when it has no text), or the
+    /// program's own copy when no answer comes within waitMs. Otherwise the
+    /// program's own copy. *n, when n is not null, gets its length.
     const char* GetText(int* n);
     /// Gives the clipboard an event the screen is handling (every one, before
     /// the widgets see it): on X11 it answers other programs asking for the
-    /// text through SDL_SYSWMEVENT. True when the event was the clipboard's
-    /// alone.
+    /// text and notes when another program takes the CLIPBOARD
+    /// (SDL_SYSWMEVENT). True when the event was the clipboard's alone.
     bool HandleEvent(const SDL_Event* event);
 
     QEL_Clipboard(const QEL_Clipboard&) = delete;
