@@ -130,3 +130,11 @@ int QEL_GlyphFrame(QEL_Sprite* font, Uint32 cp)
         return -1;
     return (int)(cp - 32);
 }
+
+bool QEL_DecodeAllFrames(QEL_Sprite* font)
+{
+    if (!font)
+        return false;
+    const qel_sprite::PendingFrames* p = font->glyphIndex ? font->glyphIndex->pending : 0;
+    return !p || qel_sprite::DecodePending(font, p->total - 1);
+}
