@@ -289,14 +289,13 @@ Uint32 FramesAtLoad(const QEL_GlyphRange* ranges, Uint32 n, Uint32 frames)
 // What a font keeps of its file to decode the rest later: the blocks from
 // the reader's position on, in bytes that stay (the built-in fonts'), in the
 // bytes the reader read (taken from it), or else copied.
-qel_sprite::PendingFrames* KeepPending(qel_sprite::Reader* reader, const Uint8* bytes,
+qel_sprite::PendingFrames* KeepPending(qel_sprite::Reader* reader, size_t at, const Uint8* bytes,
                                        bool bytesStay, Uint32 total, SDL_PixelFormat* format)
 {
     qel_sprite::PendingFrames* p =
         (qel_sprite::PendingFrames*)calloc(1, sizeof(qel_sprite::PendingFrames));
     if (!p)
         return 0;
-    const size_t at = reader->Position();
     p->size = reader->FileSize() - at;
     p->total = total;
     p->format = *format;
@@ -367,8 +366,15 @@ bool LoadFrames(QEL_Sprite* sprite, qel_sprite::Reader* reader, qel_sprite::Erro
         next.ranges = reader->TakeRanges();
         ok = qel_sprite::BuildGlyphIndex(&next);
         if (ok && now < n) {
+            // The frames kept have their runs checked now, as decoding
+            // would: a file is taken or refused whole at its load.
+            const size_t at = reader->Position();
+            for (Uint32 i = now; ok && i < n; ++i) {
+                qel_sprite::FrameData data;
+                ok = reader->Next(&data, qel_sprite::kCheckRuns) == qel_sprite::kOk;
+            }
             next.glyphIndex->pending =
-                KeepPending(reader, (const Uint8*)bytes, bytesStay, n, format);
+                ok ? KeepPending(reader, at, (const Uint8*)bytes, bytesStay, n, format) : 0;
             ok = next.glyphIndex->pending != 0;
         }
     }

@@ -419,6 +419,30 @@ TEST(CodePointFile, MalformedTablesAreRefusedAndTheFontStays)
     }
 }
 
+// A frame decoded only on first use is checked whole at the load: one whose
+// runs fall short refuses the file then, as it does without a table.
+TEST(CodePointFile, FramesKeptForLaterAreCheckedAtTheLoad)
+{
+    SurfacePtr probe = MakeSurface(Fmt::XRGB32, 1, 1);
+    std::vector<SpriteBlock> blocks;
+    for (int k = 0; k < 4; ++k)
+        blocks.push_back(Glyph(k));
+    blocks[3].rows[1] = Words{Clear(1)};  // covers 1 pixel of the 4 its width needs
+    const std::string table = Table({{0x20, 0x21, 0}, {0x3A9, 0x3AA, 2}});
+    for (const Door& d : Doors()) {
+        SCOPED_TRACE(d.name);
+        QEL_Sprite s;
+        EXPECT_FALSE(d.load(&s, SpriteFile(blocks) + table, probe->format));
+        EXPECT_TRUE(s.frames == 0 && s.count == 0 && s.ranges == 0);
+        blocks[3] = Glyph(3);
+        ASSERT_TRUE(d.load(&s, SpriteFile(blocks) + table, probe->format));
+        EXPECT_EQ(2u, s.count);
+        EXPECT_EQ(3, QEL_GlyphFrame(&s, 0x3AA));
+        s.FreeFrames();
+        blocks[3].rows[1] = Words{Clear(1)};
+    }
+}
+
 // Loading into a font that has a table replaces the table with the file's,
 // or removes it for a file without; the frames held before are the caller's
 // to free, as they always were.
