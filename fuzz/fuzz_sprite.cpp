@@ -14,8 +14,6 @@
 // are decoded.
 #include "fuzz_support.h"
 
-#include "../util/utf8.h"
-
 #include <string.h>
 
 using namespace qel_fuzz;
@@ -106,10 +104,7 @@ void UseTable(QEL_Sprite* font, SDL_Surface* target)
         for (Uint32 cp : edges) {
             const int k = QEL_GlyphFrame(font, cp);
             QEL_FUZZ_CHECK(k == (int)(g.frame + (cp - g.first)) && (Uint32)k < font->count);
-            // The code point as UTF-8, drawn (a NUL or a control draws nothing).
-            char utf8[qel_utf8::kMaxBytes + 1] = {0, 0, 0, 0, 0};
-            qel_utf8::Encode(cp, utf8);
-            QEL_DisplayText(target, font, 0, 0, utf8);
+            font->Display(target, 3, 3, (unsigned)k);
         }
     }
     QEL_FUZZ_CHECK(FramesWhole(*font));

@@ -55,10 +55,14 @@ bool BuildGlyphIndex(QEL_Sprite* font)
         }
     }
     ix->replacement = IndexedFrame(ix, '?');
-    for (int c = 0; c < 128; ++c) {
-        const int k = IndexedFrame(ix, (Uint32)c);
-        ix->ascii[c] = c < 32 || c == 127 ? -1 : k >= 0 ? k : ix->replacement;
+    for (Uint32 cp = 0; cp < 0x800; ++cp) {
+        const int k = IndexedFrame(ix, cp);
+        const bool control = cp < 32 || (cp >= 127 && cp < 0xA0);
+        ix->low[cp] = control ? -1 : k >= 0 ? k : ix->replacement;
     }
+    ix->asciiFrom32 = true;
+    for (int c = 32; c < 127; ++c)
+        ix->asciiFrom32 = ix->asciiFrom32 && ix->low[c] == c - 32;
     font->glyphIndex = ix;
     return true;
 }

@@ -37,7 +37,10 @@ struct PendingFrames {
 struct QEL_GlyphIndex {
     Uint16 top[0x1100];  // page of each 256 code points, 1-based; 0: none
     Sint32 replacement;  // frame of '?', -1 without
-    Sint32 ascii[128];   // frame of each ASCII byte as text draws it: -1 for controls
+    // Frames of U+0000..U+07FF (one- and two-byte characters) as text draws
+    // them: -1 for controls, the replacement where the table has none.
+    Sint32 low[0x800];
+    bool asciiFrom32;    // the table maps 32 to 126 to frames 0 to 94
     Uint32 nbPages;
     Sint32* pages;       // nbPages x 256 frames, -1 for none
     qel_sprite::PendingFrames* pending;  // null once every frame is decoded
@@ -101,7 +104,7 @@ struct CodeGlyphs {
         const unsigned char c = (unsigned char)*s;
         if (c < 0x80) {
             *len = 1;
-            return ix->ascii[c];
+            return ix->low[c];
         }
         Uint32 cp;
         if (c >= 0xC2 && c <= 0xDF && n >= 2 && qel_utf8::IsContinuation((unsigned char)s[1])) {
@@ -121,22 +124,86 @@ struct CodeGlyphs {
     }
 };
 
-// Calls fn(frame, offset, length) for each character of text (a NUL or n
-// bytes end it; n < 0: only the NUL), frame -1 for one without a glyph;
-// fn returns false to stop. Returns the offset where it stopped.
-template <class Glyphs, class Fn>
-inline int ForEachGlyph(const Glyphs& g, const char* text, int n, Fn fn)
+// Calls fn(f, offset, length) for each character of text (a NUL or n bytes
+// end it; n < 0: only the NUL), f the frame it draws with, null for none; fn
+// returns false to stop. Returns the offset where it stopped. The frame
+// table is read once, and again only after frames were decoded.
+template <class Fn>
+inline int ForEachGlyph(const ByteGlyphs& g, const char* text, int n, Fn fn)
 {
+    const QEL_SpriteFrame* frames = g.font->frames;
+    const Uint32 count = g.font->count;
     const int end = n < 0 ? 0x7FFFFFFF : n;
     int i = 0;
-    while (i < end && text[i]) {
-        int len;
-        const int k = g.Next(text + i, end - i, &len);
-        if (!fn(k, i, len))
+    for (; i < end && text[i]; ++i) {
+        const int k = (signed char)text[i] - 32;
+        if (!fn(k < 0 || (Uint32)k >= count ? 0 : &frames[k], i, 1))
+            return i;
+    }
+    return i;
+}
+
+// With a table. ASCII runs go in a loop of their own, as tight as the byte
+// loop (in a font whose ASCII frames are 0 to 94, the frame is the byte less
+// 32 without a look-up). From the first other byte on, one- and two-byte
+// characters (ASCII, Latin, Greek, Cyrillic) share one look-up of the low
+// table without a branch between them, so that a line of spaces and
+// two-byte letters costs no misprediction per word. Other lengths and bad
+// bytes go through Next. Bounded: n ends the text (else only its NUL).
+template <bool Bounded, class Fn>
+inline int WalkCodes(const CodeGlyphs& g, const unsigned char* s, int end, Fn fn)
+{
+    QEL_Sprite* font = g.font;
+    const Sint32* low = g.ix->low;
+    const QEL_SpriteFrame* frames = font->frames;
+    int i = 0;
+    // ASCII frames are always decoded.
+    if (g.ix->asciiFrom32) {
+        for (unsigned c; (!Bounded || i < end) && (c = s[i]) - 1u < 0x7Fu; ++i) {
+            const unsigned k = c - 32;
+            if (!fn(k < 95 ? &frames[k] : 0, i, 1))
+                return i;
+        }
+    } else {
+        for (unsigned c; (!Bounded || i < end) && (c = s[i]) - 1u < 0x7Fu; ++i) {
+            const int k = low[c];
+            if (!fn(k < 0 ? 0 : &frames[k], i, 1))
+                return i;
+        }
+    }
+    Uint32 count = font->count;
+    while (!Bounded || i < end) {
+        const unsigned c = s[i];
+        if (!c)
+            break;
+        // The byte after a non-NUL one is there (the NUL at least) unless
+        // n ends the text first.
+        const unsigned c1 = !Bounded || end - i > 1 ? s[i + 1] : 0;
+        const bool two = c - 0xC2 <= 0xDF - 0xC2 && (c1 & 0xC0) == 0x80;
+        int k, len;
+        if (c < 0x80 || two) {
+            k = low[two ? ((c & 0x1F) << 6) | (c1 & 0x3F) : c];
+            len = 1 + two;
+        } else {
+            k = g.Next((const char*)s + i, end - i, &len);
+        }
+        if (k >= 0 && (Uint32)k >= count) {
+            k = Decoded(font, k);
+            frames = font->frames;
+            count = font->count;
+        }
+        if (!fn(k < 0 ? 0 : &frames[k], i, len))
             return i;
         i += len;
     }
     return i;
+}
+
+template <class Fn>
+inline int ForEachGlyph(const CodeGlyphs& g, const char* text, int n, Fn fn)
+{
+    const unsigned char* s = (const unsigned char*)text;
+    return n < 0 ? WalkCodes<false>(g, s, 0x7FFFFFFF, fn) : WalkCodes<true>(g, s, n, fn);
 }
 
 } // namespace qel_sprite

@@ -14,27 +14,27 @@ template <class Glyphs>
 void Display(SDL_Surface* dst, QEL_Sprite* font, const Glyphs& g, int x, int y, const char* text)
 {
     int pen = x;
-    qel_sprite::ForEachGlyph(g, text, -1, [&](int k, int, int) {
+    qel_sprite::ForEachGlyph(g, text, -1, [&](const QEL_SpriteFrame* f, int, int) {
         if (pen >= dst->w)
             return false;
-        if (k < 0)
+        if (!f)
             return true;
         // Positions are 16-bit. A glyph whose pen or y lies outside that range
         // cannot be seen, and narrowing would wrap it onto the surface.
         if (pen >= -32768 && pen <= 32767 && y >= -32768 && y <= 32767)
-            font->Display(dst, (short)pen, (short)y, (unsigned int)k);
-        pen += font->GetW(k);
+            font->Display(dst, (short)pen, (short)y, (unsigned int)(f - font->frames));
+        pen += f->surface->w;
         return true;
     });
 }
 
 template <class Glyphs>
-int Width(QEL_Sprite* font, const Glyphs& g, const char* text, int n)
+int Width(QEL_Sprite*, const Glyphs& g, const char* text, int n)
 {
     int width = 0;
-    qel_sprite::ForEachGlyph(g, text, n, [&](int k, int, int) {
-        if (k >= 0)
-            width += font->GetW(k);
+    qel_sprite::ForEachGlyph(g, text, n, [&](const QEL_SpriteFrame* f, int, int) {
+        if (f)
+            width += f->surface->w;
         return true;
     });
     return width;

@@ -5,7 +5,7 @@
 // says.
 #include <qel/sprite.h>
 
-#include "../ui/core_text_lines.h"
+#include "../ui/internal.h"
 #include "qeltest_files.h"
 #include "qeltest_utf8.h"
 

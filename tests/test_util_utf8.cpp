@@ -1,7 +1,7 @@
 // UTF-8 read and written one character at a time (util/utf8.h), against the
 // model of qeltest_utf8.h: every code point encoded and decoded, every
 // malformed form, random byte strings walked forwards and backwards.
-#include "../util/utf8.h"
+#include "../util/internal.h"
 
 #include <gtest/gtest.h>
 

@@ -33,12 +33,12 @@ void DrawGlyphs(SDL_Surface* s, QEL_Sprite* font, const Glyphs& g, int x, int y,
     const SDL_Rect& clip = s->clip_rect;
     const long long cx0 = clip.x, cy0 = clip.y, cx1 = cx0 + clip.w, cy1 = cy0 + clip.h;
     int pen = x;
-    qel_sprite::ForEachGlyph(g, text, n, [&](int k, int, int) {
+    qel_sprite::ForEachGlyph(g, text, n, [&](const QEL_SpriteFrame* glyph, int, int) {
         if (pen >= s->w)
             return false;
-        if (k < 0)
+        if (!glyph)
             return true;
-        const QEL_SpriteFrame& f = font->frames[k];
+        const QEL_SpriteFrame& f = *glyph;
         if (pen >= -32768 && pen <= 32767 && y >= -32768 && y <= 32767) {
             // Where the glyph lands, in 16 bits as the sprite blit puts it.
             const long long gx = (Sint16)(Uint16)(pen - f.hotX);
@@ -55,7 +55,7 @@ void DrawGlyphs(SDL_Surface* s, QEL_Sprite* font, const Glyphs& g, int x, int y,
                     to.h = (Uint16)f.surface->h;
                     qel_blit::Blit(f.surface, 0, s, &to);
                 } else {
-                    font->Display(s, (short)pen, (short)y, (unsigned int)k);
+                    font->Display(s, (short)pen, (short)y, (unsigned int)(glyph - font->frames));
                 }
             }
         }
