@@ -78,6 +78,10 @@ inline int Decoded(QEL_Sprite* font, int k)
     return font->glyphIndex->replacement;
 }
 
+// Draws text (at most n bytes; n < 0: up to its NUL) as QEL_DisplayText
+// does, font and text not null: the walk the widgets draw their text with.
+void DrawText(SDL_Surface* dst, QEL_Sprite* font, int x, int y, const char* text, int n);
+
 // Glyphs of a font without a table: one byte each.
 struct ByteGlyphs {
     QEL_Sprite* font;
