@@ -141,14 +141,19 @@ const struct TextCase {
     {"mixed", "\xCE\xA9=\xE2\x82\xAC\x80\xC3\xA9\xED\xA0\x80 \xF0\x9D\x84\x9E\xF4\x90\x80\x80z"},
 };
 
+// The font of the bytes with every frame decoded.
+void LoadDecoded(QEL_Sprite* s, const std::string& bytes, SDL_PixelFormat* format)
+{
+    ASSERT_TRUE(s->LoadMem(bytes.data(), bytes.size(), format));
+    ASSERT_TRUE(QEL_DecodeAllFrames(s));
+}
+
 class CodePoints : public ::testing::TestWithParam<Fmt> {
 protected:
     void SetUp() override
     {
         probe_ = MakeSurface(GetParam(), 1, 1);
-        const std::string bytes = FixtureFile();
-        ASSERT_TRUE(font_.LoadMem(bytes.data(), bytes.size(), probe_->format));
-        ASSERT_TRUE(QEL_DecodeAllFrames(&font_));
+        LoadDecoded(&font_, FixtureFile(), probe_->format);
         ASSERT_EQ((Uint32)kFrames, font_.count);
     }
     void TearDown() override { font_.FreeFrames(); }
@@ -322,8 +327,7 @@ TEST(CodePointFile, EveryLoaderReadsTheTable)
     EXPECT_EQ(std::string("QGLY\x06\0\0\0\x20\0\0\0\x7E\0\0\0\0\0\0\0", 20), tail.substr(0, 20));
     EXPECT_EQ(std::string("\x1E\xD1\x01\0\x1E\xD1\x01\0\xD8\0\0\0", 12), tail.substr(tail.size() - 12));
     QEL_Sprite whole;
-    ASSERT_TRUE(whole.LoadMem(bytes.data(), bytes.size(), probe->format));
-    ASSERT_TRUE(QEL_DecodeAllFrames(&whole));
+    LoadDecoded(&whole, bytes, probe->format);
     for (const Door& d : Doors()) {
         SCOPED_TRACE(d.name);
         QEL_Sprite s;
@@ -479,8 +483,7 @@ TEST(CodePointLazy, FramesPastAsciiAreDecodedWhenFirstNeeded)
     SurfacePtr probe = MakeSurface(Fmt::RGB565, 1, 1);
     const std::string bytes = FixtureFile();
     QEL_Sprite whole;
-    ASSERT_TRUE(whole.LoadMem(bytes.data(), bytes.size(), probe->format));
-    ASSERT_TRUE(QEL_DecodeAllFrames(&whole));
+    LoadDecoded(&whole, bytes, probe->format);
     for (const Door& d : Doors()) {
         SCOPED_TRACE(d.name);
         QEL_Sprite s;
@@ -515,8 +518,7 @@ TEST(CodePointLazy, TextDrawsTheSameBeforeAndAfterDecoding)
     const std::string bytes = FixtureFile();
     QEL_Sprite lazy, whole;
     ASSERT_TRUE(lazy.LoadMem(bytes.data(), bytes.size(), probe->format));
-    ASSERT_TRUE(whole.LoadMem(bytes.data(), bytes.size(), probe->format));
-    ASSERT_TRUE(QEL_DecodeAllFrames(&whole));
+    LoadDecoded(&whole, bytes, probe->format);
     for (const TextCase& c : kTexts) {
         SCOPED_TRACE(c.name);
         SurfacePtr a = MakeSurface(Fmt::P8, 160, 12), b = MakeSurface(Fmt::P8, 160, 12);
