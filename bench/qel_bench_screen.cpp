@@ -85,6 +85,11 @@ const char* BeforeGoal(const std::string& name)
     // The gallery's cases, shown: their goals against the revision before
     // (1.3x on the redraw, 3x on list_down) were the previous step's, met
     // against 0c37f6a (bench/README.md).
+    // ASCII text drawn and measured with the default font, whose code point
+    // table the library before did not read: at most 5 % slower.
+    if (name == "text/32bit/40_chars" || name == "text/16bit/40_chars" ||
+        name == "text_width/40_chars")
+        return ">= 0.95x";
     if (name.compare(0, 7, "redraw/") == 0 || name.compare(0, 10, "list_down/") == 0 ||
         name.compare(0, 9, "edit_key/") == 0 || name.compare(0, 9, "list_key/") == 0)
         return "";
@@ -414,6 +419,15 @@ void Table(const Collector& c, Goals* goals)
               !gallery ? "" : compat ? ">= 20x" : x11 && bits16 ? ">= 10x" : "",
               "partial / whole");
     }
+    printf("\ntext: a line of 40 characters of Latin-1, Greek or Cyrillic against the ASCII\n"
+           "line, drawn and measured (within 1.3x its cost: ratio >= 0.77)\n");
+    printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "line us", "ASCII us", "ratio", "goal");
+    for (const char* kind : {"text/32bit/", "text_width/"})
+        for (const char* script : {"latin1_40", "greek_40", "cyrillic_40"}) {
+            const std::string name = std::string(kind) + script;
+            Ratio(c, name, name + "/qel", std::string(kind) + "40_chars/qel", ">= 0.77x",
+                  "line / ASCII line");
+        }
     printf("\nlists: the end against the top (within 2x: ratio >= 0.5)\n");
     printf("%-40s %-7s %12s %12s %9s  %s\n", "case", "who", "end us", "top us", "ratio", "goal");
     for (int i = 0; i < fast.count; ++i) {

@@ -320,6 +320,19 @@ void StepListKey(void* state)
 // ---- text -------------------------------------------------------------------
 
 const char kLine[] = "The quick brown fox jumps over the lazy.";  // 40 characters
+// Lines of 40 characters in Latin-1 (German and French), Greek and Cyrillic,
+// as UTF-8: with the default font's code point table, each character one
+// glyph; the library before tables drew none of their bytes above 127.
+const char* const kScriptLines[] = {
+    "\xC3\x9C" "bergr\xC3\xB6\xC3\x9F" "entr\xC3\xA4ger \xC3\xA4\xC3\x9F" "en \xC3\xB6"
+    "fter Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e",
+    "\xCE\x97 \xCE\xB3\xCF\x81\xCE\xAE\xCE\xB3\xCE\xBF\xCF\x81\xCE\xB7 \xCE\xBA\xCE\xB1\xCF\x86\xCE\xAD "
+    "\xCE\xB1\xCE\xBB\xCE\xB5\xCF\x80\xCE\xBF\xCF\x8D \xCF\x80\xCE\xB7\xCE\xB4\xCE\xAC \xCF\x80\xCE\xAC"
+    "\xCE\xBD\xCF\x89 \xCE\xB1\xCF\x80\xCF\x8C \xCF\x84\xCE\xBF \xCF\x83",
+    "\xD0\xA1\xD1\x8A\xD0\xB5\xD1\x88\xD1\x8C \xD0\xB6\xD0\xB5 \xD0\xB5\xD1\x89\xD1\x91 \xD1\x8D\xD1\x82"
+    "\xD0\xB8\xD1\x85 \xD0\xBC\xD1\x8F\xD0\xB3\xD0\xBA\xD0\xB8\xD1\x85 \xD1\x84\xD1\x80\xD0\xB0\xD0\xBD"
+    "\xD1\x86\xD1\x83\xD0\xB7\xD1\x81\xD0\xBA\xD0\xB8\xD1\x85 \xD0\xB1\xD1\x83\xD0\xBB",
+};
 
 struct TextState {
     SDL_Surface* screen = 0;
@@ -343,6 +356,9 @@ void* SetupText(const char* assets, const char** why)
         return 0;
     }
     SDL_FillRect(t->screen, 0, SDL_MapRGB(t->screen->format, 30, 90, 150));
+    // Every glyph the lines use decoded before any timing.
+    for (const char* line : kScriptLines)
+        QEL_DisplayText(t->screen, &t->font, 10, 140, line);
     return t;
 }
 
@@ -350,6 +366,29 @@ void StepText(void* state)
 {
     TextState* t = static_cast<TextState*>(state);
     QEL_DisplayText(t->screen, &t->font, 10, 100, kLine);
+}
+
+// The line of kScriptLines[Line] (-1: the ASCII line) drawn, or measured.
+template <int Line>
+const char* TextLine()
+{
+    return Line < 0 ? kLine : kScriptLines[Line];
+}
+
+template <int Line>
+void StepTextLine(void* state)
+{
+    TextState* t = static_cast<TextState*>(state);
+    QEL_DisplayText(t->screen, &t->font, 10, 100, TextLine<Line>());
+}
+
+volatile int g_textWidth;
+
+template <int Line>
+void StepTextWidth(void* state)
+{
+    TextState* t = static_cast<TextState*>(state);
+    g_textWidth = QEL_GetTextWidth(&t->font, TextLine<Line>());
 }
 
 void TeardownText(void* state)
@@ -962,6 +1001,13 @@ const QelScreenCase kCases[] = {
      TeardownGallery},
     {"text/32bit/40_chars", 40, SetupText<32>, StepText, TeardownText},
     {"text/16bit/40_chars", 40, SetupText<16>, StepText, TeardownText},
+    {"text/32bit/latin1_40", 40, SetupText<32>, StepTextLine<0>, TeardownText},
+    {"text/32bit/greek_40", 40, SetupText<32>, StepTextLine<1>, TeardownText},
+    {"text/32bit/cyrillic_40", 40, SetupText<32>, StepTextLine<2>, TeardownText},
+    {"text_width/40_chars", 40, SetupText<32>, StepTextWidth<-1>, TeardownText},
+    {"text_width/latin1_40", 40, SetupText<32>, StepTextWidth<0>, TeardownText},
+    {"text_width/greek_40", 40, SetupText<32>, StepTextWidth<1>, TeardownText},
+    {"text_width/cyrillic_40", 40, SetupText<32>, StepTextWidth<2>, TeardownText},
     LIST_CASES(STRING_LIST, "string_list", 1000),
     LIST_CASES(STRING_LIST, "string_list", 10000),
     LIST_CASES(STRING_LIST, "string_list", 100000),

@@ -6,7 +6,12 @@
 // fit them; each frame
 // it yields is drawn whole, cut and translucent at a few places (inside,
 // across the edges and far outside the target), then used as a font for
-// text holding every byte value, and the frames are freed.
+// text holding every byte value, and the frames are freed. A font with a
+// code point table (its tag after the last frame) must hold a well-formed
+// table, draw UTF-8 text of every form (good, cut short, overlong,
+// surrogates, stray bytes) with only decoded frames while it decodes the
+// others on first use, and give every loader's table and frames once all
+// are decoded.
 #include "fuzz_support.h"
 
 #include <string.h>
@@ -59,11 +64,71 @@ void DrawText(QEL_Sprite* font, SDL_Surface* target)
     QEL_GetTextWidth(font, g_allBytes);
 }
 
+// UTF-8 texts of every form, and the code points at a table's edges.
+const char* const kUtf8Texts[] = {
+    "A\xC3\xA9\xCE\xA9\xD0\xAF\xE2\x82\xAC\xF0\x9D\x84\x9E",
+    "\x80\xBF\xC0\xAF\xE0\x80\xAF\xF0\x80\x80\xAF\xED\xA0\x80\xF4\x90\x80\x80\xFF",
+    "\xE2\x82 \xF0\x9D\x84 \xC3",
+    "\xC2\x80\xC2\x9F\x7F\x01 ok",
+};
+
+// Every frame below count is a decoded one.
+bool FramesWhole(const QEL_Sprite& s)
+{
+    for (Uint32 f = 0; f < s.count; ++f)
+        if (!s.frames[f].surface)
+            return false;
+    return s.count == 0 || s.frames != 0;
+}
+
+// A table as the loader must leave it: ranges in order, apart, within
+// U+10FFFF; and text drawn with it, decoding frames as it goes.
+void UseTable(QEL_Sprite* font, SDL_Surface* target)
+{
+    QEL_FUZZ_CHECK(font->nbRanges > 0 && font->ranges != 0 && font->glyphIndex != 0);
+    for (Uint32 r = 0; r < font->nbRanges; ++r) {
+        const QEL_GlyphRange& g = font->ranges[r];
+        QEL_FUZZ_CHECK(g.first <= g.last && g.last <= 0x10FFFF);
+        QEL_FUZZ_CHECK(r == 0 || g.first > font->ranges[r - 1].last);
+    }
+    for (const char* text : kUtf8Texts) {
+        QEL_DisplayText(target, font, 1, 3, text);
+        QEL_GetTextWidthN(font, text, 5);
+        QEL_TextLine lines[8];
+        QEL_WrapText(font, text, 7, lines, 8);
+        QEL_FUZZ_CHECK(FramesWhole(*font));
+    }
+    for (Uint32 r = 0; r < font->nbRanges && r < 16; ++r) {
+        const QEL_GlyphRange& g = font->ranges[r];
+        const Uint32 edges[] = {g.first, g.last};
+        for (Uint32 cp : edges) {
+            const int k = QEL_GlyphFrame(font, cp);
+            QEL_FUZZ_CHECK(k == (int)(g.frame + (cp - g.first)) && (Uint32)k < font->count);
+            font->Display(target, 3, 3, (unsigned)k);
+        }
+    }
+    QEL_FUZZ_CHECK(FramesWhole(*font));
+    QEL_FUZZ_CHECK(QEL_DecodeAllFrames(font));
+    QEL_FUZZ_CHECK(FramesWhole(*font));
+    for (Uint32 r = 0; r < font->nbRanges; ++r) {
+        const QEL_GlyphRange& g = font->ranges[r];
+        QEL_FUZZ_CHECK(g.frame < font->count && g.last - g.first < font->count - g.frame);
+    }
+}
+
+// The same table in two loads of one file.
+bool SameTable(const QEL_Sprite& a, const QEL_Sprite& b)
+{
+    if (a.nbRanges != b.nbRanges || (a.ranges == 0) != (b.ranges == 0))
+        return false;
+    return a.nbRanges == 0 || memcmp(a.ranges, b.ranges, a.nbRanges * sizeof *a.ranges) == 0;
+}
+
 // True when two loads gave the same frames: header fields, sizes, formats
 // and every pixel's bytes.
 bool SameFrames(const QEL_Sprite& a, const QEL_Sprite& b)
 {
-    if (a.count != b.count)
+    if (a.count != b.count || !SameTable(a, b))
         return false;
     for (Uint32 f = 0; f < a.count; ++f) {
         const QEL_SpriteFrame& x = a.frames[f];
@@ -96,6 +161,9 @@ void ExpectLoadersAgree(const QEL_Sprite& byPath, bool loaded, const uint8_t* da
     QEL_FUZZ_CHECK(rw != 0 || size == 0);
     QEL_FUZZ_CHECK(fromStream.LoadRW(rw, 1, format) == loaded);
     if (loaded) {
+        // Each keeps the same frames for first use.
+        QEL_FUZZ_CHECK(fromMemory.count == fromStream.count);
+        QEL_FUZZ_CHECK(QEL_DecodeAllFrames(&fromMemory) && QEL_DecodeAllFrames(&fromStream));
         QEL_FUZZ_CHECK(SameFrames(byPath, fromMemory));
         QEL_FUZZ_CHECK(SameFrames(byPath, fromStream));
     } else {
@@ -148,8 +216,10 @@ void ExpectWithinLimits(const QEL_Sprite& byPath, bool loaded, const uint8_t* da
     QEL_Sprite limited;
     QEL_FUZZ_CHECK(limited.LoadMem(data, size, format, &small) == fits);
     QEL_FUZZ_CHECK(fits || (limited.count == 0 && limited.frames == 0));
-    if (fits)
+    if (fits) {
+        QEL_FUZZ_CHECK(QEL_DecodeAllFrames(&limited));
         QEL_FUZZ_CHECK(SameFrames(byPath, limited));
+    }
     limited.FreeFrames();
 }
 
@@ -158,6 +228,9 @@ void LoadAndDraw(const char* path, const uint8_t* data, size_t size, Fmt fmt)
     SDL_Surface* target = MakeSurface(fmt, kTargetW, kTargetH);
     QEL_Sprite sprite;
     const bool loaded = sprite.Load(path, target->format);
+    if (loaded && sprite.ranges)
+        UseTable(&sprite, target);
+    QEL_FUZZ_CHECK(QEL_DecodeAllFrames(&sprite));
     ExpectLoadersAgree(sprite, loaded, data, size, target->format);
     ExpectWithinLimits(sprite, loaded, data, size, target->format);
     if (loaded) {
@@ -175,7 +248,7 @@ void LoadAndDraw(const char* path, const uint8_t* data, size_t size, Fmt fmt)
         sprite.FreeFrames();  // a second call on an empty sprite is harmless
     } else {
         // A refused file leaves the sprite as it was.
-        QEL_FUZZ_CHECK(sprite.count == 0 && sprite.frames == 0);
+        QEL_FUZZ_CHECK(sprite.count == 0 && sprite.frames == 0 && sprite.ranges == 0);
     }
     SDL_FreeSurface(target);
 }

@@ -6,10 +6,21 @@
 
 namespace qel_sprite {
 
+void FreePending(PendingFrames* p)
+{
+    if (p) {
+        free(p->owned);
+        free(p->palette.colors);
+    }
+    free(p);
+}
+
 void FreeGlyphRanges(QEL_Sprite* font)
 {
-    if (font->glyphIndex)
+    if (font->glyphIndex) {
         free(font->glyphIndex->pages);
+        FreePending(font->glyphIndex->pending);
+    }
     free(font->glyphIndex);
     free(font->ranges);
     font->glyphIndex = 0;
@@ -44,6 +55,14 @@ bool BuildGlyphIndex(QEL_Sprite* font)
         }
     }
     ix->replacement = IndexedFrame(ix, '?');
+    for (Uint32 cp = 0; cp < 0x800; ++cp) {
+        const int k = IndexedFrame(ix, cp);
+        const bool control = cp < 32 || (cp >= 127 && cp < 0xA0);
+        ix->low[cp] = control ? -1 : k >= 0 ? k : ix->replacement;
+    }
+    ix->asciiFrom32 = true;
+    for (int c = 32; c < 127; ++c)
+        ix->asciiFrom32 = ix->asciiFrom32 && ix->low[c] == c - 32;
     font->glyphIndex = ix;
     return true;
 }
@@ -63,6 +82,10 @@ int ByFirst(const void* a, const void* b)
 bool QEL_SetGlyphRanges(QEL_Sprite* font, const QEL_GlyphRange* ranges, int n)
 {
     if (!font || n < 0 || (n > 0 && !ranges))
+        return false;
+    // A new table may name any frame: every one is decoded first.
+    if (font->glyphIndex && font->glyphIndex->pending &&
+        !qel_sprite::DecodePending(font, font->glyphIndex->pending->total - 1))
         return false;
     if (n == 0) {
         qel_sprite::FreeGlyphRanges(font);
@@ -102,9 +125,20 @@ int QEL_GlyphFrame(QEL_Sprite* font, Uint32 cp)
 {
     if (!font)
         return -1;
-    if (font->glyphIndex)
-        return qel_sprite::IndexedFrame(font->glyphIndex, cp);
+    if (font->glyphIndex) {
+        const int k = qel_sprite::IndexedFrame(font->glyphIndex, cp);
+        return k < 0 || (Uint32)k < font->count || qel_sprite::DecodePending(font, (Uint32)k) ? k
+                                                                                             : -1;
+    }
     if (cp < 32 || cp > 127 || cp - 32 >= font->count)
         return -1;
     return (int)(cp - 32);
+}
+
+bool QEL_DecodeAllFrames(QEL_Sprite* font)
+{
+    if (!font)
+        return false;
+    const qel_sprite::PendingFrames* p = font->glyphIndex ? font->glyphIndex->pending : 0;
+    return !p || qel_sprite::DecodePending(font, p->total - 1);
 }

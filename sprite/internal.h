@@ -10,6 +10,7 @@
 //   qel_sprite::PaletteMap ......................... SDL_MapRGB on a palette, by cells
 //   qel_sprite::ByteGlyphs, CodeGlyphs,
 //   ForEachGlyph ................................... a text's glyphs, bytes or UTF-8
+//   qel_sprite::DrawText ........................... text drawn, at most n bytes
 #ifndef QEL_SPRITE_INTERNAL_H
 #define QEL_SPRITE_INTERNAL_H
 

@@ -2,6 +2,7 @@
 #include <qel/sprite.h>
 
 #include <stdlib.h>
+#include <string.h>
 
 #include <new>
 
@@ -235,7 +236,7 @@ void SetAlphaBits(SDL_Surface* s, Uint8 a, Uint8 keyA)
 bool Blit(QEL_Sprite* sprite, SDL_Surface* dst, short x, short y, unsigned int frame,
           SDL_Rect* src, Uint32 alphaFlag, Uint8 alpha)
 {
-    if (frame >= sprite->count)
+    if (frame >= sprite->count && !qel_sprite::DecodePending(sprite, frame))
         return false;
     QEL_SpriteFrame& f = sprite->frames[frame];
     SDL_Rect to;
@@ -256,42 +257,178 @@ bool Blit(QEL_Sprite* sprite, SDL_Surface* dst, short x, short y, unsigned int f
     return qel_blit::Blit(f.surface, src, dst, &to) == 0;
 }
 
-// Decodes every frame of an opened reader into sprite; the sprite changes
-// only when all of them are read.
-bool LoadFrames(QEL_Sprite* sprite, qel_sprite::Reader* reader, qel_sprite::Error opened,
-                SDL_PixelFormat* format)
+// Decodes the next frame of a reader into *f; false when the reader or SDL fails.
+bool DecodeFrame(qel_sprite::Reader* reader, SDL_PixelFormat* format, FramePainter* painter,
+                 QEL_SpriteFrame* f)
 {
-    // Every frame is checked against the limits (and for damage) before any
-    // memory is spent on the first one.
+    qel_sprite::FrameData data;
+    SDL_Surface* s = 0;
+    if (reader->Next(&data, qel_sprite::kRunsCheckedByWalk) != qel_sprite::kOk ||
+        !(s = MakeFrameSurface(data, format, painter)))
+        return false;
+    f->info = (unsigned short)data.info;
+    f->hotX = (unsigned short)data.hotX;
+    f->hotY = (unsigned short)data.hotY;
+    f->surface = s;
+    return true;
+}
+
+// Frames a font with this table decodes at once: those of its ASCII code
+// points (the first frame at least); the others wait for their first use.
+Uint32 FramesAtLoad(const QEL_GlyphRange* ranges, Uint32 n, Uint32 frames)
+{
+    Uint32 need = frames ? 1 : 0;
+    for (Uint32 r = 0; r < n && ranges[r].first < 128; ++r) {
+        const Uint32 last = ranges[r].last < 127 ? ranges[r].last : 127;
+        if (ranges[r].frame + (last - ranges[r].first) + 1 > need)
+            need = ranges[r].frame + (last - ranges[r].first) + 1;
+    }
+    return need;
+}
+
+// What a font keeps of its file to decode the rest later: the blocks from
+// the reader's position on, in bytes that stay (the built-in fonts'), in the
+// bytes the reader read (taken from it), or else copied.
+qel_sprite::PendingFrames* KeepPending(qel_sprite::Reader* reader, size_t at, const Uint8* bytes,
+                                       bool bytesStay, Uint32 total, SDL_PixelFormat* format)
+{
+    qel_sprite::PendingFrames* p =
+        (qel_sprite::PendingFrames*)calloc(1, sizeof(qel_sprite::PendingFrames));
+    if (!p)
+        return 0;
+    p->size = reader->FileSize() - at;
+    p->total = total;
+    p->format = *format;
+    p->format.palette = 0;
+    bool ok = true;
+    if (format->palette) {
+        const int nc = format->palette->ncolors;
+        p->palette.ncolors = nc;
+        p->palette.colors = (SDL_Color*)malloc((size_t)(nc > 0 ? nc : 1) * sizeof(SDL_Color));
+        ok = p->palette.colors != 0;
+        if (ok) {
+            memcpy(p->palette.colors, format->palette->colors, (size_t)nc * sizeof(SDL_Color));
+            p->format.palette = &p->palette;
+        }
+    }
+    if (ok && bytesStay) {
+        p->data = bytes + at;
+    } else if (ok && (p->owned = reader->TakeBytes()) != 0) {
+        p->data = p->owned + at;
+    } else if (ok && (p->owned = (Uint8*)malloc(p->size ? p->size : 1)) != 0) {
+        memcpy(p->owned, bytes + at, p->size);
+        p->data = p->owned;
+    } else {
+        ok = false;
+    }
+    if (!ok) {
+        qel_sprite::FreePending(p);
+        return 0;
+    }
+    return p;
+}
+
+// Decodes every frame of an opened reader into sprite (with a code point
+// table: the frames of its ASCII code points, the others kept for later); the
+// sprite changes only when the whole file is read and checked. bytes are the
+// file's when the reader works on the caller's, bytesStay when they outlive
+// the sprite.
+bool LoadFrames(QEL_Sprite* sprite, qel_sprite::Reader* reader, qel_sprite::Error opened,
+                SDL_PixelFormat* format, const void* bytes = 0, bool bytesStay = false)
+{
+    // Every frame (and the table) is checked against the limits and for
+    // damage before any memory is spent on the first one.
     if (opened != qel_sprite::kOk || !format || reader->CheckAll() != qel_sprite::kOk)
         return false;
     const Uint32 n = reader->Count();
+    // The plain build's file reading meets the table only after the frames,
+    // and decodes them all.
+    const Uint32 now =
+        reader->Ranges() ? FramesAtLoad(reader->Ranges(), reader->NbRanges(), n) : n;
     QEL_SpriteFrame* table = 0;
     if (n) {
-        table = (QEL_SpriteFrame*)calloc(n, sizeof *table);
+        table = (QEL_SpriteFrame*)calloc(now, sizeof *table);
         if (!table)
             return false;
     }
     FramePainter painter;
-    for (Uint32 i = 0; i < n; ++i) {
-        qel_sprite::FrameData data;
-        SDL_Surface* s = 0;
-        if (reader->Next(&data, qel_sprite::kRunsCheckedByWalk) != qel_sprite::kOk ||
-            !(s = MakeFrameSurface(data, format, &painter))) {
+    for (Uint32 i = 0; i < now; ++i)
+        if (!DecodeFrame(reader, format, &painter, &table[i])) {
             FreeTable(table, i);
             return false;
         }
-        table[i].info = (unsigned short)data.info;
-        table[i].hotX = (unsigned short)data.hotX;
-        table[i].hotY = (unsigned short)data.hotY;
-        table[i].surface = s;
+    QEL_Sprite next;
+    next.frames = table;
+    next.count = now;
+    bool ok = reader->ReadTable() == qel_sprite::kOk;
+    if (ok && reader->Ranges()) {
+        next.nbRanges = reader->NbRanges();
+        next.ranges = reader->TakeRanges();
+        ok = qel_sprite::BuildGlyphIndex(&next);
+        if (ok && now < n) {
+            // The frames kept have their runs checked now, as decoding
+            // would: a file is taken or refused whole at its load.
+            const size_t at = reader->Position();
+            for (Uint32 i = now; ok && i < n; ++i) {
+                qel_sprite::FrameData data;
+                ok = reader->Next(&data, qel_sprite::kCheckRuns) == qel_sprite::kOk;
+            }
+            next.glyphIndex->pending =
+                ok ? KeepPending(reader, at, (const Uint8*)bytes, bytesStay, n, format) : 0;
+            ok = next.glyphIndex->pending != 0;
+        }
     }
-    sprite->frames = table;
-    sprite->count = n;
+    if (!ok) {
+        qel_sprite::FreeGlyphRanges(&next);
+        FreeTable(table, now);
+        return false;
+    }
+    // The old table belongs to the frames it came with.
+    qel_sprite::FreeGlyphRanges(sprite);
+    sprite->frames = next.frames;
+    sprite->count = next.count;
+    sprite->ranges = next.ranges;
+    sprite->nbRanges = next.nbRanges;
+    sprite->glyphIndex = next.glyphIndex;
     return true;
 }
 
 } // namespace
+
+namespace qel_sprite {
+
+bool DecodePending(QEL_Sprite* font, Uint32 frame)
+{
+    PendingFrames* p = font->glyphIndex ? font->glyphIndex->pending : 0;
+    if (frame < font->count)
+        return true;
+    if (!p || frame >= p->total)
+        return false;
+    // Decoded in runs of frames: a text's next letters are often near.
+    const Uint32 kRun = 64;
+    const Uint32 upTo = p->total - frame > kRun ? frame + kRun : p->total;
+    QEL_SpriteFrame* grown = (QEL_SpriteFrame*)realloc(font->frames, upTo * sizeof *grown);
+    if (!grown)
+        return false;
+    font->frames = grown;
+    Reader reader;
+    reader.Resume(p->data, p->size, p->total - font->count);
+    FramePainter painter;
+    size_t used = 0;
+    while (font->count < upTo && DecodeFrame(&reader, &p->format, &painter, &font->frames[font->count])) {
+        ++font->count;
+        used = reader.Position();
+    }
+    p->data += used;
+    p->size -= used;
+    if (font->count == p->total) {
+        FreePending(p);
+        font->glyphIndex->pending = 0;
+    }
+    return frame < font->count;
+}
+
+} // namespace qel_sprite
 
 bool QEL_Sprite::Load(const char* filename, SDL_PixelFormat* format)
 {
@@ -338,7 +475,7 @@ bool QEL_Sprite::LoadMem(const void* data, size_t size, SDL_PixelFormat* format,
     if (!data && size)
         return false;
     qel_sprite::Reader reader(limits);
-    return LoadFrames(this, &reader, reader.Open(data, size), format);
+    return LoadFrames(this, &reader, reader.Open(data, size), format, data);
 }
 
 namespace {
@@ -347,7 +484,12 @@ bool LoadBuiltinFont(const char* name, QEL_Sprite* font, SDL_PixelFormat* format
 {
     size_t size;
     const void* bytes = QEL_GetBuiltinFile(name, &size);
-    return font && bytes && font->LoadMem(bytes, size, format);
+    if (!font || !bytes)
+        return false;
+    // The built-in bytes are static: the font decodes its other frames from
+    // them when they are first drawn.
+    qel_sprite::Reader reader;
+    return LoadFrames(font, &reader, reader.Open(bytes, size), format, bytes, true);
 }
 
 } // namespace

@@ -59,6 +59,12 @@ const char* ErrorText(Error e)
         return "frame has more pixels than the limit allows";
     case kSpriteTooLarge:
         return "frames together have more pixels than the limit allows";
+    case kTruncatedTable:
+        return "code point table cut short by the end of the file";
+    case kBadRanges:
+        return "code point ranges empty, out of order, overlapping or past U+10FFFF";
+    case kRangeFrame:
+        return "code point range names a frame the file does not have";
     }
     return "unknown error";
 }
@@ -66,12 +72,14 @@ const char* ErrorText(Error e)
 Reader::Reader(const QEL_SpriteLimits* limits)
     : limits_(limits ? *limits : QEL_SpriteLimits()), pixels_(0), data_(0), owned_(0), size_(0),
       pos_(0), count_(0), frame_(0), row_(-1), file_(0),
-      frameBytes_(0), frameUsed_(0), frameRoom_(0), noMemory_(false)
+      frameBytes_(0), frameUsed_(0), frameRoom_(0), noMemory_(false), tableRead_(false),
+      tableError_(kOk), ranges_(0), nbRanges_(0)
 {
 }
 
 Reader::~Reader()
 {
+    free(ranges_);
     free(owned_);
     free(frameBytes_);
     if (file_)
@@ -260,10 +268,97 @@ Error Reader::CheckAll()
         if (e != kOk)
             return e;
     }
+    const Error table = ReadTable();
+    if (table != kOk)
+        return table;
     pos_ = pos;
     frame_ = frame;
     pixels_ = pixels;
     return kOk;
+}
+
+Error Reader::ReadTable()
+{
+    if (tableRead_)
+        return tableError_;
+    tableRead_ = true;
+    // No tag, no table: whatever follows is ignored, as it always was.
+    if (Remaining() < 4 || (!file_ && memcmp(data_ + pos_, kTableTag, 4) != 0))
+        return tableError_ = kOk;
+    const Uint8* tag = Take(4);
+    if (!tag)
+        return tableError_ = Short(kOk);
+    if (memcmp(tag, kTableTag, 4) != 0)
+        return tableError_ = kOk;  // the plain build's file, read to see
+    const Uint8* count = Take(4);
+    if (!count)
+        return tableError_ = Short(kTruncatedTable);
+    const Uint32 n = Word(count, 0);
+    if (n == 0)
+        return tableError_ = kBadRanges;
+    if (n > Remaining() / kRangeBytes)
+        return tableError_ = kTruncatedTable;
+    const Uint8* p = Take((size_t)n * kRangeBytes);
+    if (!p)
+        return tableError_ = Short(kTruncatedTable);
+    QEL_GlyphRange* r = (QEL_GlyphRange*)malloc((size_t)n * sizeof(QEL_GlyphRange));
+    if (!r)
+        return tableError_ = kNoMemory;
+    for (Uint32 i = 0; i < n; ++i) {
+        r[i].first = Word(p, 3 * i);
+        r[i].last = Word(p, 3 * i + 1);
+        r[i].frame = Word(p, 3 * i + 2);
+    }
+    const Error e = CheckRanges(r, n, count_);
+    if (e != kOk) {
+        free(r);
+        return tableError_ = e;
+    }
+    ranges_ = r;
+    nbRanges_ = n;
+    return tableError_ = kOk;
+}
+
+void Reader::Resume(const Uint8* data, size_t size, Uint32 frames)
+{
+    data_ = data;
+    size_ = size;
+    pos_ = 0;
+    count_ = frames;
+    frame_ = 0;
+    pixels_ = 0;
+    limits_.maxFramePixels = limits_.maxTotalPixels = limits_.maxFrames = 0xFFFFFFFFu;
+    tableRead_ = true;
+}
+
+Error CheckRanges(const QEL_GlyphRange* r, Uint32 n, Uint32 frameCount)
+{
+    if (n == 0)
+        return kBadRanges;
+    for (Uint32 i = 0; i < n; ++i) {
+        const QEL_GlyphRange& g = r[i];
+        if (g.last < g.first || g.last > 0x10FFFF || (i > 0 && g.first <= r[i - 1].last))
+            return kBadRanges;
+        if (g.frame >= frameCount || g.last - g.first >= frameCount - g.frame)
+            return kRangeFrame;
+    }
+    return kOk;
+}
+
+void WriteTable(const QEL_GlyphRange* r, Uint32 n, Uint8* out)
+{
+    const auto put = [&out](Uint32 v) {
+        for (int i = 0; i < 4; ++i)
+            *out++ = (Uint8)(v >> (8 * i));
+    };
+    memcpy(out, kTableTag, 4);
+    out += 4;
+    put(n);
+    for (Uint32 i = 0; i < n; ++i) {
+        put(r[i].first);
+        put(r[i].last);
+        put(r[i].frame);
+    }
 }
 
 } // namespace qel_sprite

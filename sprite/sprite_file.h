@@ -46,7 +46,24 @@
 //     past them may end anywhere beyond W (a transparent run of any length, a
 //     literal run whose words are all inside the row); the pixels past W are
 //     dropped. Words after that run are ignored, as are bytes after the last
-//     frame block.
+//     frame block that do not begin with the table's tag (below).
+//
+// A font's code point table (optional) follows the last frame block: the 4
+// bytes "QGLY" (0x51 0x47 0x4C 0x59), a range count R, then R ranges of three
+// words each: first code point, last code point, frame of the first. Code
+// point first + i is drawn with frame frame + i. A reader that knows no
+// table ignores these bytes as any after the last frame, and reads frame k
+// as the glyph of byte 32 + k (the tool always puts ASCII 32 to 126 in
+// frames 0 to 94, so that such a reader still draws ASCII text). Bytes after
+// the table are ignored. Without the tag there is no table and the file
+// reads exactly as one made before tables existed. A table is malformed, and
+// the whole file refused, when:
+//   - R is 0, or the R ranges do not fit in the bytes after the count (a
+//     table cut short, a count larger than the file can hold);
+//   - a range has last < first or last > U+10FFFF, or begins at or before
+//     the last code point of the range before it (ranges are in increasing
+//     order and never overlap);
+//   - a range names a frame at or past N (frame + last - first >= N).
 #ifndef QEL_SPRITE_FILE_H
 #define QEL_SPRITE_FILE_H
 
@@ -82,8 +99,23 @@ enum Error {
     kFileTooLarge,     // the file or stream is longer than the limits allow
     kTooManyForLimit,  // more frames than the limits allow
     kFrameTooLarge,    // a frame has more pixels than the limits allow
-    kSpriteTooLarge    // the frames together have more pixels than the limits allow
+    kSpriteTooLarge,   // the frames together have more pixels than the limits allow
+    kTruncatedTable,   // the code point table's ranges run past the end of the file
+    kBadRanges,        // no range, or ranges out of order, overlapping or past U+10FFFF
+    kRangeFrame        // a range names a frame past the last one
 };
+
+// The tag that begins a code point table, and the bytes of a range.
+const char kTableTag[4] = {'Q', 'G', 'L', 'Y'};
+const Uint32 kRangeBytes = 12;
+
+// Checks a table of n ranges for a font of frameCount frames, as the file
+// reader checks one: kOk, kBadRanges or kRangeFrame.
+Error CheckRanges(const QEL_GlyphRange* ranges, Uint32 n, Uint32 frameCount);
+// Bytes of a table of n ranges, and the table written there as a file holds
+// it after its last frame block.
+inline size_t TableBytes(Uint32 n) { return 8 + (size_t)kRangeBytes * n; }
+void WriteTable(const QEL_GlyphRange* ranges, Uint32 n, Uint8* out);
 
 // One line saying what an error means.
 const char* ErrorText(Error e);
@@ -153,6 +185,33 @@ public:
     // frames. The plain build's file reading checks each frame as it comes
     // instead, and gives kOk here.
     Error CheckAll();
+    // Reads the code point table after the last frame, once every frame was
+    // read (CheckAll reads it too, ahead): kOk with or without a table. The
+    // ranges stay the reader's until taken.
+    Error ReadTable();
+    const QEL_GlyphRange* Ranges() const { return ranges_; }
+    Uint32 NbRanges() const { return nbRanges_; }
+    // Bytes the table takes in the file (0 without one).
+    size_t TableSize() const { return ranges_ || nbRanges_ ? TableBytes(nbRanges_) : 0; }
+    // Hands the ranges (malloc) over to the caller.
+    QEL_GlyphRange* TakeRanges()
+    {
+        QEL_GlyphRange* r = ranges_;
+        ranges_ = 0;
+        return r;
+    }
+    // Where the next frame block begins in the bytes.
+    size_t Position() const { return pos_; }
+    // The bytes it read itself (null for the caller's), handed over.
+    Uint8* TakeBytes()
+    {
+        Uint8* b = owned_;
+        owned_ = 0;
+        return b;
+    }
+    // Reads the remaining frames of a file checked before: frames frames
+    // whose blocks begin at data, held by the caller; no limits apply.
+    void Resume(const Uint8* data, size_t size, Uint32 frames);
 
     Uint32 Count() const { return count_; }
     size_t FileSize() const { return size_; }
@@ -190,6 +249,11 @@ private:
     Uint8* frameBytes_;
     size_t frameUsed_, frameRoom_;
     bool noMemory_;
+    // The code point table, once read.
+    bool tableRead_;
+    Error tableError_;
+    QEL_GlyphRange* ranges_;
+    Uint32 nbRanges_;
 
     Reader(const Reader&);
     Reader& operator=(const Reader&);

@@ -3,6 +3,7 @@
 // characters with one. Each walk is written once, for both kinds of font.
 #include <qel/sprite.h>
 
+#include "../gfx/internal.h"
 #include "glyphs.h"
 
 using qel_sprite::ByteGlyphs;
@@ -11,30 +12,55 @@ using qel_sprite::CodeGlyphs;
 namespace {
 
 template <class Glyphs>
-void Display(SDL_Surface* dst, QEL_Sprite* font, const Glyphs& g, int x, int y, const char* text)
+void Display(SDL_Surface* s, QEL_Sprite* font, const Glyphs& g, int x, int y, const char* text,
+             int n)
 {
+    // One character at a time, without a call per character; a glyph wholly
+    // outside the clipping rectangle, whose blit would draw nothing, is not
+    // blitted at all.
+    const SDL_Rect& clip = s->clip_rect;
+    const long long cx0 = clip.x, cy0 = clip.y, cx1 = cx0 + clip.w, cy1 = cy0 + clip.h;
     int pen = x;
-    qel_sprite::ForEachGlyph(g, text, -1, [&](int k, int, int) {
-        if (pen >= dst->w)
+    qel_sprite::ForEachGlyph(g, text, n, [&](const QEL_SpriteFrame* glyph, int, int) {
+        if (pen >= s->w)
             return false;
-        if (k < 0)
+        if (!glyph)
             return true;
+        const QEL_SpriteFrame& f = *glyph;
         // Positions are 16-bit. A glyph whose pen or y lies outside that range
         // cannot be seen, and narrowing would wrap it onto the surface.
-        if (pen >= -32768 && pen <= 32767 && y >= -32768 && y <= 32767)
-            font->Display(dst, (short)pen, (short)y, (unsigned int)k);
-        pen += font->GetW(k);
+        if (pen >= -32768 && pen <= 32767 && y >= -32768 && y <= 32767) {
+            // Where the glyph lands, in 16 bits as the sprite blit puts it.
+            const long long gx = (Sint16)(Uint16)(pen - f.hotX);
+            const long long gy = (Sint16)(Uint16)(y - f.hotY);
+            if (gx < cx1 && gx + f.surface->w > cx0 && gy < cy1 && gy + f.surface->h > cy0) {
+                // A glyph without alpha, which Display's SDL_SetAlpha would
+                // leave as it is, goes straight to the copy Display makes.
+                if (!f.surface->format->Amask &&
+                    !(f.surface->flags & (SDL_SRCALPHA | SDL_RLEACCELOK))) {
+                    SDL_Rect to;
+                    to.x = (Sint16)gx;
+                    to.y = (Sint16)gy;
+                    to.w = (Uint16)f.surface->w;
+                    to.h = (Uint16)f.surface->h;
+                    qel_blit::Blit(f.surface, 0, s, &to);
+                } else {
+                    font->Display(s, (short)pen, (short)y, (unsigned int)(glyph - font->frames));
+                }
+            }
+        }
+        pen += f.surface->w;
         return true;
     });
 }
 
 template <class Glyphs>
-int Width(QEL_Sprite* font, const Glyphs& g, const char* text, int n)
+int Width(QEL_Sprite*, const Glyphs& g, const char* text, int n)
 {
     int width = 0;
-    qel_sprite::ForEachGlyph(g, text, n, [&](int k, int, int) {
-        if (k >= 0)
-            width += font->GetW(k);
+    qel_sprite::ForEachGlyph(g, text, n, [&](const QEL_SpriteFrame* f, int, int) {
+        if (f)
+            width += f->surface->w;
         return true;
     });
     return width;
@@ -100,14 +126,19 @@ int Wrap(QEL_Sprite* font, const Glyphs& g, const char* text, int width, QEL_Tex
 
 } // namespace
 
+void qel_sprite::DrawText(SDL_Surface* dst, QEL_Sprite* font, int x, int y, const char* text, int n)
+{
+    if (font->glyphIndex)
+        Display(dst, font, CodeGlyphs(font), x, y, text, n);
+    else
+        Display(dst, font, ByteGlyphs(font), x, y, text, n);
+}
+
 void QEL_DisplayText(SDL_Surface* dst, QEL_Sprite* font, int x, int y, const char* text)
 {
     if (!dst || !font || !text)
         return;
-    if (font->glyphIndex)
-        Display(dst, font, CodeGlyphs(font), x, y, text);
-    else
-        Display(dst, font, ByteGlyphs(font), x, y, text);
+    qel_sprite::DrawText(dst, font, x, y, text, -1);
 }
 
 void QEL_DisplayTextCenter(SDL_Surface* dst, QEL_Sprite* font, int x, int y, int w,

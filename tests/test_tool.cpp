@@ -285,6 +285,112 @@ TEST(Tool, FontRendersNinetyFiveGlyphsOnOneBaseline)
     font.FreeFrames();
 }
 
+// ---- Fonts with code point ranges ---------------------------------------------
+
+const char kSans[] = "--ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --size 12";
+
+// The table after the frames, byte by byte: ASCII as frames 0 to 94 exactly
+// as without --ranges, then the code points asked for that the font draws
+// (U+0378 is unassigned, U+0080 and U+0081 are controls: no frame), each
+// asked for once however often named.
+TEST(ToolFontRanges, TheTableFollowsTheFramesByteByByte)
+{
+    TempDir dir;
+    ASSERT_EQ(0, RunTool(std::string("font ascii.spr ") + kSans).status);
+    ToolRun r = RunTool(std::string("font f.spr ") + kSans +
+                        " --ranges U+00E8-U+00EA,U+00E9,u+0378,U+0080-U+0081");
+    ASSERT_EQ(0, r.status) << r.err;
+    const std::string ascii = ReadFile("ascii.spr"), f = ReadFile("f.spr");
+    std::string count;
+    PutLE32(count, 98);
+    ASSERT_GT(f.size(), ascii.size());
+    EXPECT_EQ(count, f.substr(0, 4));
+    EXPECT_TRUE(f.compare(4, ascii.size() - 4, ascii, 4, std::string::npos) == 0);
+    std::string table = "QGLY";
+    for (Uint32 w : {2u, 0x20u, 0x7Eu, 0u, 0xE8u, 0xEAu, 95u})
+        PutLE32(table, w);
+    ASSERT_GE(f.size(), table.size());
+    EXPECT_EQ(table, f.substr(f.size() - table.size()));
+
+    SurfacePtr probe = MakeSurface(Fmt::XRGB32, 1, 1);
+    QEL_Sprite font;
+    ASSERT_TRUE(font.Load("f.spr", probe->format));
+    EXPECT_EQ(96, QEL_GlyphFrame(&font, 0xE9));
+    EXPECT_EQ(-1, QEL_GlyphFrame(&font, 0x378));
+    EXPECT_EQ(font.GetW(QEL_GlyphFrame(&font, 'e')), font.GetW(96));  // é is as wide as e
+    ASSERT_TRUE(QEL_DecodeAllFrames(&font));
+    EXPECT_EQ(98u, font.count);
+    font.FreeFrames();
+
+    r = RunTool("sprite info f.spr");
+    ASSERT_EQ(0, r.status) << r.err;
+    const std::string tail = "code point table: 2 ranges\nU+0020-U+007E: frames 0 to 94\n"
+                             "U+00E8-U+00EA: frames 95 to 97\n";
+    ASSERT_GE(r.out.size(), tail.size());
+    EXPECT_EQ(tail, r.out.substr(r.out.size() - tail.size()));
+}
+
+// A block's name gives the same file as its range; ascii alone gives the
+// 95 glyphs with a table of one range.
+TEST(ToolFontRanges, BlockNamesAreTheirRanges)
+{
+    TempDir dir;
+    const struct {
+        const char* name;
+        const char* range;
+    } blocks[] = {{"greek", "U+0370-U+03FF"}, {"latin-ext-a", "U+0100-U+017F"}};
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.name);
+        ASSERT_EQ(0, RunTool(std::string("font a.spr ") + kSans + " --ranges " + b.name).status);
+        ASSERT_EQ(0, RunTool(std::string("font b.spr ") + kSans + " --ranges " + b.range).status);
+        EXPECT_EQ(ReadFile("a.spr"), ReadFile("b.spr"));
+    }
+    ASSERT_EQ(0, RunTool(std::string("font ascii.spr ") + kSans).status);
+    ASSERT_EQ(0, RunTool(std::string("font t.spr ") + kSans + " --ranges ascii").status);
+    std::string table = "QGLY";
+    for (Uint32 w : {1u, 0x20u, 0x7Eu, 0u})
+        PutLE32(table, w);
+    EXPECT_EQ(ReadFile("ascii.spr") + table, ReadFile("t.spr"));
+}
+
+TEST(ToolFontRanges, BadRangesAreRefusedBeforeAnythingIsWritten)
+{
+    TempDir dir;
+    for (const char* bad : {"U+0041-U+0040", "U+110000", "U+10000", "klingon", "U+", "U+12G4",
+                            "U+0041-", "latin1,", ",greek", "U+0041--U+0042", "0041"}) {
+        SCOPED_TRACE(bad);
+        ToolRun r = RunTool(std::string("font f.spr ") + kSans + " --ranges '" + bad + "'");
+        EXPECT_EQ(2, r.status);
+        EXPECT_NE(std::string::npos, r.err.find("--ranges")) << r.err;
+        EXPECT_EQ("", ReadFile("f.spr"));
+    }
+    EXPECT_EQ(2, RunTool(std::string("font f.spr ") + kSans + " --ranges").status);
+}
+
+// sprite info refuses a malformed table as the library does, and counts the
+// bytes after a good one.
+TEST(ToolFontRanges, SpriteInfoChecksTheTable)
+{
+    TempDir dir;
+    std::string frames;
+    PutLE32(frames, 0);
+    std::string cut = frames + "QGLY";
+    PutLE32(cut, 5);
+    dir.File("cut.spr", cut);
+    ToolRun r = RunTool("sprite info cut.spr");
+    EXPECT_EQ(1, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("cut.spr: code point table: ")) << r.err;
+
+    ASSERT_EQ(0, RunTool(std::string("font t.spr ") + kSans + " --ranges ascii").status);
+    dir.File("t2.spr", ReadFile("t.spr") + "xy");
+    r = RunTool("sprite info t2.spr");
+    EXPECT_EQ(0, r.status) << r.err;
+    const std::string tail = "code point table: 1 range\nU+0020-U+007E: frames 0 to 94\n"
+                             "2 bytes after the code point table (ignored)\n";
+    ASSERT_GE(r.out.size(), tail.size());
+    EXPECT_EQ(tail, r.out.substr(r.out.size() - tail.size()));
+}
+
 // ---- Output files: replaced whole or not at all ------------------------------
 
 // Everything under a directory, path by path: the bytes of regular files,

@@ -71,8 +71,9 @@ const char kUnpackHelp[] =
 const char kInfoHelp[] =
     "usage: qel sprite info [options] IN.spr\n"
     "Prints the frame count and, for each frame, its size, hot spot and info\n"
-    "value. For a file the library would reject, says what is wrong with it\n"
-    "and exits with status 1.\n"
+    "value, then a font's code point table, each range with its frames. For a\n"
+    "file the library would reject, says what is wrong with it and exits with\n"
+    "status 1.\n"
     "\n"
     "options:\n" QEL_LIMIT_OPTIONS_HELP;
 
@@ -239,7 +240,8 @@ int Info(int argc, char** argv)
     std::vector<Frame> frames;
     std::string error;
     long trailing = 0;
-    if (!qel_tool::ReadSprite(argv[1], &frames, &error, &trailing, &limits))
+    std::vector<QEL_GlyphRange> ranges;
+    if (!qel_tool::ReadSprite(argv[1], &frames, &error, &trailing, &limits, &ranges))
         return Fail("info", error);
     printf("%s: %u frame%s\n", argv[1], (unsigned)frames.size(), frames.size() == 1 ? "" : "s");
     for (size_t i = 0; i < frames.size(); ++i) {
@@ -248,8 +250,15 @@ int Info(int argc, char** argv)
         printf("frame %u: %d x %d, hot spot %u,%u, info %u\n", (unsigned)i, f.w, f.h,
                (unsigned)f.hotX & 0xFFFF, (unsigned)f.hotY & 0xFFFF, (unsigned)f.info & 0xFFFF);
     }
+    if (!ranges.empty())
+        printf("code point table: %u range%s\n", (unsigned)ranges.size(),
+               ranges.size() == 1 ? "" : "s");
+    for (const QEL_GlyphRange& r : ranges)
+        printf("U+%04X-U+%04X: frames %u to %u\n", (unsigned)r.first, (unsigned)r.last,
+               (unsigned)r.frame, (unsigned)(r.frame + (r.last - r.first)));
     if (trailing > 0)
-        printf("%ld byte%s after the last frame (ignored)\n", trailing, trailing == 1 ? "" : "s");
+        printf("%ld byte%s after the %s (ignored)\n", trailing, trailing == 1 ? "" : "s",
+               ranges.empty() ? "last frame" : "code point table");
     return kExitOk;
 }
 

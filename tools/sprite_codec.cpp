@@ -117,9 +117,11 @@ std::string EncodeSprite(const std::vector<Frame>& frames)
 }
 
 bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error, long* trailing,
-                const QEL_SpriteLimits* limits)
+                const QEL_SpriteLimits* limits, std::vector<QEL_GlyphRange>* ranges)
 {
     frames->clear();
+    if (ranges)
+        ranges->clear();
     struct stat st;
     if (stat(path, &st) == 0 && S_ISDIR(st.st_mode)) {
         *error = std::string("'") + path + "' is a directory";
@@ -128,8 +130,14 @@ bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error
     qel_sprite::Reader reader(limits);
     qel_sprite::Error e = reader.Open(path);
     // Every frame is checked, the limits first, before any is decoded.
-    if (e == qel_sprite::kOk && (e = reader.CheckAll()) != qel_sprite::kOk)
+    if (e == qel_sprite::kOk && (e = reader.CheckAll()) != qel_sprite::kOk) {
+        if (e == qel_sprite::kTruncatedTable || e == qel_sprite::kBadRanges ||
+            e == qel_sprite::kRangeFrame) {
+            *error = std::string(path) + ": code point table: " + qel_sprite::ErrorText(e);
+            return false;
+        }
         return Refused(path, reader, reader.ErrorFrame(), e, error);
+    }
     if (e != qel_sprite::kOk) {
         if (e == qel_sprite::kCannotOpen)
             *error = std::string("cannot open '") + path + "': " + strerror(errno);
@@ -157,8 +165,10 @@ bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error
         });
         frames->push_back(f);
     }
+    if (ranges && reader.Ranges())
+        ranges->assign(reader.Ranges(), reader.Ranges() + reader.NbRanges());
     if (trailing)
-        *trailing = (long)reader.Remaining();
+        *trailing = (long)(reader.Remaining() - reader.TableSize());
     return true;
 }
 

@@ -30,11 +30,13 @@ std::string EncodeSprite(const std::vector<Frame>& frames);
 // Reads a sprite file back into frames (what the library loads, before any
 // pixel-format mapping). On failure (a directory, a file that cannot be
 // opened or is malformed) *error says what is wrong and where;
-// *trailing gets the count of ignored bytes after the last frame. A file
+// *trailing gets the count of ignored bytes after the last frame (and after
+// the code point table, which *ranges gets: empty without one). A file
 // over the limits (null: the library's defaults) is refused as the library
-// refuses it, before any frame is decoded.
+// refuses it, before any frame is decoded, and so is a malformed table.
 bool ReadSprite(const char* path, std::vector<Frame>* frames, std::string* error,
-                long* trailing = 0, const QEL_SpriteLimits* limits = 0);
+                long* trailing = 0, const QEL_SpriteLimits* limits = 0,
+                std::vector<QEL_GlyphRange>* ranges = 0);
 
 // Reads a BMP (always) or a PNG (when built with SDL_image). Magenta pixels,
 // colour-keyed pixels and pixels with alpha below 128 become transparent.

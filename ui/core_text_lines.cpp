@@ -21,59 +21,11 @@ int LineHeight(QEL_Sprite* font)
     return best;
 }
 
-namespace {
-
-template <class Glyphs>
-void DrawGlyphs(SDL_Surface* s, QEL_Sprite* font, const Glyphs& g, int x, int y, const char* text,
-                int n)
-{
-    // QEL_DisplayText's walk, one character at a time, without a call per
-    // character; a glyph wholly outside the clipping rectangle, whose blit
-    // would draw nothing, is not blitted at all.
-    const SDL_Rect& clip = s->clip_rect;
-    const long long cx0 = clip.x, cy0 = clip.y, cx1 = cx0 + clip.w, cy1 = cy0 + clip.h;
-    int pen = x;
-    qel_sprite::ForEachGlyph(g, text, n, [&](int k, int, int) {
-        if (pen >= s->w)
-            return false;
-        if (k < 0)
-            return true;
-        const QEL_SpriteFrame& f = font->frames[k];
-        if (pen >= -32768 && pen <= 32767 && y >= -32768 && y <= 32767) {
-            // Where the glyph lands, in 16 bits as the sprite blit puts it.
-            const long long gx = (Sint16)(Uint16)(pen - f.hotX);
-            const long long gy = (Sint16)(Uint16)(y - f.hotY);
-            if (gx < cx1 && gx + f.surface->w > cx0 && gy < cy1 && gy + f.surface->h > cy0) {
-                // A glyph without alpha, which Display's SDL_SetAlpha would
-                // leave as it is, goes straight to the copy Display makes.
-                if (!f.surface->format->Amask &&
-                    !(f.surface->flags & (SDL_SRCALPHA | SDL_RLEACCELOK))) {
-                    SDL_Rect to;
-                    to.x = (Sint16)gx;
-                    to.y = (Sint16)gy;
-                    to.w = (Uint16)f.surface->w;
-                    to.h = (Uint16)f.surface->h;
-                    qel_blit::Blit(f.surface, 0, s, &to);
-                } else {
-                    font->Display(s, (short)pen, (short)y, (unsigned int)k);
-                }
-            }
-        }
-        pen += f.surface->w;
-        return true;
-    });
-}
-
-} // namespace
-
 void DrawTextN(SDL_Surface* s, QEL_Sprite* font, int x, int y, const char* text, int n)
 {
     if (!s || !font || !text || n <= 0)
         return;
-    if (font->glyphIndex)
-        DrawGlyphs(s, font, qel_sprite::CodeGlyphs(font), x, y, text, n);
-    else
-        DrawGlyphs(s, font, qel_sprite::ByteGlyphs(font), x, y, text, n);
+    qel_sprite::DrawText(s, font, x, y, text, n);
 }
 
 WrappedLines::~WrappedLines()

@@ -23,6 +23,7 @@
 ///     QEL_GlyphRange,
 ///     QEL_SetGlyphRanges,
 ///     QEL_GlyphFrame ............... a font's code point table, a code point's frame
+///     QEL_DecodeAllFrames .......... the frames a font with a table keeps for first use
 ///     QEL_DisplayText,
 ///     QEL_DisplayTextCenter,
 ///     QEL_GetTextWidth ............. text with a sprite font (frame k = code 32 + k)
@@ -130,7 +131,20 @@ struct QEL_GlyphIndex;
 /// A font without a code point table (ranges null, as every sprite file
 /// made before tables existed) draws frame k for the byte 32 + k, bytes 128
 /// to 255 included, and knows no UTF-8. A font with one reads text as UTF-8
-/// and draws each code point with the frame its table gives.
+/// and draws each code point with the frame its table gives; a printable
+/// code point it lacks, and each byte that starts no well-formed sequence,
+/// draw its '?' (with its width); control characters draw nothing.
+///
+/// A font loaded with a table (from a file that carries one, as the
+/// built-in fonts do) decodes at once only the frames of its ASCII code
+/// points (frames 0 to 94 in fonts made by qel font) and keeps the rest of
+/// the file to decode the other frames when text, QEL_GlyphFrame or Display
+/// first needs them: count grows then (frames may move, as by realloc), and
+/// frames[0 .. count - 1] always hold decoded frames. The table may name
+/// frames at or past count until then; QEL_DecodeAllFrames decodes them
+/// all. The built-in fonts keep a pointer to the library's own bytes; a
+/// font loaded by path or from a stream keeps the bytes read, one loaded
+/// from memory a copy of the frames it has not decoded.
 class QEL_Sprite {
 public:
     /// A new sprite is empty. No constructor of its own: from C++14 on it is
@@ -148,8 +162,11 @@ public:
     /// the file cannot be opened, is not a regular file (a directory, FIFO,
     /// socket or device, refused at once without waiting on it) or is
     /// malformed (cut short, sizes the file cannot hold, rows whose runs need
-    /// more words than they have); the sprite is then left exactly as it was.
-    /// Frames already held are not freed. The limits are the defaults of
+    /// more words than they have, a malformed code point table); the sprite
+    /// is then left exactly as it was. Frames already held are not freed;
+    /// a code point table already held is (it belongs to those frames): a
+    /// load replaces it with the file's, or leaves none when the file has
+    /// none. The limits are the defaults of
     /// QEL_SpriteLimits: a file declaring more, or longer than
     /// QEL_SpriteMaxBytes allows, is refused too, the longer file before it
     /// is read.
@@ -180,7 +197,8 @@ public:
     /// The same under the given limits (null: the defaults).
     bool LoadMem(const void* data, size_t size, SDL_PixelFormat* format,
                  const QEL_SpriteLimits* limits);
-    /// Frees every frame surface and the frame table; the sprite is empty again.
+    /// Frees every frame surface, the frame table and the code point table
+    /// (with the frames kept for first use); the sprite is empty again.
     void FreeFrames();
 
     /// Width of a frame's surface; frame must be below count.
@@ -212,8 +230,15 @@ public:
 /// count, or when memory runs out.
 bool QEL_SetGlyphRanges(QEL_Sprite* font, const QEL_GlyphRange* ranges, int n);
 /// The frame drawn for code point cp: with a table, the frame it gives (-1
-/// where it gives none); without, frame cp - 32 when it exists, else -1.
+/// where it gives none), decoded first if it was not yet (-1 when it
+/// cannot be); without, frame cp - 32 when it exists, else -1.
 int QEL_GlyphFrame(QEL_Sprite* font, Uint32 cp);
+/// Decodes every frame a font loaded with a code point table still keeps for
+/// its first use (see QEL_Sprite), so that count is the file's frame count;
+/// for a program that walks or changes all the frames itself. True when
+/// every frame is decoded (at once for any other sprite); false, with the
+/// frames decoded so far, when SDL cannot make a surface.
+bool QEL_DecodeAllFrames(QEL_Sprite* font);
 
 /// Draws the NUL-terminated text with the pen starting at x; stops at the
 /// first glyph that would start at or past the surface's right edge.
@@ -247,10 +272,12 @@ int QEL_WrapText(QEL_Sprite* font, const char* text, int width, QEL_TextLine* li
 // [SECTION] Built-in fonts
 // ---------------------------------------------------------------------------
 
-/// Decodes the built-in default font (font.spr: glyphs for codes 32 to 126)
-/// into font, as QEL_Sprite::Load would decode the installed file. False for
-/// a null font or format, or when SDL cannot make a frame surface; the font
-/// is then left as it was.
+/// Decodes the built-in default font (font.spr: glyphs for codes 32 to 126,
+/// U+00A0 to U+017F, Greek and Cyrillic, with its code point table) into
+/// font, as QEL_Sprite::Load would decode the installed file: the 95 ASCII
+/// frames at once, the others from the library's bytes when first drawn.
+/// False for a null font or format, or when SDL cannot make a frame
+/// surface; the font is then left as it was.
 bool QEL_LoadDefaultFont(QEL_Sprite* font, SDL_PixelFormat* format);
 /// The same for the small font of 320 x 240 screens (font-small.spr).
 bool QEL_LoadSmallFont(QEL_Sprite* font, SDL_PixelFormat* format);
