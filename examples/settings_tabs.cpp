@@ -53,7 +53,7 @@ enum {
 };
 
 const char* const kDifficulties[] = {"Easy", "Normal", "Hard"};
-const char* const kLanguages[] = {"English", "Deutsch", "Francais", "Espanol"};
+const char* const kLanguages[] = {"English", "Deutsch", "Français", "Español"};
 
 void WriteScript(example::Script* script, CUIObject* const* widgets);
 

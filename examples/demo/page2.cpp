@@ -19,11 +19,12 @@ const int kLanguageRows = 5;
 const char* const kTabCaptions[] = {"Choices", "Texts"};
 const char* const kDifficulties[] = {"Easy", "Normal", "Hard"};
 const int kDifficultyCount = 3;
-// More languages than the open list has rows at either size, so it scrolls.
-const char* const kLanguages[] = {"English", "Deutsch",   "Francais", "Espanol",
-                                  "Italiano", "Nederlands", "Portugues", "Svenska",
-                                  "Polski",  "Suomi"};
-const int kLanguageCount = 10;
+// More languages than the open list has rows at either size, so it scrolls;
+// each spelt in its own script (UTF-8, as every text of the library).
+const char* const kLanguages[] = {"English",  "Deutsch",    "Français",  "Español",
+                                  "Italiano", "Nederlands", "Português", "Svenska",
+                                  "Polski",   "Suomi",      "Ελληνικά",  "Русский"};
+const int kLanguageCount = 12;
 
 // The bars' full value and what one press of Work adds.
 const int kWorkMax = 100;
@@ -35,6 +36,8 @@ const char kLogText[] =
     "qel-demo, page 2: the widgets for whole programs.\n"
     "This log is a read-only text box: Up and Down scroll it, Page Up and Page Down by a "
     "page; at its top and bottom the arrows move the focus on.\n"
+    "Every text is UTF-8: Grüße, Łódź, Ελληνικά, Русский; a character the font lacks shows "
+    "as ?, as in 日本.\n"
     "The notes beside it are an editable text box: type, Return starts a new line, "
     "Backspace and Delete join lines, the arrows move the insertion point, Up on the first "
     "line and Down on the last leave it.\n"
