@@ -164,7 +164,18 @@ int WrappedLines::LineAt(int offset) const
 bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, int at, int delta,
                           int* first, int* oldEnd, int* newEnd)
 {
-    if (!text || !font || count <= 0 || (delta != 1 && delta != -1) || at < 0 || at > length)
+    if (delta != 1 && delta != -1)
+        return false;
+    return Rewrap(font, text, length, width, at, delta < 0 ? 1 : 0, delta > 0 ? 1 : 0, first,
+                  oldEnd, newEnd);
+}
+
+bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, int at,
+                          int removed, int inserted, int* first, int* oldEnd, int* newEnd)
+{
+    const int delta = inserted - removed;
+    if (!text || !font || count <= 0 || removed < 0 || inserted < 0 || at < 0 ||
+        at + inserted > length)
         return false;
     const int lo = LineAt(at);  // the old line holding the change
     // Back while the line before may have read what lies at `at`: it ran into
@@ -177,7 +188,7 @@ bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, i
         --m;
     // Line m starts where it did; wrap on from there until a line starts
     // where an old one did, on the text past the change.
-    const int agreeFrom = delta > 0 ? at + 1 : at;
+    const int agreeFrom = at + inserted;
     QEL_TextLine* fresh = 0;
     int nFresh = 0, capFresh = 0;
     int old = m;  // the first old line that may still start where a new one does

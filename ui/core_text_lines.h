@@ -41,6 +41,11 @@ public:
     // are read, and one of them stands in for the NUL for a while.
     bool Rewrap(QEL_Sprite* font, char* text, int length, int width, int at, int delta,
                 int* first, int* oldEnd, int* newEnd);
+    // The same after any one edit: the removed bytes of the old text at
+    // `at` became the inserted bytes of the new one (delta inserted -
+    // removed). Lines after the change move by delta.
+    bool Rewrap(QEL_Sprite* font, char* text, int length, int width, int at, int removed,
+                int inserted, int* first, int* oldEnd, int* newEnd);
 
     QEL_TextLine* lines;  // count lines
     int count;

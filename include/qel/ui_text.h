@@ -24,6 +24,11 @@
 
 #include <qel/ui_values.h>
 
+namespace qel_ui {
+struct EditText;    // the library's editing of text, private
+struct TextChange;
+}
+
 // ---------------------------------------------------------------------------
 // [SECTION] Limits
 // ---------------------------------------------------------------------------
@@ -159,14 +164,20 @@ public:
     bool readOnly;                 ///< true: typing refused, no underscore, no room kept for it
     QEL_RegionSaver textSaver;     ///< the bare interior as of MSG_DRAW, wipes the text
     QEL_Sprite* font;              ///< font of the text; not owned
-    Uint8 cursor;                  ///< insertion point: characters before it
-    Uint8 length;                  ///< characters in text
+    Uint8 cursor;                  ///< insertion point: bytes before it, on a character boundary
+    Uint8 length;                  ///< bytes in text
     bool homeEndClick;             ///< true: Home, End and presses move the insertion point
+    /// The other end of the selection, which runs between it and cursor;
+    /// equal to cursor: nothing selected. An insertion point the program
+    /// sets itself (cursor) ends the selection.
+    Uint8 anchor = 0;
 
-    /// Copies at most TEXT_EDIT_MAX characters of text (null: empty); the
+    /// Copies at most TEXT_EDIT_MAX bytes of text (null: empty); the
     /// insertion point starts at the beginning; homeEndClick false.
     CUITextEdit(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font, const char* text,
                 bool readOnly);
+    /// Frees the undo history.
+    ~CUITextEdit();
 
     /// Replaces the text with at most TEXT_EDIT_MAX characters of newText (null:
     /// empty); the insertion point goes to the end. Draws nothing.
@@ -176,6 +187,13 @@ public:
 
     /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
+
+    CUITextEdit(const CUITextEdit&) = delete;
+    CUITextEdit& operator=(const CUITextEdit&) = delete;
+
+private:
+    struct Edits;
+    Edits* edits_ = nullptr;  ///< undo history and drag, made on first use, owned
 };
 
 // ---------------------------------------------------------------------------
@@ -239,8 +257,12 @@ public:
 class CUITextBox final : public CUIObject {
 public:
     char text[TEXT_BOX_MAX + 1];  ///< the text, NUL-terminated at length
-    int length;                   ///< characters in text
-    int cursor;                   ///< insertion point: characters before it
+    int length;                   ///< bytes in text
+    int cursor;                   ///< insertion point: bytes before it, on a character boundary
+    /// The other end of the selection, which runs between it and cursor;
+    /// equal to cursor: nothing selected. An insertion point the program
+    /// sets itself (cursor) ends the selection.
+    int anchor = 0;
     int topLine;                  ///< first wrapped line shown
     bool readOnly;                ///< true: a log or help text, no editing, no insertion bar
     bool handOverEnds;            ///< true: Up at the top, Down at the bottom not used
@@ -293,6 +315,16 @@ private:
     void Redraw(SDL_Surface* target);
     /// Sets the first line shown, kept in range.
     void ScrollTo(int line);
+    /// The text as an edit works on it; what the edit left, kept.
+    qel_ui::EditText Edit();
+    void Keep(const qel_ui::EditText& t);
+    /// Keeps an edit made by a key (changed: the text, as c says), wraps
+    /// again what it changed, follows the insertion point and redraws.
+    void Apply(const qel_ui::EditText& t, bool changed, const qel_ui::TextChange& c,
+               SDL_Surface* target);
+    /// The offset under the pointer on the line drawn there (above: rows
+    /// above the lines mean the line before the view).
+    int OffsetUnder(int px, int py, bool above);
 };
 
 #endif
