@@ -267,19 +267,4 @@ int AlignOffset(int align, int boxW, int lineW)
     }
 }
 
-void InsertChar(char* text, int length, int at, char c)
-{
-    memmove(text + at + 1, text + at, (size_t)(length - at + 1));
-    text[at] = c;
-}
-
-bool TypeChar(char* text, int length, int max, int at, int p1)
-{
-    const signed char c = (signed char)(p1 & 0xFF);
-    if (c < 32 || c == 127 || length >= max)
-        return false;
-    InsertChar(text, length, at, (char)c);
-    return true;
-}
-
 } // namespace qel_ui

@@ -322,7 +322,10 @@ void CUITextBox::Redraw(SDL_Surface* target)
         int z = line > L.oldCursorLine ? line : L.oldCursorLine;
         if (L.newEnd > L.first || L.oldEnd > L.first) {
             a = L.first < a ? L.first : a;
-            const int last = L.newEnd - L.first == L.oldEnd - L.first ? L.newEnd - 1 : n;
+            // When the count changed, every line from there on moved, and
+            // the rows of lines gone (an edit of many lines) are wiped too.
+            const int gone = L.oldEnd - L.newEnd;
+            const int last = gone == 0 ? L.newEnd - 1 : gone > 0 ? n + gone - 1 : n;
             z = last > z ? last : z;
         }
         // The highlight: what lies between the old and the new insertion
