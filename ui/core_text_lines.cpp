@@ -141,10 +141,11 @@ int WrapPiece(QEL_Sprite* font, char* text, int length, int from, int to, bool c
     return n;
 }
 
-// Lines wrapped at a time, and the text they are wrapped from (doubled while
-// a line does not fit it).
+// Lines wrapped at a time, and the least text they are wrapped from (the
+// edited line twice over, doubled while a line does not fit it): an edit
+// usually changes a line or two, and wrapping costs what it reads.
 const int kPieceLines = 32;
-const int kPieceBytes = 512;
+const int kPieceBytes = 64;
 
 } // namespace
 
@@ -184,7 +185,9 @@ bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, i
     QEL_TextLine piece[kPieceLines];
     int next;
     int m = lo;
-    while (m > 0 && WrapPiece(font, text, length, lines[m - 1].start, at, true, width, piece, 2, &next) < 1)
+    // A line ended by '\n' reads nothing past it.
+    while (m > 0 && text[lines[m].start - 1] != '\n' &&
+           WrapPiece(font, text, length, lines[m - 1].start, at, true, width, piece, 2, &next) < 1)
         --m;
     // Line m starts where it did; wrap on from there until a line starts
     // where an old one did, on the text past the change.
@@ -192,7 +195,9 @@ bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, i
     QEL_TextLine* fresh = 0;
     int nFresh = 0, capFresh = 0;
     int old = m;  // the first old line that may still start where a new one does
-    int pos = lines[m].start, bytes = kPieceBytes;
+    // Enough text for the line and the next, as long as it was.
+    int pos = lines[m].start, bytes = 2 * (lines[m].length + 1) + inserted + 16;
+    bytes = bytes > kPieceBytes ? bytes : kPieceBytes;
     bool agreed = false;
     while (!agreed) {
         const int to = length - pos <= bytes ? length : pos + bytes;

@@ -103,17 +103,19 @@ public:
         EditKind kind;
         char* bytes;
     };
-    Step steps[kUndoSteps];
+    Step ring[kUndoSteps];  // step i is ring[(first + i) % kUndoSteps]
+    int first = 0;
     int count = 0;  // steps recorded
     int done = 0;   // steps in effect: those after are redone
     bool open = false;  // the last step may take the next edit of its kind
 
+    Step& At(int i) { return ring[(first + i) % kUndoSteps]; }
     ~EditHistory() { Clear(); }
     void Clear()
     {
         for (int i = 0; i < count; ++i)
-            free(steps[i].bytes);
-        count = done = 0;
+            free(At(i).bytes);
+        first = count = done = 0;
         open = false;
     }
     // Records an edit of text (before it is made); false when memory runs out.
@@ -130,7 +132,7 @@ bool EditHistory::Merge(const char* text, int at, int removed, const char* ins, 
 {
     if (!open || done == 0 || done != count || kind == EDIT_OTHER)
         return false;
-    Step& s = steps[done - 1];
+    Step& s = At(done - 1);
     if (s.kind != kind)
         return false;
     const int total = s.removed + s.inserted;
@@ -170,11 +172,11 @@ bool EditHistory::Record(const char* text, int at, int removed, const char* ins,
         return true;
     // A new step: what was undone can no longer be redone.
     for (int i = done; i < count; ++i)
-        free(steps[i].bytes);
+        free(At(i).bytes);
     count = done;
-    if (count == kUndoSteps) {
-        free(steps[0].bytes);
-        memmove(steps, steps + 1, (size_t)(count - 1) * sizeof(Step));
+    if (count == kUndoSteps) {  // the oldest goes
+        free(At(0).bytes);
+        first = (first + 1) % kUndoSteps;
         --count;
     }
     char* bytes = (char*)malloc((size_t)(removed + inserted) + 1);
@@ -182,7 +184,7 @@ bool EditHistory::Record(const char* text, int at, int removed, const char* ins,
         return false;
     memcpy(bytes, text + at, (size_t)removed);
     memcpy(bytes + removed, ins, (size_t)inserted);
-    steps[count] = Step{at, removed, inserted, cursor, anchor, kind, bytes};
+    At(count) = Step{at, removed, inserted, cursor, anchor, kind, bytes};
     done = ++count;
     open = kind != EDIT_OTHER;
     return true;
@@ -342,7 +344,7 @@ bool EditText::Undo(TextChange* change)
     EditHistory* h = history ? *history : 0;
     if (!h || h->done == 0)
         return false;
-    const EditHistory::Step& s = h->steps[--h->done];
+    const EditHistory::Step& s = h->At(--h->done);
     Splice(*this, s.at, s.at + s.inserted, s.bytes, s.removed);
     cursor = s.cursor;
     anchor = s.anchor;
@@ -356,7 +358,7 @@ bool EditText::Redo(TextChange* change)
     EditHistory* h = history ? *history : 0;
     if (!h || h->done == h->count)
         return false;
-    const EditHistory::Step& s = h->steps[h->done++];
+    const EditHistory::Step& s = h->At(h->done++);
     Splice(*this, s.at, s.at + s.removed, s.bytes + s.removed, s.inserted);
     cursor = anchor = s.at + s.inserted;
     h->open = false;

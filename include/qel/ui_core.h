@@ -368,7 +368,7 @@ const QEL_ValueKind* QEL_ValueKindOf(CUIMultiGfxButton* button);
 const QEL_ValueKind* QEL_ValueKindOf(CUIGenericIntBar* bar);
 /// The first value shown (baseVal) moved; `val` is the owner's.
 const QEL_ValueKind* QEL_ValueKindOf(CUIVertScrollBar* bar);
-/// Its text changed (typed, Backspace, Delete; not the insertion point).
+/// Its text changed (typed, deleted, pasted, cut, undone; not the insertion point nor the selection).
 /// Submits: Return in an editable field is reported by GetSubmitted.
 const QEL_ValueKind* QEL_ValueKindOf(CUITextEdit* edit);
 /// Its text changed (not the insertion point nor the view).
