@@ -396,6 +396,69 @@ void CUITextBox::Redraw(SDL_Surface* target)
     }
 }
 
+// The editing of the text: the selection, the clipboard and undo.
+struct CUITextBox::Editing {
+    // The text as an edit works on it; an insertion point the program set
+    // itself ends the selection.
+    static qel_ui::EditText Edit(CUITextBox* b)
+    {
+        b->cursor = b->cursor < 0 ? 0 : b->cursor > b->length ? b->length : b->cursor;
+        if (b->cursor != b->lines_->lastCursor || b->anchor < 0 || b->anchor > b->length)
+            b->anchor = b->cursor;
+        b->text[b->length] = 0;
+        return qel_ui::EditText{b->text,   b->length,            TEXT_BOX_MAX, b->cursor,
+                                b->anchor, &b->lines_->history, b->font};
+    }
+    // Keeps what an edit left.
+    static void Keep(CUITextBox* b, const qel_ui::EditText& t)
+    {
+        b->length = t.length;
+        b->cursor = t.cursor;
+        b->anchor = t.anchor;
+        b->lines_->lastCursor = b->cursor;
+    }
+    // Keeps an edit made by a key (changed: the text, as c says), wraps again
+    // what it changed, follows the insertion point and redraws.
+    static void Apply(CUITextBox* b, const qel_ui::EditText& t, bool changed,
+                      const qel_ui::TextChange& c, SDL_Surface* target)
+    {
+        Lines& L = *b->lines_;
+        int line, col;
+        b->LineOf(b->cursor, &line, &col);
+        // Only what changed is drawn again, when the view stays.
+        L.partial = true;
+        L.oldTop = b->topLine;
+        L.oldCursorLine = line;
+        L.oldAnchor = b->anchor;
+        L.oldSelFirst = L.oldSelLast = -1;
+        if (b->anchor != b->cursor) {
+            L.oldSelFirst = L.wrapped.LineAt(b->anchor < b->cursor ? b->anchor : b->cursor);
+            L.oldSelLast = L.wrapped.LineAt(b->anchor < b->cursor ? b->cursor : b->anchor);
+        }
+        L.first = L.oldEnd = L.newEnd = 0;
+        Keep(b, t);
+        if (changed) {
+            L.edited = L.textEdited = true;
+            L.edit = c;
+            b->Rewrap(target);
+        }
+        b->FollowCursor();
+        b->Redraw(target);
+    }
+    // The offset under the pointer on the line drawn there: the blank and the
+    // frame below the lines count as the last of them, those above as the
+    // first (above, as a drag takes them: the line before the view).
+    static int OffsetUnder(CUITextBox* b, int px, int py, bool above)
+    {
+        const int rel = py - (b->y + kTextTop);
+        int row = b->lineHeight > 0 ? (rel >= 0 ? rel / b->lineHeight : above ? -1 : 0) : 0;
+        const int drawn = b->GetNbVisibleLines();
+        if (row >= drawn)
+            row = drawn - 1;
+        return OffsetAt(b, b->lines_->wrapped.lines, b->GetNbLines(), b->topLine + row, px);
+    }
+};
+
 bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     if (!visible)
@@ -431,7 +494,7 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         int line, col;
         LineOf(cursor, &line, &col);
         const int pen = CursorColumn(this, line, col, l);
-        qel_ui::EditText t = Edit();
+        qel_ui::EditText t = Editing::Edit(this);
         const bool shift = qel_ui::ShiftHeld(p2);
         bool changed = false;
         qel_ui::TextChange c = qel_ui::TextChange();
@@ -461,7 +524,7 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
             default: return false;  // Tab, Escape and Ctrl+C, X, V stay the screen's
             }
         }
-        Apply(t, changed, c, target);
+        Editing::Apply(this, t, changed, c, target);
         return true;
     }
 
@@ -473,10 +536,10 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         // MSG_CHAR's low byte is the code point (Latin-1).
         const int k = qel_ui::TypedBytes(font, msg == MSG_CHAR ? (Uint32)(p1 & 0xFF) : (Uint32)p1,
                                          bytes);
-        qel_ui::EditText t = Edit();
+        qel_ui::EditText t = Editing::Edit(this);
         qel_ui::TextChange c;
         if (t.Type(bytes, k, qel_ui::EDIT_TYPE, &c))
-            Apply(t, true, c, target);
+            Editing::Apply(this, t, true, c, target);
         return true;
     }
 
@@ -485,22 +548,22 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         QEL_Clipboard* clip = (QEL_Clipboard*)QEL_UnpackPointer(p1, p2);
         if (readOnly)  // a log or a help text is copied whole
             return msg == MSG_COPY && clip && length > 0 && clip->SetText(text, length);
-        qel_ui::EditText t = Edit();
+        qel_ui::EditText t = Editing::Edit(this);
         if (!t.Copy(clip))
             return false;
         qel_ui::TextChange c;
         if (msg == MSG_CUT && t.DeleteSelection(&c))
-            Apply(t, true, c, target);
+            Editing::Apply(this, t, true, c, target);
         return true;
     }
 
     case MSG_PASTE: {
         if (readOnly)
             return false;
-        qel_ui::EditText t = Edit();
+        qel_ui::EditText t = Editing::Edit(this);
         qel_ui::TextChange c;
         if (t.Paste((QEL_Clipboard*)QEL_UnpackPointer(p1, p2), false, &c))
-            Apply(t, true, c, target);
+            Editing::Apply(this, t, true, c, target);
         return true;
     }
 
@@ -510,9 +573,9 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
             scrollBar->SendMessage(MSG_MOUSE_DOWN, p1, p2, target);
             ScrollTo(scrollBar->GetBaseVal());
         } else if (!readOnly) {
-            qel_ui::EditText t = Edit();
-            t.MoveTo(OffsetUnder(px, py, false), false);
-            Keep(t);
+            qel_ui::EditText t = Editing::Edit(this);
+            t.MoveTo(Editing::OffsetUnder(this, px, py, false), false);
+            Editing::Keep(this, t);
             lines_->dragging = true;
             FollowCursor();
         }
@@ -523,9 +586,9 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     case MSG_MOUSE_MOVE:
         if (lines_->dragging && msg == MSG_MOUSE_MOVE && (p2 & SDL_BUTTON_LMASK)) {
             // A drag from a press on the text selects; the view follows it.
-            qel_ui::EditText t = Edit();
-            t.MoveTo(OffsetUnder(px, py, true), true);
-            Keep(t);
+            qel_ui::EditText t = Editing::Edit(this);
+            t.MoveTo(Editing::OffsetUnder(this, px, py, true), true);
+            Editing::Keep(this, t);
             FollowCursor();
             Redraw(target);
             return true;
@@ -586,61 +649,4 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
     default:
         return DefaultAreaMessage(msg, p1, p2, target);
     }
-}
-
-qel_ui::EditText CUITextBox::Edit()
-{
-    // An insertion point the program set itself ends the selection.
-    cursor = cursor < 0 ? 0 : cursor > length ? length : cursor;
-    if (cursor != lines_->lastCursor || anchor < 0 || anchor > length)
-        anchor = cursor;
-    text[length] = 0;
-    return qel_ui::EditText{text, length, TEXT_BOX_MAX, cursor, anchor, &lines_->history, font};
-}
-
-void CUITextBox::Keep(const qel_ui::EditText& t)
-{
-    length = t.length;
-    cursor = t.cursor;
-    anchor = t.anchor;
-    lines_->lastCursor = cursor;
-}
-
-void CUITextBox::Apply(const qel_ui::EditText& t, bool changed, const qel_ui::TextChange& c,
-                       SDL_Surface* target)
-{
-    Lines& L = *lines_;
-    int line, col;
-    LineOf(cursor, &line, &col);
-    // Only what changed is drawn again, when the view stays.
-    L.partial = true;
-    L.oldTop = topLine;
-    L.oldCursorLine = line;
-    L.oldAnchor = anchor;
-    L.oldSelFirst = L.oldSelLast = -1;
-    if (anchor != cursor) {
-        L.oldSelFirst = L.wrapped.LineAt(anchor < cursor ? anchor : cursor);
-        L.oldSelLast = L.wrapped.LineAt(anchor < cursor ? cursor : anchor);
-    }
-    L.first = L.oldEnd = L.newEnd = 0;
-    Keep(t);
-    if (changed) {
-        L.edited = L.textEdited = true;
-        L.edit = c;
-        Rewrap(target);
-    }
-    FollowCursor();
-    Redraw(target);
-}
-
-int CUITextBox::OffsetUnder(int px, int py, bool above)
-{
-    // On a line drawn: the blank and the frame below the lines count as the
-    // last of them, those above as the first (a drag: the line before it).
-    const int rel = py - (y + kTextTop);
-    int row = lineHeight > 0 ? (rel >= 0 ? rel / lineHeight : above ? -1 : 0) : 0;
-    const int drawn = GetNbVisibleLines();
-    if (row >= drawn)
-        row = drawn - 1;
-    return OffsetAt(this, lines_->wrapped.lines, GetNbLines(), topLine + row, px);
 }

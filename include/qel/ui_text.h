@@ -54,11 +54,6 @@
 
 #include <qel/ui_values.h>
 
-namespace qel_ui {
-struct EditText;    // the library's editing of text, private
-struct TextChange;
-}
-
 // ---------------------------------------------------------------------------
 // [SECTION] Limits
 // ---------------------------------------------------------------------------
@@ -357,16 +352,7 @@ private:
     void Redraw(SDL_Surface* target);
     /// Sets the first line shown, kept in range.
     void ScrollTo(int line);
-    /// The text as an edit works on it; what the edit left, kept.
-    qel_ui::EditText Edit();
-    void Keep(const qel_ui::EditText& t);
-    /// Keeps an edit made by a key (changed: the text, as c says), wraps
-    /// again what it changed, follows the insertion point and redraws.
-    void Apply(const qel_ui::EditText& t, bool changed, const qel_ui::TextChange& c,
-               SDL_Surface* target);
-    /// The offset under the pointer on the line drawn there (above: rows
-    /// above the lines mean the line before the view).
-    int OffsetUnder(int px, int py, bool above);
+    struct Editing;  ///< selection, clipboard and undo over the text
 };
 
 #endif
