@@ -48,7 +48,6 @@
 ///    run); a paste, a cut, a deleted selection and Return are one step
 ///    each. Undo brings the selection back as it was. SetText, MSG_SET_TEXT
 ///    and AppendLine forget every step.
-///  - Ctrl or Alt with any other key is left to the screen and types nothing.
 #ifndef QEL_UI_TEXT_H
 #define QEL_UI_TEXT_H
 
