@@ -249,6 +249,27 @@ void WidgetTable(const Collector& c, const Build& fast)
             g_goals->Check(name + " / " + ref.substr(0, ref.size() - 4), us / refUs, goal,
                            spread);
     }
+    // A key in 8 000 bytes of Cyrillic (a font with a code point table) no
+    // slower than in 8 000 bytes of ASCII with the same font; against the
+    // ASCII of a font without a table, shown.
+    printf("\nthe text box key in 8 000 bytes of Cyrillic against 8 000 bytes of ASCII with\n"
+           "the same font (box_key_table), and with no code point table (box_key), in\n"
+           "microseconds per key\n");
+    printf("%-48s %12s %12s %9s  %s\n", "case", "us", "ASCII us", "times", "goal");
+    for (const char* bits : {"32bit", "16bit"}) {
+        const std::string name = std::string("widgets/box_key_cyrillic/") + bits + "/8000";
+        for (const char* ascii : {"box_key_table", "box_key"}) {
+            const std::string a = std::string("widgets/") + ascii + "/" + bits + "/8000";
+            const double us = Micros(c, name + "/qel"), asciiUs = Micros(c, a + "/qel");
+            if (!us || !asciiUs)
+                continue;
+            const char* goal = a.find("_table") != std::string::npos ? "<= 1x" : "";
+            const std::string what = name + " / " + ascii;
+            printf("%-48s %12.4g %12.4g %8.2fx  %s\n", what.c_str(), us, asciiUs, us / asciiUs,
+                   goal);
+            g_goals->Check(what, us / asciiUs, goal, c.Spread(name + "/qel", a + "/qel"));
+        }
+    }
 }
 
 // How each widgets' case grows with its content size (the last part of its

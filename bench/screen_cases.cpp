@@ -817,6 +817,79 @@ void StepBoxKey(void* state)
     w->ui->ProcessDefaultEvent(&e, w->screen);
 }
 
+#if !defined(QEL_BENCH_BEFORE)
+// The box key in Cyrillic: the font given a code point table (ASCII, and
+// U+0410 to U+044D drawn with the frames of 'A' onwards and of 'a' onwards),
+// the box's text BoxText with every letter a Cyrillic one of two bytes
+// (TextBytes bytes in all, lines as long in characters), and 'ж' (U+0436)
+// typed, then Backspace. Without Cyrillic, the same font and table over the
+// ASCII text of widgets/box_key, 'x' typed: what every key costs once the
+// fonts carry tables.
+const QEL_GlyphRange kCyrillic[] = {{32, 126, 0}, {0x410, 0x42F, 33}, {0x430, 0x44D, 65}};
+
+std::string CyrillicText(int bytes)
+{
+    const std::string latin = BoxText(bytes);
+    std::string t;
+    for (size_t i = 0; i < latin.size() && (int)t.size() + 2 <= bytes; ++i) {
+        const unsigned char c = (unsigned char)latin[i];
+        const Uint32 cp = c >= 'A' && c <= 'Z' ? 0x410 + (c - 'A') : c >= 'a' && c <= 'z' ? 0x430 + (c - 'a') : c;
+        if (cp < 0x80) {
+            t += (char)cp;
+        } else {
+            t += (char)(0xC0 | (cp >> 6));
+            t += (char)(0x80 | (cp & 0x3F));
+        }
+    }
+    return t;
+}
+
+template <int Bits, int TextBytes, bool Cyrillic>
+void* SetupCyrillicBox(const char* assets, const char** why)
+{
+    WidgetScreen* w = static_cast<WidgetScreen*>(
+        SetupWidgets<Bits, TextBytes, 12, FOCUS_NONE>(assets, why));
+    if (!w)
+        return 0;
+    if (!QEL_SetGlyphRanges(&w->font, kCyrillic, 3)) {
+        *why = "the font is too small for the table";
+        delete w;
+        return 0;
+    }
+    if (Cyrillic)
+        w->text = CyrillicText(TextBytes);
+    w->box->SetText(w->text.c_str());
+    RedrawWidgets(w);
+    ClickAt(w, w->box->x + 10, w->box->y + 5);
+    // The middle of the text, on a character boundary.
+    int mid = w->box->length / 2;
+    while (mid > 0 && (w->box->text[mid] & 0xC0) == 0x80)
+        --mid;
+    w->box->cursor = mid;
+    PressKey(w, SDLK_RIGHT);
+    PressKey(w, SDLK_LEFT);
+    return w;
+}
+
+template <bool Cyrillic>
+void StepCyrillicKey(void* state)
+{
+    WidgetScreen* w = static_cast<WidgetScreen*>(state);
+    PressKey(w, (w->step & 1) ? SDLK_BACKSPACE : SDLK_x,
+             (w->step & 1) ? 8 : Cyrillic ? 0x436 : 'x');
+    ++w->step;
+}
+
+#define CYRILLIC_CASE(what, bits, cyrillic)                                                  \
+    {"widgets/" what "/" #bits "bit/8000", 1, SetupCyrillicBox<bits, 8000, cyrillic>,      \
+     StepCyrillicKey<cyrillic>, TeardownWidgets}
+#define CYRILLIC_CASES                                                                       \
+    CYRILLIC_CASE("box_key_cyrillic", 32, true), CYRILLIC_CASE("box_key_cyrillic", 16, true), \
+    CYRILLIC_CASE("box_key_table", 32, false), CYRILLIC_CASE("box_key_table", 16, false),
+#else
+#define CYRILLIC_CASES
+#endif
+
 // Right to the second page, then Left back to the first, on the tab row.
 void StepTabSwitch(void* state)
 {
@@ -866,7 +939,8 @@ void TeardownWidgets(void* state)
     WIDGET_PRESENT("box_key", 32, "/8000", 8000, FOCUS_BOX, StepBoxKey),                     \
     WIDGET_PRESENT("box_key", 16, "/8000", 8000, FOCUS_BOX, StepBoxKey),                     \
     WIDGET_PRESENT("tab_switch", 32, "/4000", 4000, FOCUS_TABS, StepTabSwitch),              \
-    WIDGET_PRESENT("tab_switch", 16, "/4000", 4000, FOCUS_TABS, StepTabSwitch),
+    WIDGET_PRESENT("tab_switch", 16, "/4000", 4000, FOCUS_TABS, StepTabSwitch),           \
+    CYRILLIC_CASES
 #else
 #define WIDGET_CASES
 #endif

@@ -112,7 +112,7 @@ bool CUISDBSaveFile::SendMessage(SDL_Event event, SDL_Surface* s)
             if (browser.Enter(typed, s))
                 return false;
             edit->SetText(typed);  // no folder: the name stays as it was
-            edit->cursor = cursor;
+            edit->cursor = edit->anchor = cursor;
         }
     }
     switch (slot) {

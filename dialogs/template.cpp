@@ -19,7 +19,7 @@ QEL_FileDialogOptions::QEL_FileDialogOptions()
     : directionalFocus(false), editHomeEndClick(false), browseFolders(false), sortNames(false),
       confirmOverwrite(false), overwriteTitle(0), overwriteText(0), tooLongText(0),
       yesCaption(0), noCaption(0), okCaption(0), partialUpdates(false), goneText(0),
-      startName(0), startFolder(0), fileExtension(false)
+      startName(0), startFolder(0), fileExtension(false), clipboard(0)
 {
     for (int i = 0; i < QEL_EXTRA_KEYS; ++i) {
         confirmKeys[i] = SDLK_UNKNOWN;
@@ -39,6 +39,7 @@ void CUISDBTemplate::SetOptions(const QEL_FileDialogOptions* options)
     memcpy(screen->cancelKeys, o.cancelKeys, sizeof screen->cancelKeys);
     screen->gamepad = o.gamepad;
     screen->partialUpdates = o.partialUpdates;
+    screen->clipboard = o.clipboard;
     qel_dialogs::FolderBrowser(*this).Start(o);
 }
 

@@ -266,6 +266,53 @@ void CheckValueBar(CUIHorzValueBar* b)
     QEL_FUZZ_CHECK(b->fillLen >= 0 && b->fillLen <= (b->trackLen > 0 ? b->trackLen : 0));
 }
 
+// The length of the well-formed UTF-8 character at s (at most n bytes) of a
+// printable code point, else 0.
+int PrintableChar(const char* s, int n)
+{
+    const unsigned char c = (unsigned char)s[0];
+    if (c < 0x80)
+        return c >= 32 && c != 127;
+    const int len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+    if (!len || len > n)
+        return 0;
+    Uint32 cp = c & (0x7F >> len);
+    for (int i = 1; i < len; ++i) {
+        if (((unsigned char)s[i] & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | ((unsigned char)s[i] & 0x3F);
+    }
+    const Uint32 least[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000) || (cp >= 0x80 && cp < 0xA0) ||
+        (cp & 0xFFFE) == 0xFFFE)
+        return 0;
+    return len;
+}
+
+// Every character of a typed text is one the widget accepts from the
+// keyboard (UTF-8 of printable code points with a font that has a code
+// point table, printable ASCII without; lines: '\n' too), and the insertion
+// point and the selection's other end lie on boundaries between them.
+void CheckTyped(const char* text, int length, int cursor, int anchor, QEL_Sprite* font,
+                bool lines)
+{
+    QEL_FUZZ_CHECK(cursor >= 0 && cursor <= length && anchor >= 0 && anchor <= length);
+    const bool utf8 = font && font->ranges;
+    bool cursorSeen = false, anchorSeen = false;
+    for (int i = 0;; ) {
+        cursorSeen = cursorSeen || i == cursor;
+        anchorSeen = anchorSeen || i == anchor;
+        if (i >= length)
+            break;
+        const int len = lines && text[i] == '\n' ? 1
+                        : utf8                   ? PrintableChar(text + i, length - i)
+                                                 : text[i] >= 32 && text[i] < 127;
+        QEL_FUZZ_CHECK(len > 0);
+        i += len;
+    }
+    QEL_FUZZ_CHECK(cursorSeen && anchorSeen);
+}
+
 // Length, terminator and insertion point agree; with printableOnly every
 // character is one the field accepts from the keyboard.
 void CheckTextEdit(CUITextEdit* e, bool printableOnly)
@@ -274,8 +321,7 @@ void CheckTextEdit(CUITextEdit* e, bool printableOnly)
     QEL_FUZZ_CHECK(strnlen(e->text, sizeof e->text) == e->length);
     QEL_FUZZ_CHECK(e->cursor <= e->length);
     if (printableOnly)
-        for (int i = 0; i < e->length; ++i)
-            QEL_FUZZ_CHECK(e->text[i] >= 32 && e->text[i] < 127);
+        CheckTyped(e->text, e->length, e->cursor, e->anchor, e->font, false);
 }
 
 void CheckList(CUIGenericList* l, int nbEl)
@@ -368,6 +414,7 @@ enum { kScreenOnly, kOpenBoxOnly, kSaveBoxOnly, kAll };
 struct Setup {
     Fmt fmt;
     int receivers;  // kAll ... kSaveBoxOnly
+    bool utf8Font;  // the font gets kStormRanges for the run
     int emptySlot;
     int sign;
     bool pictureDouble, cyclerDouble, cyclerNoFrames, hideExt, readOnly, wrap, switchOn;
@@ -392,6 +439,7 @@ void ReadSetup(Bytes& in, Setup* s)
     const int depth = f & 15;
     s->fmt = depth < 12 ? kARGB32 : depth < 14 ? kRGB565 : depth == 14 ? kRGB24 : kP8;
     s->receivers = (f >> 4) & 3;
+    s->utf8Font = f & 0x40;
     const Uint8 layout = in.U8();
     s->emptySlot = layout % kSlots;
     s->sign = 1 + (layout / kSlots) % 6;  // 5 and 6 are no sign at all
@@ -724,6 +772,8 @@ private:
         QEL_FUZZ_CHECK(b->length >= 0 && b->length <= TEXT_BOX_MAX);
         QEL_FUZZ_CHECK(strnlen(b->text, sizeof b->text) == (size_t)b->length);
         QEL_FUZZ_CHECK(b->cursor >= 0 && b->cursor <= b->length);
+        if (!b->readOnly)
+            CheckTyped(b->text, b->length, b->cursor, b->anchor, b->font, true);
         const int top = b->GetNbLines() - b->GetNbVisibleLines();
         QEL_FUZZ_CHECK(b->topLine >= 0 && b->topLine <= (top > 0 ? top : 0));
         QEL_FUZZ_CHECK(b->scrollBar != 0);
@@ -945,6 +995,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+// The code point table a run with utf8Font gives the font: ASCII, and
+// Latin-1 letters, Greek, the euro and an emoji drawn with its letters'
+// and signs' frames (which every font of 95 frames has).
+const QEL_GlyphRange kStormRanges[] = {
+    {32, 126, 0},        {0xC0, 0xDF, 33},      {0xE0, 0xFD, 65},   {0x391, 0x3A9, 33},
+    {0x3B1, 0x3C9, 65},  {0x20AC, 0x20AC, 5},   {0x1F600, 0x1F600, 26},
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Bytes in(data, size);
@@ -959,6 +1017,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g_shadow = g_shadows[setup.fmt];
     SDL_FillRect(target, 0, SDL_MapRGB(target->format, 20, 90, 40));
     QEL_Sprite* font = DefaultFont(setup.fmt);
+    // Taken off again at the end: the font is shared by the runs.
+    struct Table {
+        QEL_Sprite* font;
+        ~Table()
+        {
+            if (font)
+                QEL_SetGlyphRanges(font, 0, 0);
+        }
+    } table{setup.utf8Font && font &&
+                    QEL_SetGlyphRanges(font, kStormRanges,
+                                       (int)(sizeof kStormRanges / sizeof kStormRanges[0]))
+                ? font
+                : 0};
 
     if (setup.receivers == kAll || setup.receivers == kScreenOnly) {
         WidgetScreen screen(setup, target, font);

@@ -5,7 +5,9 @@
 // Setup, read first (bytes past the end read as 0):
 //   format   byte: bits 0-3 the pixel size (0-11 32-bit, 12-13 16-bit, 14
 //            24-bit, 15 8-bit); bits 4-5 the receivers: 0 the screen, 1 the
-//            open box, 2 the save box, 3 the screen and both boxes in turn
+//            open box, 2 the save box, 3 the screen and both boxes in turn;
+//            bit 6: the font carries a code point table (UTF-8 text), which
+//            also draws Latin-1, Greek, the euro and an emoji
 //   layout   byte: % kSlots is the empty slot of the screen, / kSlots % 6 + 1
 //            the sign button's code (5 and 6 draw no sign); bit 7: every
 //            rectangle below is read from the input instead of the defaults
@@ -32,6 +34,7 @@
 //   2 release:  button byte, x, y
 //   3 key:      key byte (index into kKeys), unicode byte; opcode bit 3 holds
 //               the left Shift, bit 4 the right Shift while it is processed
+//               (in SDL's key state and keysym.mod), bit 5 the left Ctrl
 //   4 typed:    character byte: key symbol and unicode both that byte
 //   5 click:    button byte, x, y: a press and a release there
 //   6 drag:     button byte, x0, y0, x1, y1: press, two motions with the
@@ -40,7 +43,9 @@
 //               everything, 3 rescan the directory and redraw, 4 a text too
 //               long for the edit then a redraw, 5 focus event of the window
 //               (gain byte), 6 raw key (2-byte symbol % SDLK_LAST, 2-byte
-//               unicode), 7 nothing
+//               unicode), 7 modified key (key byte into kKeys, modifier
+//               byte: bit 0 left Shift, 1 right Shift, 2 left Ctrl, 3 right
+//               Ctrl, 4 left Alt; 2-byte unicode, any code point of UCS-2)
 #ifndef QEL_FUZZ_STORM_EVENTS_H
 #define QEL_FUZZ_STORM_EVENTS_H
 
@@ -64,11 +69,15 @@ const int kSlots = 12;
 const int kInts[16] = {0, 1, 2, 3, 5, 9, 10, 15, 100, -1, -5, -100, INT_MAX, INT_MIN,
                        INT_MAX - 1, 255};
 
-// Keys of opcode 3.
-const SDLKey kKeys[16] = {SDLK_TAB,    SDLK_RETURN, SDLK_UP,       SDLK_DOWN,
-                          SDLK_LEFT,   SDLK_RIGHT,  SDLK_BACKSPACE, SDLK_DELETE,
-                          SDLK_ESCAPE, SDLK_HOME,   SDLK_END,      SDLK_SPACE,
-                          SDLK_a,      SDLK_LSHIFT, SDLK_KP_ENTER, SDLK_F1};
+// Keys of opcode 3 (the first 16) and of the modified keys: the letters of
+// select all, copy, cut, paste, undo and redo, and the page keys.
+const int kNbKeys = 24;
+const SDLKey kKeys[kNbKeys] = {SDLK_TAB,    SDLK_RETURN, SDLK_UP,       SDLK_DOWN,
+                               SDLK_LEFT,   SDLK_RIGHT,  SDLK_BACKSPACE, SDLK_DELETE,
+                               SDLK_ESCAPE, SDLK_HOME,   SDLK_END,      SDLK_SPACE,
+                               SDLK_a,      SDLK_LSHIFT, SDLK_KP_ENTER, SDLK_F1,
+                               SDLK_c,      SDLK_x,      SDLK_v,        SDLK_z,
+                               SDLK_y,      SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_INSERT};
 
 // Extensions the lists scan with: ordinary, every name, none matching, cut
 // to fit the widgets' records.
@@ -130,7 +139,7 @@ inline SDL_Event ButtonEvent(bool down, Uint8 button, Uint16 x, Uint16 y)
     return e;
 }
 
-inline SDL_Event Key(bool down, SDLKey sym, Uint16 unicode)
+inline SDL_Event Key(bool down, SDLKey sym, Uint16 unicode, int mods = 0)
 {
     SDL_Event e;
     memset(&e, 0, sizeof e);
@@ -138,6 +147,7 @@ inline SDL_Event Key(bool down, SDLKey sym, Uint16 unicode)
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = sym;
     e.key.keysym.unicode = unicode;
+    e.key.keysym.mod = (SDLMod)mods;
     return e;
 }
 
@@ -169,7 +179,9 @@ inline bool NextStep(qel_fuzz::Bytes& in, Step* st)
         Uint16 unicode = in.U8();
         st->leftShift = mod & 1;
         st->rightShift = (mod >> 1) & 1;
-        st->events[st->count++] = Key(true, sym, unicode);
+        const int mods = (mod & 1 ? KMOD_LSHIFT : 0) | (mod & 2 ? KMOD_RSHIFT : 0) |
+                         (mod & 4 ? KMOD_LCTRL : 0);
+        st->events[st->count++] = Key(true, sym, unicode, mods);
         break;
     }
     case 4: {
@@ -226,8 +238,17 @@ inline bool NextStep(qel_fuzz::Bytes& in, Step* st)
             st->events[st->count++] = Key(true, sym, in.U16());
             break;
         }
-        default:
+        default: {
+            const SDLKey sym = kKeys[in.U8() % kNbKeys];
+            const Uint8 m = in.U8();
+            st->leftShift = m & 1;
+            st->rightShift = (m >> 1) & 1;
+            const int mods = (m & 1 ? KMOD_LSHIFT : 0) | (m & 2 ? KMOD_RSHIFT : 0) |
+                             (m & 4 ? KMOD_LCTRL : 0) | (m & 8 ? KMOD_RCTRL : 0) |
+                             (m & 16 ? KMOD_LALT : 0);
+            st->events[st->count++] = Key(true, sym, in.U16(), mods);
             break;
+        }
         }
         break;
     }

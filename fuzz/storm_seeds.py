@@ -11,7 +11,12 @@ import sys
 # Indexes into kInts of storm_events.h.
 I0, I1, I10, I100, IM1, IMAX, IMIN = 0, 1, 6, 8, 9, 12, 13
 # Indexes into kKeys.
-TAB, RET, UP, DOWN, LEFT, RIGHT, BKSP, DEL, ESC = range(9)
+TAB, RET, UP, DOWN, LEFT, RIGHT, BKSP, DEL, ESC, HOME, END = range(11)
+KEY_A, KEY_C, KEY_X, KEY_V, KEY_Z, KEY_Y, PGUP, PGDN = 12, 16, 17, 18, 19, 20, 21, 22
+# Modifier bits of a modified key (opcode 7, kind 7).
+LSHIFT, RSHIFT, LCTRL, RCTRL, LALT = 1, 2, 4, 8, 16
+# The format byte's bit for a font with a code point table.
+UTF8_FONT = 0x40
 
 
 def setup(fmt=0, receivers=0, empty=11, sign=0, flags=0, frame=3,
@@ -71,6 +76,21 @@ def other(kind, *rest):
     return bytes([7 | (kind << 3)]) + bytes(rest)
 
 
+def mkey(k, mods=0, unicode=0):
+    # A key with modifiers in keysym.mod and a code point of UCS-2.
+    return other(7, k, mods) + unicode.to_bytes(2, "little")
+
+
+def typed_utf8(text):
+    return b"".join(mkey(KEY_A, 0, ord(c)) for c in text)
+
+
+def ctrl(k, shift=False):
+    # Ctrl and a letter key: SDL reports the control character of the letter.
+    letter = {KEY_A: 1, KEY_C: 3, KEY_X: 24, KEY_V: 22, KEY_Z: 26, KEY_Y: 25}[k]
+    return mkey(k, LCTRL | (LSHIFT if shift else 0), letter)
+
+
 # Centres of the default rectangles of fuzz_storm.cpp.
 CAPTION, PICTURE, CYCLER, SIGN, SWITCH = (19, 11), (43, 11), (59, 11), (73, 9), (90, 12)
 VB_DEC, VB_INC, VB_EDGE = (9, 25), (59, 25), (18, 25)
@@ -110,6 +130,23 @@ def drags():
     ev += motion(330, 250, 1) + motion(-3, -3, 3) + press(*STR_ROW, b=3) + release(900, 900, b=3)
     ev += other(3) + drag(*FILE_ROW, 90, 50, b=2) + click(*SB_TRACK, b=4) + click(*SB_TRACK, b=5)
     return setup(fmt=14, sb=(I0, I100, 8)) + ev
+
+
+def editing_utf8(fmt=0):
+    # The text edit with a font that reads UTF-8: every length of character,
+    # selections with Shift, the clipboard and undo.
+    ev = click(*EDIT) + typed_utf8("Łódź €あ? Ωμέγα") + mkey(LEFT, LSHIFT) * 4
+    ev += ctrl(KEY_C) + mkey(HOME, RSHIFT) + ctrl(KEY_X) + ctrl(KEY_V) + ctrl(KEY_V)
+    ev += ctrl(KEY_Z) + ctrl(KEY_Z) + ctrl(KEY_Y) + ctrl(KEY_Z, shift=True) + ctrl(KEY_A)
+    ev += typed_utf8("ĳ") + key(BKSP) + key(DEL) + mkey(KEY_V, LCTRL | LALT, 0x20AC)
+    ev += key(RIGHT, 0, lshift=True) + other(4) + ctrl(KEY_A) + ctrl(KEY_X) + ctrl(KEY_Z)
+    return setup(fmt=fmt | UTF8_FONT) + ev
+
+
+def save_box_utf8():
+    ev = click(*SAVE_EDIT) + typed_utf8("Übersicht") + ctrl(KEY_A) + ctrl(KEY_C) + mkey(END)
+    ev += ctrl(KEY_V) + mkey(LEFT, LSHIFT) * 3 + typed_utf8("ß") + ctrl(KEY_Z) + click(*OK)
+    return setup(receivers=2, fmt=UTF8_FONT) + ev
 
 
 def open_box(confirm):
@@ -211,6 +248,9 @@ SEEDS = {
     "tiny-open-box": tiny_box()[0],
     "tiny-save-box": tiny_box()[1],
     "drop-down": drop_down(),
+    "editing-utf8": editing_utf8(),
+    "editing-utf8-16bit": editing_utf8(fmt=12),
+    "save-utf8": save_box_utf8(),
 }
 
 

@@ -248,6 +248,8 @@ TEST_F(Screen, ReturnNotUsedClicksTheFocusedWidget)
     EXPECT_EQ(-1, screen.GetClicked());
 }
 
+// A code point above U+00FF never arrives as another character (its low
+// byte): MSG_CHAR carries 0, and MSG_CODE_POINT follows with it.
 TEST_F(Screen, EveryKeyPressCarriesItsCharacterAsASignedByte)
 {
     Start();
@@ -255,10 +257,12 @@ TEST_F(Screen, EveryKeyPressCarriesItsCharacterAsASignedByte)
         Uint16 unicode;
         int p1;
     } cases[] = {{0, 0}, {'a', 'a'}, {0x7F, 127}, {0xE9, -23}, {0xFF, -1}, {0x80, -128},
-                 {0x141, 0x41}};
+                 {0x141, 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ((Log{{0, MSG_KEY_DOWN, SDLK_a, 0}, {0, MSG_CHAR, c.p1, 0}}),
-                  Run(KeyEvent(SDLK_a, c.unicode)))
+        Log want{{0, MSG_KEY_DOWN, SDLK_a, 0}, {0, MSG_CHAR, c.p1, 0}};
+        if (c.unicode > 0xFF)
+            want.push_back(Msg{0, MSG_CODE_POINT, c.unicode, 0});
+        EXPECT_EQ(want, Run(KeyEvent(SDLK_a, c.unicode)))
             << c.unicode;
         EXPECT_EQ(0, screen.keyWidget);
     }

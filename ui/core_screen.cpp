@@ -1,10 +1,13 @@
 // CUIScreen: focus, hover and clicks over a table of widgets.
 #include <qel/ui_core.h>
+#include <qel/ui_text.h>
 
 #include "core_screen_input.h"
 #include "core_screen_values.h"
 
 #include <stdlib.h>
+
+#include <new>
 
 namespace {
 
@@ -164,6 +167,14 @@ void MoveFocus(CUIScreen* s, int to, SDL_Surface* target)
     Send(s, s->focus, MSG_FOCUS, QEL_PackPoint(mx, my), buttons, target);
 }
 
+// The clipboard message of Ctrl+C, Ctrl+X or Ctrl+V (Ctrl held, Alt not), else 0.
+int ClipboardMessage(const qel_ui::KeyPress& key)
+{
+    if (!(key.mods & KMOD_CTRL) || (key.mods & KMOD_ALT))
+        return 0;
+    return key.sym == SDLK_c ? MSG_COPY : key.sym == SDLK_x ? MSG_CUT : key.sym == SDLK_v ? MSG_PASTE : 0;
+}
+
 // A key press, typed or made from a joystick event: the focused widget gets
 // it first; what it does not use moves the focus or clicks.
 void PressKey(CUIScreen* s, const qel_ui::KeyPress& key, SDL_Surface* target)
@@ -171,7 +182,7 @@ void PressKey(CUIScreen* s, const qel_ui::KeyPress& key, SDL_Surface* target)
     // An open drop-down keeps Escape to itself: it closes the list.
     if (key.sym == SDLK_ESCAPE && !Grabber(s))
         s->cancelled = true;
-    if (!Send(s, s->focus, MSG_KEY_DOWN, key.sym, 0, target)) {
+    if (!Send(s, s->focus, MSG_KEY_DOWN, key.sym, key.mods, target)) {
         if (key.sym == SDLK_TAB) {
             Uint8* keys = SDL_GetKeyState(0);
             // Only the left Shift key reverses the direction.
@@ -181,13 +192,21 @@ void PressKey(CUIScreen* s, const qel_ui::KeyPress& key, SDL_Surface* target)
             s->clicked = s->focus;
             if (qel_ui::Submits(Slot(s, s->focus)))
                 s->submitted = s->focus;
+        } else if (ClipboardMessage(key) && Slot(s, s->focus)) {
+            // Copy, cut and paste reach the widget with the clipboard.
+            int p1 = 0, p2 = 0;
+            QEL_PackPointer(s->GetClipboard(), &p1, &p2);
+            Send(s, s->focus, ClipboardMessage(key), p1, p2, target);
         } else if (s->directionalFocus) {
             MoveFocus(s, qel_ui::FocusTowards(s, s->focus, key.sym), target);
         }
     }
     s->keyWidget = s->focus;
-    // Every key press, used or not, also carries its character.
+    // Every key press, used or not, also carries its character; a code
+    // point MSG_CHAR cannot carry follows it.
     Send(s, s->focus, MSG_CHAR, key.character, 0, target);
+    if (key.codePoint > 0xFF)
+        Send(s, s->focus, MSG_CODE_POINT, (int)key.codePoint, key.mods, target);
     UpdateDisplay(s, target);
 }
 
@@ -215,6 +234,16 @@ CUIScreen::~CUIScreen()
 {
     qel_ui::FreeWatch(this);
     free(widgets);
+    delete ownClipboard;
+}
+
+QEL_Clipboard* CUIScreen::GetClipboard()
+{
+    if (clipboard)
+        return clipboard;
+    if (!ownClipboard)
+        ownClipboard = new (std::nothrow) QEL_Clipboard;
+    return ownClipboard;
 }
 
 int CUIScreen::GetMouseOverWidget(int px, int py)
@@ -252,6 +281,12 @@ void CUIScreen::ProcessDefaultEvent(SDL_Event* event, SDL_Surface* target)
     // Only what this event draws is updated.
     nbUpdateRects = 0;
     updateWhole = false;
+    // The clipboard answers other programs asking for its text.
+    if (QEL_Clipboard* clip = clipboard ? clipboard : ownClipboard)
+        if (clip->HandleEvent(event)) {
+            changed = -1;
+            return;
+        }
     qel_ui::BeginWatch(this);
 
     switch (event->type) {

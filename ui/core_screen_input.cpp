@@ -172,10 +172,15 @@ bool EventKeyPress(const CUIScreen* s, const SDL_Event* event, KeyPress* press)
 {
     SDLKey sym;
     bool shift = false;
-    int character = 0;
+    int character = 0, mods = 0;
+    Uint32 codePoint = 0;
     if (event->type == SDL_KEYDOWN) {
         sym = event->key.keysym.sym;
-        character = (int)(signed char)(event->key.keysym.unicode & 0xFF);
+        mods = event->key.keysym.mod;
+        codePoint = event->key.keysym.unicode;
+        // MSG_CHAR carries a byte: a code point above U+00FF never arrives
+        // there as another character (its low byte), only as MSG_CODE_POINT.
+        character = codePoint <= 0xFF ? (int)(signed char)codePoint : 0;
     } else if (!s->gamepad.enabled || !GamepadKey(s, event, &sym, &shift)) {
         return false;
     }
@@ -183,12 +188,16 @@ bool EventKeyPress(const CUIScreen* s, const SDL_Event* event, KeyPress* press)
     if (InKeys(s->confirmKeys, sym)) {
         sym = SDLK_RETURN;
         character = 0;
+        codePoint = 0;
     } else if (InKeys(s->cancelKeys, sym)) {
         sym = SDLK_ESCAPE;
         character = 0;
+        codePoint = 0;
     }
     press->sym = sym;
     press->character = character;
+    press->codePoint = codePoint;
+    press->mods = mods;
     press->shift = shift;
     return true;
 }

@@ -11,7 +11,9 @@ namespace qel_ui {
 // A key press as the screen hands it to the focused widget.
 struct KeyPress {
     SDLKey sym;     // symbol of MSG_KEY_DOWN: SDLK_RETURN for a confirm key, ...
-    int character;  // p1 of MSG_CHAR
+    int character;  // p1 of MSG_CHAR: the code point up to U+00FF as a signed char, else 0
+    Uint32 codePoint;  // keysym.unicode (0 for none): above U+00FF, p1 of MSG_CODE_POINT
+    int mods;       // the modifiers (SDLMod), p2 of MSG_KEY_DOWN and MSG_CODE_POINT
     bool shift;     // counts as the left Shift held (a gamepad's Shift+Tab)
 };
 

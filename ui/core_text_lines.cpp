@@ -93,10 +93,11 @@ int WrapPiece(QEL_Sprite* font, char* text, int length, int from, int to, bool c
     return n;
 }
 
-// Lines wrapped at a time, and the text they are wrapped from (doubled while
-// a line does not fit it).
+// Lines wrapped at a time, and the least text they are wrapped from (the
+// edited line twice over, doubled while a line does not fit it): an edit
+// usually changes a line or two, and wrapping costs what it reads.
 const int kPieceLines = 32;
-const int kPieceBytes = 512;
+const int kPieceBytes = 64;
 
 } // namespace
 
@@ -116,7 +117,18 @@ int WrappedLines::LineAt(int offset) const
 bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, int at, int delta,
                           int* first, int* oldEnd, int* newEnd)
 {
-    if (!text || !font || count <= 0 || (delta != 1 && delta != -1) || at < 0 || at > length)
+    if (delta != 1 && delta != -1)
+        return false;
+    return Rewrap(font, text, length, width, at, delta < 0 ? 1 : 0, delta > 0 ? 1 : 0, first,
+                  oldEnd, newEnd);
+}
+
+bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, int at,
+                          int removed, int inserted, int* first, int* oldEnd, int* newEnd)
+{
+    const int delta = inserted - removed;
+    if (!text || !font || count <= 0 || removed < 0 || inserted < 0 || at < 0 ||
+        at + inserted > length)
         return false;
     const int lo = LineAt(at);  // the old line holding the change
     // Back while the line before may have read what lies at `at`: it ran into
@@ -125,15 +137,19 @@ bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, i
     QEL_TextLine piece[kPieceLines];
     int next;
     int m = lo;
-    while (m > 0 && WrapPiece(font, text, length, lines[m - 1].start, at, true, width, piece, 2, &next) < 1)
+    // A line ended by '\n' reads nothing past it.
+    while (m > 0 && text[lines[m].start - 1] != '\n' &&
+           WrapPiece(font, text, length, lines[m - 1].start, at, true, width, piece, 2, &next) < 1)
         --m;
     // Line m starts where it did; wrap on from there until a line starts
     // where an old one did, on the text past the change.
-    const int agreeFrom = delta > 0 ? at + 1 : at;
+    const int agreeFrom = at + inserted;
     QEL_TextLine* fresh = 0;
     int nFresh = 0, capFresh = 0;
     int old = m;  // the first old line that may still start where a new one does
-    int pos = lines[m].start, bytes = kPieceBytes;
+    // Enough text for the line and the next, as long as it was.
+    int pos = lines[m].start, bytes = 2 * (lines[m].length + 1) + inserted + 16;
+    bytes = bytes > kPieceBytes ? bytes : kPieceBytes;
     bool agreed = false;
     while (!agreed) {
         const int to = length - pos <= bytes ? length : pos + bytes;
@@ -206,21 +222,6 @@ int AlignOffset(int align, int boxW, int lineW)
     case 2: return boxW - lineW;
     default: return 0;
     }
-}
-
-void InsertChar(char* text, int length, int at, char c)
-{
-    memmove(text + at + 1, text + at, (size_t)(length - at + 1));
-    text[at] = c;
-}
-
-bool TypeChar(char* text, int length, int max, int at, int p1)
-{
-    const signed char c = (signed char)(p1 & 0xFF);
-    if (c < 32 || c == 127 || length >= max)
-        return false;
-    InsertChar(text, length, at, (char)c);
-    return true;
 }
 
 } // namespace qel_ui

@@ -1,8 +1,8 @@
 // Private to the library: the text pieces shared by the label, the text edit,
 // the text box, the check box, the radio group, the drop-down list and the
-// tabbed pages: the height of a line, part of a text drawn, a whole text
-// wrapped into a table that grows as needed, and the typing of a character.
-// Wrapping itself is QEL_WrapText's.
+// tabbed pages: the height of a line, part of a text drawn, and a whole text
+// wrapped into a table that grows as needed and wrapped again after an edit.
+// Wrapping itself is QEL_WrapText's; typing and editing are text_editing.h's.
 #ifndef QEL_UI_TEXT_LINES_H
 #define QEL_UI_TEXT_LINES_H
 
@@ -41,6 +41,11 @@ public:
     // are read, and one of them stands in for the NUL for a while.
     bool Rewrap(QEL_Sprite* font, char* text, int length, int width, int at, int delta,
                 int* first, int* oldEnd, int* newEnd);
+    // The same after any one edit: the removed bytes of the old text at
+    // `at` became the inserted bytes of the new one (delta inserted -
+    // removed). Lines after the change move by delta.
+    bool Rewrap(QEL_Sprite* font, char* text, int length, int width, int at, int removed,
+                int inserted, int* first, int* oldEnd, int* newEnd);
 
     QEL_TextLine* lines;  // count lines
     int count;
@@ -59,17 +64,6 @@ int AlignOffset(int align, int boxW, int lineW);
 // The most rows any glyph of the font reaches above the row it is drawn at
 // (its hot spot row); 0 for a null font or none.
 int GlyphRise(QEL_Sprite* font);
-
-// Inserts c at offset `at` of text, which holds length characters and a NUL
-// after them: the rest and the NUL move on by one.
-void InsertChar(char* text, int length, int at, char c);
-
-// The character of a MSG_CHAR (p1) inserted at `at` as above, unless the text
-// holds max characters already; control characters, DEL (which SDL reports
-// for the Delete key, so that it would come back after every Delete) and
-// bytes 128 to 255 (negative as a signed char) are never typed in. True when
-// a character was inserted.
-bool TypeChar(char* text, int length, int max, int at, int p1);
 
 } // namespace qel_ui
 

@@ -5,6 +5,7 @@
 #include "buttons_looks.h"
 #include "core_clip.h"
 #include "core_text_lines.h"
+#include "text_editing.h"
 
 #include <string.h>
 
@@ -12,9 +13,12 @@
 // that the redraw after a key press draws only the lines that changed.
 struct CUITextBox::Lines {
     qel_ui::WrappedLines wrapped;
-    // An edit to wrap: one character inserted at editAt (editDelta 1) or
-    // taken out there (-1); 0 for none.
-    int editAt = 0, editDelta = 0;
+    // An edit to wrap (edited): bytes [at, at + removed) became [at, at +
+    // inserted).
+    bool edited = false;
+    qel_ui::TextChange edit = qel_ui::TextChange();
+    // The text changed since the last redraw.
+    bool textEdited = false;
     // Set before a key changes the box: the redraw may then draw only what
     // changed since the view as it was (oldTop, the insertion point on line
     // oldCursorLine).
@@ -27,6 +31,16 @@ struct CUITextBox::Lines {
     bool barRemade = false;
     // MSG_DRAW has just saved the bare areas: nothing to put back first.
     bool fresh = false;
+    // The selection before the key: its other end, and its first and last
+    // lines (-1: there was none).
+    int oldAnchor = 0, oldSelFirst = -1, oldSelLast = -1;
+    // Undo, a drag selecting from a press on the text, and the insertion
+    // point as the last edit left it (one the program set ends the selection).
+    qel_ui::EditHistory* history = nullptr;
+    bool dragging = false;
+    int lastCursor = -1;
+
+    ~Lines() { qel_ui::FreeHistory(&history); }
 };
 
 namespace {
@@ -77,16 +91,14 @@ CUITextBox::~CUITextBox()
 
 void CUITextBox::SetText(const char* newText)
 {
-    size_t n = 0;
-    if (newText)
-        while (n < (size_t)TEXT_BOX_MAX && newText[n])
-            ++n;
+    const int n = qel_ui::FitBytes(font, newText, TEXT_BOX_MAX);
     if (n)
-        memmove(text, newText, n);
+        memmove(text, newText, (size_t)n);
     text[n] = 0;
-    length = (int)n;
-    cursor = 0;
+    length = n;
+    cursor = anchor = 0;
     topLine = 0;
+    qel_ui::ClearHistory(lines_->history);  // its steps were of another text
     Rewrap(0);
 }
 
@@ -103,6 +115,9 @@ void CUITextBox::AppendLine(const char* line)
         const size_t whole = strlen(line);
         line += whole - (size_t)TEXT_BOX_MAX;
         add = TEXT_BOX_MAX;
+        // Never half a character: its continuation bytes go too.
+        while (add > 0 && qel_ui::ReadsUtf8(font) && ((unsigned char)*line & 0xC0) == 0x80)
+            ++line, --add;
     }
     // The oldest lines go until the new one fits after a '\n'.
     while (length > 0 && length + 1 + add > TEXT_BOX_MAX) {
@@ -118,6 +133,8 @@ void CUITextBox::AppendLine(const char* line)
         memcpy(text + length, line, (size_t)add);
     length += add;
     text[length] = 0;
+    anchor = cursor;
+    qel_ui::ClearHistory(lines_->history);
     Rewrap(0);
     if (atEnd)
         ScrollTo(GetNbLines());
@@ -158,13 +175,13 @@ void CUITextBox::Rewrap(SDL_Surface*)
     Lines& L = *lines_;
     // A box with no room for text still wraps at one character a line. One
     // edit is wrapped again from where it may change the lines.
-    const bool edited = L.editDelta != 0;
-    if (!edited || !L.wrapped.Rewrap(font, text, length, width > 0 ? width : 1, L.editAt,
-                                     L.editDelta, &L.first, &L.oldEnd, &L.newEnd)) {
+    if (!L.edited || !L.wrapped.Rewrap(font, text, length, width > 0 ? width : 1, L.edit.at,
+                                       L.edit.removed, L.edit.inserted, &L.first, &L.oldEnd,
+                                       &L.newEnd)) {
         L.wrapped.Wrap(font, text, width > 0 ? width : 1);
         L.partial = false;  // which lines changed is not known
     }
-    L.editDelta = 0;
+    L.edited = false;
     const int n = GetNbLines();
     const int visible = GetNbVisibleLines();
     if (!scrollBar || scrollBar->maxVal != n - 1 || scrollBar->nbVisible != visible) {
@@ -211,14 +228,17 @@ int OffsetAt(CUITextBox* b, const QEL_TextLine* lines, int n, int line, int px)
         line = n - 1;
     const QEL_TextLine& l = lines[line];
     int left = b->x + kTextLeft;
-    int i = 0;
-    for (; i < l.length; ++i) {
-        const int cw = QEL_GetTextWidthN(b->font, b->text + l.start + i, 1);
+    int i = l.start;
+    const int end = l.start + l.length;
+    while (i < end) {
+        const int next = qel_ui::NextChar(b->font, b->text, end, i);
+        const int cw = QEL_GetTextWidthN(b->font, b->text + i, next - i);
         if (2 * ((long long)px - left) < cw)
             break;
         left += cw;
+        i = next;
     }
-    return l.start + i;
+    return i;
 }
 
 // The pen column of the insertion point on its line.
@@ -242,11 +262,22 @@ void DrawLines(CUITextBox* b, const QEL_TextLine* l, int n, SDL_Surface* target,
     qel_ui::ScopedClip inside(target, b->x + 1, top, TextAreaW(b) - 2, bottom - top);
     // The lines wholly in view only: none is cut by the bottom edge.
     const int shown = b->GetNbVisibleLines();
+    const int selA = b->anchor < b->cursor ? b->anchor : b->cursor;
+    const int selZ = b->anchor < b->cursor ? b->cursor : b->anchor;
+    const int barH = b->lineHeight > kRowGap ? b->lineHeight - kRowGap : 1;
     for (int i = 0; b->topLine + i < n && i < shown; ++i) {
         const int row = b->y + kTextTop + i * b->lineHeight;
         if (row + b->lineHeight <= top || row - rise >= bottom)
             continue;
         const QEL_TextLine& line = l[b->topLine + i];
+        // The selected part of the line in the theme's highlight, behind it.
+        const int s0 = selA > line.start ? selA : line.start;
+        const int s1 = selZ < line.start + line.length ? selZ : line.start + line.length;
+        if (b->focused && s0 < s1) {
+            const int x0 = QEL_GetTextWidthN(b->font, b->text + line.start, s0 - line.start);
+            const int x1 = x0 + QEL_GetTextWidthN(b->font, b->text + s0, s1 - s0);
+            QEL_FillRect(target, b->x + kTextLeft + x0, row, x1 - x0, barH, b->theme->hiliteMiddle);
+        }
         qel_ui::DrawTextN(target, b->font, b->x + kTextLeft, row, b->text + line.start,
                           line.length);
     }
@@ -255,8 +286,7 @@ void DrawLines(CUITextBox* b, const QEL_TextLine* l, int n, SDL_Surface* target,
         b->LineOf(b->cursor, &line, &col);
         if (line >= b->topLine && line - b->topLine < b->GetNbVisibleLines())
             QEL_FillRect(target, CursorColumn(b, line, col, l),
-                         b->y + kTextTop + (line - b->topLine) * b->lineHeight, 1,
-                         b->lineHeight > kRowGap ? b->lineHeight - kRowGap : 1,
+                         b->y + kTextTop + (line - b->topLine) * b->lineHeight, 1, barH,
                          b->theme->hiliteFirst);
     }
 }
@@ -269,6 +299,10 @@ void CUITextBox::Redraw(SDL_Surface* target)
     const bool fresh = L.fresh, partial = L.partial;
     const bool barRemade = L.barRemade;
     L.fresh = L.partial = L.barRemade = false;
+    struct Forget {  // what the key changed is drawn now, or never
+        Lines& L;
+        ~Forget() { L.textEdited = false; L.oldSelFirst = -1; }
+    } forget{L};
     if (!target || !theme || w <= 0 || h <= 0)
         return;
     const QEL_TextLine* l = L.wrapped.lines;
@@ -288,8 +322,31 @@ void CUITextBox::Redraw(SDL_Surface* target)
         int z = line > L.oldCursorLine ? line : L.oldCursorLine;
         if (L.newEnd > L.first || L.oldEnd > L.first) {
             a = L.first < a ? L.first : a;
-            const int last = L.newEnd - L.first == L.oldEnd - L.first ? L.newEnd - 1 : n;
+            // When the count changed, every line from there on moved, and
+            // the rows of lines gone (an edit of many lines) are wiped too.
+            const int gone = L.oldEnd - L.newEnd;
+            const int last = gone == 0 ? L.newEnd - 1 : gone > 0 ? n + gone - 1 : n;
             z = last > z ? last : z;
+        }
+        // The highlight: what lies between the old and the new insertion
+        // point is drawn already; where the other end moved, or a selection
+        // came or went, its lines too (the old ones as the edit moved them).
+        const bool selected = anchor != cursor;
+        if ((L.oldSelFirst >= 0 || selected) &&
+            !(L.oldSelFirst >= 0 && selected && anchor == L.oldAnchor && !L.textEdited)) {
+            auto moved = [&](int i) {
+                return i < L.first ? i : i >= L.oldEnd ? i + (L.newEnd - L.oldEnd) : L.first;
+            };
+            if (L.oldSelFirst >= 0) {
+                a = moved(L.oldSelFirst) < a ? moved(L.oldSelFirst) : a;
+                z = moved(L.oldSelLast) > z ? moved(L.oldSelLast) : z;
+            }
+            if (selected) {
+                const int f = L.wrapped.LineAt(anchor < cursor ? anchor : cursor);
+                const int g = L.wrapped.LineAt(anchor < cursor ? cursor : anchor);
+                a = f < a ? f : a;
+                z = g > z ? g : z;
+            }
         }
         const long long shown = GetNbVisibleLines();
         a = a > topLine ? a : topLine;
@@ -339,6 +396,69 @@ void CUITextBox::Redraw(SDL_Surface* target)
     }
 }
 
+// The editing of the text: the selection, the clipboard and undo.
+struct CUITextBox::Editing {
+    // The text as an edit works on it; an insertion point the program set
+    // itself ends the selection.
+    static qel_ui::EditText Edit(CUITextBox* b)
+    {
+        b->cursor = b->cursor < 0 ? 0 : b->cursor > b->length ? b->length : b->cursor;
+        if (b->cursor != b->lines_->lastCursor || b->anchor < 0 || b->anchor > b->length)
+            b->anchor = b->cursor;
+        b->text[b->length] = 0;
+        return qel_ui::EditText{b->text,   b->length,            TEXT_BOX_MAX, b->cursor,
+                                b->anchor, &b->lines_->history, b->font};
+    }
+    // Keeps what an edit left.
+    static void Keep(CUITextBox* b, const qel_ui::EditText& t)
+    {
+        b->length = t.length;
+        b->cursor = t.cursor;
+        b->anchor = t.anchor;
+        b->lines_->lastCursor = b->cursor;
+    }
+    // Keeps an edit made by a key (changed: the text, as c says), wraps again
+    // what it changed, follows the insertion point and redraws.
+    static void Apply(CUITextBox* b, const qel_ui::EditText& t, bool changed,
+                      const qel_ui::TextChange& c, SDL_Surface* target)
+    {
+        Lines& L = *b->lines_;
+        int line, col;
+        b->LineOf(b->cursor, &line, &col);
+        // Only what changed is drawn again, when the view stays.
+        L.partial = true;
+        L.oldTop = b->topLine;
+        L.oldCursorLine = line;
+        L.oldAnchor = b->anchor;
+        L.oldSelFirst = L.oldSelLast = -1;
+        if (b->anchor != b->cursor) {
+            L.oldSelFirst = L.wrapped.LineAt(b->anchor < b->cursor ? b->anchor : b->cursor);
+            L.oldSelLast = L.wrapped.LineAt(b->anchor < b->cursor ? b->cursor : b->anchor);
+        }
+        L.first = L.oldEnd = L.newEnd = 0;
+        Keep(b, t);
+        if (changed) {
+            L.edited = L.textEdited = true;
+            L.edit = c;
+            b->Rewrap(target);
+        }
+        b->FollowCursor();
+        b->Redraw(target);
+    }
+    // The offset under the pointer on the line drawn there: the blank and the
+    // frame below the lines count as the last of them, those above as the
+    // first (above, as a drag takes them: the line before the view).
+    static int OffsetUnder(CUITextBox* b, int px, int py, bool above)
+    {
+        const int rel = py - (b->y + kTextTop);
+        int row = b->lineHeight > 0 ? (rel >= 0 ? rel / b->lineHeight : above ? -1 : 0) : 0;
+        const int drawn = b->GetNbVisibleLines();
+        if (row >= drawn)
+            row = drawn - 1;
+        return OffsetAt(b, b->lines_->wrapped.lines, b->GetNbLines(), b->topLine + row, px);
+    }
+};
+
 bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     if (!visible)
@@ -374,120 +494,89 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
         int line, col;
         LineOf(cursor, &line, &col);
         const int pen = CursorColumn(this, line, col, l);
+        qel_ui::EditText t = Editing::Edit(this);
+        const bool shift = qel_ui::ShiftHeld(p2);
         bool changed = false;
-        Lines& L = *lines_;
-        const int at = cursor;
-        switch (p1) {
-        case SDLK_LEFT:
-            if (cursor > 0)
-                --cursor;
-            break;
-        case SDLK_RIGHT:
-            if (cursor < length)
-                ++cursor;
-            break;
-        case SDLK_UP:
-            if (line <= 0 && handOverEnds)
-                return false;
-            if (line > 0)
-                cursor = OffsetAt(this, l, n, line - 1, pen);
-            break;
-        case SDLK_DOWN:
-            if (line >= n - 1 && handOverEnds)
-                return false;
-            if (line < n - 1)
-                cursor = OffsetAt(this, l, n, line + 1, pen);
-            break;
-        case SDLK_PAGEUP:
-            cursor = OffsetAt(this, l, n, line - visible, pen);
-            break;
-        case SDLK_PAGEDOWN:
-            cursor = OffsetAt(this, l, n, line + visible, pen);
-            break;
-        case SDLK_HOME:
-            if (n > 0)
-                cursor = l[line].start;
-            break;
-        case SDLK_END:
-            if (n > 0)
-                cursor = l[line].start + l[line].length;
-            break;
-        case SDLK_BACKSPACE:
-            if (cursor > 0) {
-                memmove(text + cursor - 1, text + cursor, (size_t)(length - cursor + 1));
-                --cursor;
-                --length;
-                changed = true;
-                L.editAt = cursor;
-                L.editDelta = -1;
+        qel_ui::TextChange c = qel_ui::TextChange();
+        if (!qel_ui::CtrlKey(t, p1, p2, &changed, &c)) {
+            switch (p1) {
+            case SDLK_LEFT: t.Left(shift); break;
+            case SDLK_RIGHT: t.Right(shift); break;
+            case SDLK_UP:
+                if (line <= 0 && handOverEnds)
+                    return false;
+                t.MoveTo(line > 0 ? OffsetAt(this, l, n, line - 1, pen) : cursor, shift);
+                break;
+            case SDLK_DOWN:
+                if (line >= n - 1 && handOverEnds)
+                    return false;
+                t.MoveTo(line < n - 1 ? OffsetAt(this, l, n, line + 1, pen) : cursor, shift);
+                break;
+            case SDLK_PAGEUP: t.MoveTo(OffsetAt(this, l, n, line - visible, pen), shift); break;
+            case SDLK_PAGEDOWN: t.MoveTo(OffsetAt(this, l, n, line + visible, pen), shift); break;
+            case SDLK_HOME: t.MoveTo(n > 0 ? l[line].start : cursor, shift); break;
+            case SDLK_END:
+                t.MoveTo(n > 0 ? l[line].start + l[line].length : cursor, shift);
+                break;
+            case SDLK_BACKSPACE: changed = t.Backspace(&c); break;
+            case SDLK_DELETE: changed = t.DeleteForward(&c); break;
+            case SDLK_RETURN: changed = t.Type("\n", 1, qel_ui::EDIT_OTHER, &c); break;
+            default: return false;  // Tab, Escape and Ctrl+C, X, V stay the screen's
             }
-            break;
-        case SDLK_DELETE:
-            if (cursor < length) {
-                memmove(text + cursor, text + cursor + 1, (size_t)(length - cursor));
-                --length;
-                changed = true;
-                L.editAt = cursor;
-                L.editDelta = -1;
-            }
-            break;
-        case SDLK_RETURN:
-            if (length < TEXT_BOX_MAX) {
-                qel_ui::InsertChar(text, length++, cursor++, '\n');
-                changed = true;
-                L.editAt = at;
-                L.editDelta = 1;
-            }
-            break;
-        default:
-            return false;
         }
-        // Only what changed is drawn again, when the view stays.
-        L.partial = true;
-        L.oldTop = topLine;
-        L.oldCursorLine = line;
-        L.first = L.oldEnd = L.newEnd = 0;
-        if (changed)
-            Rewrap(target);
-        FollowCursor();
-        Redraw(target);
+        Editing::Apply(this, t, changed, c, target);
         return true;
     }
 
-    case MSG_CHAR: {
+    case MSG_CHAR:
+    case MSG_CODE_POINT: {
         if (readOnly)
             return false;
-        int line, col;
-        LineOf(cursor, &line, &col);
-        if (!qel_ui::TypeChar(text, length, TEXT_BOX_MAX, cursor, p1))
-            return true;
-        Lines& L = *lines_;
-        L.editAt = cursor;
-        L.editDelta = 1;
-        L.partial = true;
-        L.oldTop = topLine;
-        L.oldCursorLine = line;
-        L.first = L.oldEnd = L.newEnd = 0;
-        ++length;
-        ++cursor;
-        Rewrap(target);
-        FollowCursor();
-        Redraw(target);
+        char bytes[4];
+        // MSG_CHAR's low byte is the code point (Latin-1).
+        const int k = qel_ui::TypedBytes(font, msg == MSG_CHAR ? (Uint32)(p1 & 0xFF) : (Uint32)p1,
+                                         bytes);
+        qel_ui::EditText t = Editing::Edit(this);
+        qel_ui::TextChange c;
+        if (t.Type(bytes, k, qel_ui::EDIT_TYPE, &c))
+            Editing::Apply(this, t, true, c, target);
+        return true;
+    }
+
+    case MSG_COPY:
+    case MSG_CUT: {
+        QEL_Clipboard* clip = (QEL_Clipboard*)QEL_UnpackPointer(p1, p2);
+        if (readOnly)  // a log or a help text is copied whole
+            return msg == MSG_COPY && clip && length > 0 && clip->SetText(text, length);
+        qel_ui::EditText t = Editing::Edit(this);
+        if (!t.Copy(clip))
+            return false;
+        qel_ui::TextChange c;
+        if (msg == MSG_CUT && t.DeleteSelection(&c))
+            Editing::Apply(this, t, true, c, target);
+        return true;
+    }
+
+    case MSG_PASTE: {
+        if (readOnly)
+            return false;
+        qel_ui::EditText t = Editing::Edit(this);
+        qel_ui::TextChange c;
+        if (t.Paste((QEL_Clipboard*)QEL_UnpackPointer(p1, p2), false, &c))
+            Editing::Apply(this, t, true, c, target);
         return true;
     }
 
     case MSG_MOUSE_DOWN:
+        lines_->dragging = false;
         if (scrollBarWidth > 0 && px >= x + w - scrollBarWidth) {
             scrollBar->SendMessage(MSG_MOUSE_DOWN, p1, p2, target);
             ScrollTo(scrollBar->GetBaseVal());
         } else if (!readOnly) {
-            // On a line drawn: the blank and the frame below the lines count
-            // as the last of them.
-            int row = lineHeight > 0 ? (py - (y + kTextTop)) / lineHeight : 0;
-            const long long drawn = GetNbVisibleLines();
-            if (row >= drawn)
-                row = (int)drawn - 1;
-            cursor = OffsetAt(this, l, n, topLine + (row < 0 ? 0 : row), px);
+            qel_ui::EditText t = Editing::Edit(this);
+            t.MoveTo(Editing::OffsetUnder(this, px, py, false), false);
+            Editing::Keep(this, t);
+            lines_->dragging = true;
             FollowCursor();
         }
         Redraw(target);
@@ -495,6 +584,16 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 
     case MSG_MOUSE_UP:
     case MSG_MOUSE_MOVE:
+        if (lines_->dragging && msg == MSG_MOUSE_MOVE && (p2 & SDL_BUTTON_LMASK)) {
+            // A drag from a press on the text selects; the view follows it.
+            qel_ui::EditText t = Editing::Edit(this);
+            t.MoveTo(Editing::OffsetUnder(this, px, py, true), true);
+            Editing::Keep(this, t);
+            FollowCursor();
+            Redraw(target);
+            return true;
+        }
+        lines_->dragging = false;
         if (!scrollBar->SendMessage(msg, p1, p2, target))
             return false;
         ScrollTo(scrollBar->GetBaseVal());
@@ -515,6 +614,7 @@ bool CUITextBox::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 
     case MSG_FOCUS:
     case MSG_UNFOCUS:
+        lines_->dragging = false;
         if (msg == MSG_UNFOCUS)
             scrollBar->SendChildMessage(MSG_UNFOCUS, 0, 0, target);
         DefaultAreaMessage(msg, p1, p2, target);

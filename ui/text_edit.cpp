@@ -4,60 +4,81 @@
 #include "buttons_looks.h"
 #include "core_clip.h"
 #include "core_text_lines.h"
+#include "text_editing.h"
 
 #include <string.h>
 
+using qel_ui::NextChar;
+
+// The undo history, and whether a press on the field is being dragged.
+struct CUITextEdit::Edits {
+    qel_ui::EditHistory* history = nullptr;
+    bool dragging = false;
+    int cursor = -1;  // the insertion point as the last edit left it
+    ~Edits() { qel_ui::FreeHistory(&history); }
+};
+
 namespace {
 
-// Width of one character in the font (0 without a glyph).
-int CharWidth(QEL_Sprite* font, char c)
+// Width of the character at i (0 without a glyph).
+int CharWidth(CUITextEdit* e, int i)
 {
-    const char one[2] = {c, 0};
-    return QEL_GetTextWidth(font, one);
+    return QEL_GetTextWidthN(e->font, e->text + i, NextChar(e->font, e->text, e->length, i) - i);
 }
 
-// Copies at most TEXT_EDIT_MAX characters of s (null: none) into the field.
+// Copies at most TEXT_EDIT_MAX bytes of s (null: none) into the field, never
+// half a character.
 void CopyText(CUITextEdit* e, const char* s)
 {
-    size_t n = 0;
-    if (s)
-        while (n < (size_t)TEXT_EDIT_MAX && s[n])
-            ++n;
+    const int n = qel_ui::FitBytes(e->font, s, TEXT_EDIT_MAX);
     if (n)
-        memmove(e->text, s, n);
+        memmove(e->text, s, (size_t)n);
     e->text[n] = 0;
     e->length = (Uint8)n;
 }
 
-// How many leading characters are hidden so that the rest and the underscore
+// How many leading bytes are hidden so that the rest and the underscore
 // fit; the end of the text stays visible. A box too narrow for the
 // underscore alone shows no text.
 int HiddenCount(CUITextEdit* e)
 {
     QEL_Sprite* font = e->font;
-    const char* text = e->text;
     const int reserve = e->readOnly ? 0 : QEL_GetTextWidth(font, "_");
     int start = 0;
-    int width = QEL_GetTextWidth(font, text);
-    while (start < e->length && (long long)width + reserve > e->w - 4LL)
-        width -= CharWidth(font, text[start++]);
+    int width = QEL_GetTextWidth(font, e->text);
+    while (start < e->length && (long long)width + reserve > e->w - 4LL) {
+        width -= CharWidth(e, start);
+        start = NextChar(font, e->text, e->length, start);
+    }
     return start;
 }
 
-// The visible tail of the text and the underscore.
+// The pen offset of byte `at` from the first shown byte `start`.
+int PenOffset(CUITextEdit* e, int start, int at)
+{
+    return at > start ? QEL_GetTextWidthN(e->font, e->text + start, at - start) : 0;
+}
+
+// The visible tail of the text, the selection behind it and the underscore.
 void DrawVisibleText(CUITextEdit* e, SDL_Surface* target)
 {
     QEL_Sprite* font = e->font;
     const char* text = e->text;
     const int start = HiddenCount(e);
     const int left = qel_ui::SatInt(e->x + 2LL), top = qel_ui::SatInt(e->y + 2LL);
+    const int a = e->anchor < e->cursor ? e->anchor : e->cursor;
+    const int z = e->anchor < e->cursor ? e->cursor : e->anchor;
+    if (e->focused && z > start && a != z) {
+        // The selection in the theme's highlight, behind its characters.
+        const int x0 = PenOffset(e, start, a), x1 = PenOffset(e, start, z);
+        QEL_FillRect(target, qel_ui::SatInt((long long)left + x0), top, x1 - x0,
+                     qel_ui::LineHeight(font), e->theme->hiliteMiddle);
+    }
     QEL_DisplayText(target, font, left, top, text + start);
     if (e->readOnly || !e->focused || start > e->cursor)
         return;
-    int before = 0;
-    for (int i = start; i < e->cursor; ++i)
-        before += CharWidth(font, text[i]);
-    QEL_DisplayText(target, font, qel_ui::SatInt((long long)left + before), top, "_");
+    QEL_DisplayText(target, font, qel_ui::SatInt((long long)left + PenOffset(e, start, e->cursor)),
+                    top, "_");
 }
 
 // Puts back the bare interior, then draws the text clipped to it.
@@ -81,22 +102,14 @@ int BoundaryAt(CUITextEdit* e, int px)
     e->text[e->length] = 0;
     int i = HiddenCount(e);
     long long left = e->x + 2LL;  // the pen origin of the text
-    for (; i < e->length; ++i) {
-        const int cw = CharWidth(e->font, e->text[i]);
+    while (i < e->length) {
+        const int cw = CharWidth(e, i);
         if (2 * (px - left) < cw)
             break;
         left += cw;
+        i = NextChar(e->font, e->text, e->length, i);
     }
     return i;
-}
-
-// Moves the insertion point, redrawing when it changed.
-void PlaceCursor(CUITextEdit* e, int at, SDL_Surface* target)
-{
-    if (at == e->cursor)
-        return;
-    e->cursor = (Uint8)at;
-    e->SendMessage(MSG_UPDATE, 0, 0, target);
 }
 
 } // namespace
@@ -110,10 +123,17 @@ CUITextEdit::CUITextEdit(int x_, int y_, int w_, int h_, CUITheme* theme_, QEL_S
     CopyText(this, text_);
 }
 
+CUITextEdit::~CUITextEdit()
+{
+    delete edits_;
+}
+
 void CUITextEdit::SetText(const char* newText)
 {
     CopyText(this, newText);
-    cursor = length;
+    cursor = anchor = length;
+    if (edits_)
+        qel_ui::ClearHistory(edits_->history);  // its steps were of another text
 }
 
 char* CUITextEdit::GetText()
@@ -122,74 +142,132 @@ char* CUITextEdit::GetText()
     return text;
 }
 
+namespace {
+
+// The field's text as the edits see it.
+// An insertion point the program set itself ends the selection.
+qel_ui::EditText Edit(CUITextEdit* e, int lastCursor, qel_ui::EditHistory** history)
+{
+    e->text[e->length] = 0;
+    if (e->cursor > e->length)
+        e->cursor = e->length;
+    if (e->cursor != lastCursor || e->anchor > e->length)
+        e->anchor = e->cursor;
+    return qel_ui::EditText{e->text, e->length, TEXT_EDIT_MAX, e->cursor, e->anchor, history,
+                            e->font};
+}
+
+// Stores an edit's result and redraws when anything shown changed.
+void Store(CUITextEdit* e, const qel_ui::EditText& t, int* lastCursor, bool changed,
+           SDL_Surface* target)
+{
+    changed = changed || t.cursor != e->cursor || t.anchor != e->anchor;
+    e->length = (Uint8)t.length;
+    e->cursor = (Uint8)t.cursor;
+    e->anchor = (Uint8)t.anchor;
+    *lastCursor = t.cursor;
+    if (changed)
+        e->SendMessage(MSG_UPDATE, 0, 0, target);
+}
+
+} // namespace
+
 bool CUITextEdit::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 {
     if (!visible)
         return HiddenMessage(msg);
+    if (!edits_)
+        edits_ = new Edits;
+    qel_ui::EditText t = Edit(this, edits_->cursor, &edits_->history);
+    int* last = &edits_->cursor;
+    const bool shift = qel_ui::ShiftHeld(p2);
     switch (msg) {
-    case MSG_KEY_DOWN:
+    case MSG_KEY_DOWN: {
+        bool changed = false;
+        if (qel_ui::CtrlKey(t, p1, p2, &changed, 0)) {
+            Store(this, t, last, changed, target);
+            return true;
+        }
         switch (p1) {
-        case SDLK_BACKSPACE:
-            if (cursor > 0) {
-                memmove(text + cursor - 1, text + cursor, length - cursor);
-                --cursor;
-                --length;
-                text[length] = 0;
-                SendMessage(MSG_UPDATE, 0, 0, target);
-            }
-            return true;
+        case SDLK_BACKSPACE: changed = t.Backspace(0); break;
         case SDLK_DELETE:
-            // Removes the character at the insertion point, or the last one
-            // when the insertion point is at the end (which then moves back).
-            if (length > 0) {
-                if (cursor < length)
-                    memmove(text + cursor, text + cursor + 1, length - cursor - 1);
-                --length;
-                text[length] = 0;
-                if (cursor > length)
-                    cursor = length;
-                SendMessage(MSG_UPDATE, 0, 0, target);
+            // Removes the selection, the character at the insertion point, or
+            // the last one when the insertion point is at the end (which then
+            // moves back).
+            if (!t.HasSelection() && t.cursor == t.length && t.length > 0) {
+                t.Replace(qel_ui::PrevChar(font, text, t.length, t.length), t.length, "", 0,
+                          qel_ui::EDIT_BACK, 0);
+                changed = true;
+            } else {
+                changed = t.DeleteForward(0);
             }
-            return true;
-        case SDLK_RIGHT:
-            if (cursor < length) {
-                ++cursor;
-                SendMessage(MSG_UPDATE, 0, 0, target);
-            }
-            return true;
-        case SDLK_LEFT:
-            if (cursor > 0) {
-                --cursor;
-                SendMessage(MSG_UPDATE, 0, 0, target);
-            }
-            return true;
+            break;
+        case SDLK_RIGHT: t.Right(shift); break;
+        case SDLK_LEFT: t.Left(shift); break;
         case SDLK_HOME:
         case SDLK_END:
             if (!homeEndClick)
                 return false;
-            PlaceCursor(this, p1 == SDLK_HOME ? 0 : length, target);
-            return true;
+            t.MoveTo(p1 == SDLK_HOME ? 0 : t.length, shift);
+            break;
         default:
-            return false;  // Tab and Return stay the screen's
+            return false;  // Tab, Return and Ctrl+C, X, V stay the screen's
         }
+        Store(this, t, last, changed, target);
+        return true;
+    }
 
     case MSG_MOUSE_DOWN:
         if (!homeEndClick || !IsPtOnObject(QEL_PointX(p1), QEL_PointY(p1)))
             return DefaultSendMessage(msg, p1, p2, target);
-        PlaceCursor(this, BoundaryAt(this, QEL_PointX(p1)), target);
+        t.MoveTo(BoundaryAt(this, QEL_PointX(p1)), false);
+        edits_->dragging = true;
+        Store(this, t, last, false, target);
         return true;
 
-    case MSG_CHAR: {
+    case MSG_MOUSE_MOVE:
+        // A drag from a press on the field selects.
+        if (edits_->dragging && (p2 & SDL_BUTTON_LMASK)) {
+            t.MoveTo(BoundaryAt(this, QEL_PointX(p1)), true);
+            Store(this, t, last, false, target);
+            return true;
+        }
+        edits_->dragging = false;
+        return DefaultSendMessage(msg, p1, p2, target);
+
+    case MSG_MOUSE_UP:
+        edits_->dragging = false;
+        return DefaultSendMessage(msg, p1, p2, target);
+
+    case MSG_CHAR:
+    case MSG_CODE_POINT: {
         if (readOnly)
             return false;
-        text[length] = 0;  // the NUL that TypeChar moves on
-        if (!qel_ui::TypeChar(text, length, TEXT_EDIT_MAX, cursor, p1))
-            return true;
-        ++cursor;
-        ++length;
-        SendMessage(MSG_UPDATE, 0, 0, target);
+        char bytes[4];
+        // MSG_CHAR's low byte is the code point (Latin-1).
+        const int n = qel_ui::TypedBytes(font, msg == MSG_CHAR ? (Uint32)(p1 & 0xFF) : (Uint32)p1,
+                                         bytes);
+        if (t.Type(bytes, n, qel_ui::EDIT_TYPE, 0))
+            Store(this, t, last, true, target);
         return true;
     }
+
+    case MSG_COPY:
+    case MSG_CUT: {
+        QEL_Clipboard* clip = (QEL_Clipboard*)QEL_UnpackPointer(p1, p2);
+        if (!t.Copy(clip))
+            return false;
+        if (msg == MSG_CUT && t.DeleteSelection(0))
+            Store(this, t, last, true, target);
+        return true;
+    }
+
+    case MSG_PASTE:
+        if (readOnly)
+            return false;
+        if (t.Paste((QEL_Clipboard*)QEL_UnpackPointer(p1, p2), true, 0))
+            Store(this, t, last, true, target);
+        return true;
 
     case MSG_DRAW:
         qel_ui::DrawFace(this, target);
@@ -200,11 +278,11 @@ bool CUITextEdit::SendMessage(int msg, int p1, int p2, SDL_Surface* target)
 
     case MSG_FOCUS:
     case MSG_UNFOCUS:
-        // The redraw shows or hides the underscore.
+        // The redraw shows or hides the underscore and the selection.
+        edits_->dragging = false;
         DefaultSendMessage(msg, 0, 0, target);
         SendMessage(MSG_UPDATE, 0, 0, target);
         return true;
-
     case MSG_MOUSE_ENTER:
         // The field's own hover look: highlight corners over a normal middle.
         QEL_RectShade(target, x, y, w, h, theme->hiliteFirst, theme->normalMiddle,

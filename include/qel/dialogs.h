@@ -202,10 +202,9 @@ struct QEL_FileDialogOptions {
     const char* noCaption;       ///< null: "No"
     const char* okCaption;       ///< caption of the notices (too long, gone); null: "OK"
     /// true: while the box runs, the display updates after an event cover
-    /// what the event drew (CUIScreen::partialUpdates), far cheaper on
-    /// displays where presenting costs; false: whole updates, as always.
-    /// Drawing the whole box, its end and entering a folder still update
-    /// the whole display.
+    /// what the event drew (CUIScreen::partialUpdates), far cheaper where
+    /// presenting costs; false: whole updates, as always. Drawing the whole
+    /// box, its end and entering a folder still update the whole display.
     bool partialUpdates;
     /// Text shown when the entry confirmed in an open box is gone from its
     /// folder since it was listed; null: "This file no longer exists."
@@ -221,11 +220,12 @@ struct QEL_FileDialogOptions {
     /// .notes file), and a name gets "." and it unless it ends with both.
     /// An empty extension lists every entry and adds nothing either way.
     bool fileExtension;
+    QEL_Clipboard* clipboard;  ///< the program's, for the name field (CUIScreen's); null: own
 
     /// No directional focus, no extra key, the gamepad disabled (with its
     /// default buttons), the field as without options, no browsing, sorting,
     /// question, start name or folder, the default texts, whole display
-    /// updates, the extension as a suffix.
+    /// updates, the extension as a suffix, the box's own clipboard.
     QEL_FileDialogOptions();
 };
 

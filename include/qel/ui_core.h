@@ -43,7 +43,7 @@
 ///
 /// Typed characters reach a widget only when the application has called
 /// SDL_EnableUNICODE(1): SDL fills a key event's unicode field only then, and
-/// the screen sends MSG_CHAR from it.
+/// the screen sends MSG_CHAR (and, above U+00FF, MSG_CODE_POINT) from it.
 #ifndef QEL_UI_CORE_H
 #define QEL_UI_CORE_H
 
@@ -154,8 +154,9 @@ SDL_Surface* QEL_LoadDefaultBackground(SDL_PixelFormat* format = 0);
 const int MSG_MOUSE_DOWN = 1;     ///< p1 packed point, p2 button state byte (1)
 const int MSG_MOUSE_UP = 2;       ///< p1 packed point, p2 button state byte (0)
 const int MSG_MOUSE_MOVE = 12;    ///< p1 packed point, p2 button mask
-const int MSG_KEY_DOWN = 13;      ///< p1 SDL key symbol; true = the key was used
-const int MSG_CHAR = 15;          ///< p1 typed character as a signed char (0 for none)
+const int MSG_KEY_DOWN = 13;      ///< p1 SDL key symbol, p2 modifiers (keysym.mod); true = used
+/// p1 typed code point up to U+00FF as a signed char; 0 for none or above U+00FF (MSG_CODE_POINT)
+const int MSG_CHAR = 15;
 const int MSG_DRAW = 16;          ///< draw the whole widget
 const int MSG_FOCUS = 17;         ///< gains the focus; p1 packed point or 0, p2 buttons or 0
 const int MSG_UNFOCUS = 18;       ///< loses the focus; p1 packed point or 0, p2 state or 0
@@ -169,6 +170,15 @@ const int MSG_SET_TEXT = 101;     ///< replace the text; pointer in (p1, p2), se
 /// press go on as any other button press, so widgets that do not know it
 /// behave as before.
 const int MSG_MOUSE_WHEEL = 102;
+/// A typed code point above U+00FF (SDL 1.2: UCS-2), p2 the modifiers: sent after the key's
+/// MSG_CHAR (then 0), so a widget written for MSG_CHAR alone sees no character and answers
+/// false; the text widgets insert it as UTF-8 with a font that has a code point table.
+const int MSG_CODE_POINT = 103;
+/// Ctrl+C, X, V left by the focused widget (CUIScreen), with the clipboard (QEL_Clipboard*,
+/// <qel/ui_text.h>) split over p1, p2 by QEL_PackPointer; true when the widget took it.
+const int MSG_COPY = 104;   ///< puts the widget's selection into the clipboard
+const int MSG_CUT = 105;    ///< as MSG_COPY, then removes the selection
+const int MSG_PASTE = 106;  ///< puts the clipboard's text in place of the selection
 
 /// A position in one int: x in the low 16 bits, y in the high 16 bits.
 inline int QEL_PackPoint(int x, int y)
@@ -360,7 +370,7 @@ const QEL_ValueKind* QEL_ValueKindOf(CUIMultiGfxButton* button);
 const QEL_ValueKind* QEL_ValueKindOf(CUIGenericIntBar* bar);
 /// The first value shown (baseVal) moved; `val` is the owner's.
 const QEL_ValueKind* QEL_ValueKindOf(CUIVertScrollBar* bar);
-/// Its text changed (typed, Backspace, Delete; not the insertion point).
+/// Its text changed (typed, deleted, pasted, cut, undone; not the insertion point nor the selection).
 /// Submits: Return in an editable field is reported by GetSubmitted.
 const QEL_ValueKind* QEL_ValueKindOf(CUITextEdit* edit);
 /// Its text changed (not the insertion point nor the view).
@@ -428,8 +438,12 @@ struct QEL_FocusLinks {
 /// and MSG_MOUSE_MOVE, and report no click. A wheel turn (buttons 4 and 5)
 /// is first offered as MSG_MOUSE_WHEEL, see there.
 ///
-/// Keys. Every key press goes to the focused widget as MSG_KEY_DOWN, then as
-/// MSG_CHAR. A key in confirmKeys goes as SDLK_RETURN and one in cancelKeys as
+/// Keys. Every key press goes to the focused widget as MSG_KEY_DOWN (p2 the
+/// modifiers), then as MSG_CHAR, then above U+00FF as MSG_CODE_POINT. Ctrl+C,
+/// X and V (Ctrl held, Alt not) that it does not use go to it as MSG_COPY,
+/// MSG_CUT and MSG_PASTE with GetClipboard(), before MSG_CHAR. Every event is
+/// first given to the clipboard (HandleEvent, SDL_SYSWMEVENT included, once
+/// there is one); one it takes alone goes no further. A key in confirmKeys goes as SDLK_RETURN and one in cancelKeys as
 /// SDLK_ESCAPE (confirmKeys first), both with the character 0. What the widget
 /// does not use: Tab moves the focus to the next filled slot (left Shift held:
 /// the previous one), Return reports the focused widget as clicked, and with
@@ -511,12 +525,18 @@ public:
     /// shared with its other screens and dialogs; null (the default): a
     /// clipboard of the screen's own, made on first use.
     QEL_Clipboard* clipboard = nullptr;
+    /// The screen's own clipboard, made by the first copy, cut or paste while
+    /// clipboard is null; owned, freed with the screen. Null until then.
+    QEL_Clipboard* ownClipboard = nullptr;
 
     /// A table of n null slots (none for n <= 0); focus 0, nothing hovered or
     /// clicked; no directional focus, extra key, gamepad or link; whole updates.
     explicit CUIScreen(int n);
-    /// Frees the table; the widgets are the owner's.
+    /// Frees the table and the screen's own clipboard; the widgets are the owner's.
     ~CUIScreen();
+    /// The clipboard copy, cut and paste go through: clipboard, else the
+    /// screen's own (made now; null only when memory runs out).
+    QEL_Clipboard* GetClipboard();
 
     /// Index of the first widget under (px, py) in table order, or -1; also
     /// stored in hitWidget.

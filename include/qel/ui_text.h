@@ -19,6 +19,35 @@
 /// The label keeps a pointer to its text; the text edit and the text box hold
 /// copies in buffers of their own. Typed characters reach them only when the
 /// application has called SDL_EnableUNICODE(1).
+///
+/// Editing, in the text edit and the text box alike. With a font that has a
+/// code point table (QEL_SetGlyphRanges) the text is UTF-8: any printable
+/// code point SDL reports (MSG_CHAR up to U+00FF, MSG_CODE_POINT above) goes
+/// in as UTF-8, and every key, press and drag moves and deletes by whole
+/// characters; no control character (C0, DEL, C1), surrogate or
+/// noncharacter is typed. Without a table every old rule stays: one byte a
+/// character, printable ASCII typed, bytes 128 to 255 never. Keys, with the
+/// modifiers of MSG_KEY_DOWN's p2:
+///  - Shift with Left, Right, Home, End (and in the box Up, Down, Page Up,
+///    Page Down) moves the insertion point and selects from where it was (the
+///    selection runs from anchor to cursor); a drag from a press on the text
+///    with the left button held selects too. Without Shift, Left and Right
+///    with a selection go to its start and its end; every move ends it.
+///  - The selection is drawn behind its characters in the theme's
+///    hiliteMiddle while the widget is focused. Typing, Backspace, Delete,
+///    Return in the box and a paste replace it.
+///  - Ctrl+A selects all; Ctrl+C, Ctrl+X and Ctrl+V reach the widget as
+///    MSG_COPY, MSG_CUT and MSG_PASTE with its screen's clipboard (CUIScreen).
+///    A paste keeps each character as typing would, a tab as a space, and in
+///    the box "\r\n" and '\r' as '\n'; the text edit keeps only the first
+///    line (the paste stops at a line end). It stops before the first
+///    character that does not fit. A read-only box copies its whole text.
+///  - Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, 100 steps back at most:
+///    typed characters in a row are one step, as are Backspaces in a row and
+///    Deletes in a row (a move, a press, select all, undo or redo ends a
+///    run); a paste, a cut, a deleted selection and Return are one step
+///    each. Undo brings the selection back as it was. SetText, MSG_SET_TEXT
+///    and AppendLine forget every step.
 #ifndef QEL_UI_TEXT_H
 #define QEL_UI_TEXT_H
 
@@ -28,9 +57,11 @@
 // [SECTION] Limits
 // ---------------------------------------------------------------------------
 
-/// Characters a text edit holds at most (its buffer has one more for the NUL).
+/// Bytes a text edit holds at most (its buffer has one more for the NUL); a
+/// character of several bytes (UTF-8) counts them all, and one that would
+/// not fit whole is refused, never cut.
 const int TEXT_EDIT_MAX = 255;
-/// Characters a text box holds at most (its buffer has one more for the NUL).
+/// Bytes a text box holds at most (its buffer has one more for the NUL), as above.
 const int TEXT_BOX_MAX = 8191;
 
 // ---------------------------------------------------------------------------
@@ -147,27 +178,34 @@ public:
 // [SECTION] Text edit
 // ---------------------------------------------------------------------------
 
-/// One-line text field of at most TEXT_EDIT_MAX characters: Left, Right,
-/// Backspace and Delete edit, typed characters (MSG_CHAR) are inserted at the
-/// insertion point, shown as an underscore while focused. When the text is
-/// wider than the box its beginning is hidden; nothing is drawn outside the
-/// box's interior. Control characters, DEL and bytes 128 to 255 are dropped,
-/// as is any character past the limit. MSG_SET_TEXT carries its string as
+/// One-line text field of at most TEXT_EDIT_MAX bytes: Left, Right,
+/// Backspace and Delete edit, typed characters (MSG_CHAR, MSG_CODE_POINT) are
+/// inserted at the insertion point, shown as an underscore while focused;
+/// selection, clipboard and undo as stated above. When the text is wider
+/// than the box its beginning is hidden; nothing is drawn outside the box's
+/// interior. Control characters, DEL and, without a code point table, bytes
+/// 128 to 255 are dropped, as is any character past the limit. Delete at the
+/// end removes the last character. Read-only: no typing, paste or underscore
+/// (moving, selecting, copying, Backspace, Delete and cut as above). MSG_SET_TEXT carries its string as
 /// QEL_PackPointer splits it (null: empty). The screen sends MSG_CHAR only
 /// for key events whose unicode SDL filled in: call SDL_EnableUNICODE(1).
 /// With homeEndClick set, Home and End also move the insertion point to the
-/// start and the end, and a press on the field (MSG_MOUSE_DOWN) puts it at
-/// the character boundary nearest the pointer among the characters shown: a
-/// press on the right half of a character goes after it, one left of the
-/// text before the first shown character, one right of it at the end.
+/// start and the end (with Shift, selecting), and a press on the field
+/// (MSG_MOUSE_DOWN) puts it at the character boundary nearest the pointer
+/// among the characters shown: a press on the right half of a character goes
+/// after it, one left of the text before the first shown character, one
+/// right of it at the end; a drag from there (the left button held) selects.
 ///
 /// | message | does | returns |
 /// |---|---|---|
 /// | MSG_DRAW | focus strips saved, face, resting frame, bare interior saved, text | true |
 /// | MSG_UPDATE | the bare interior back, text, underscore while focused | true |
-/// | MSG_KEY_DOWN | Backspace, Delete, Left, Right (read-only too); Home, End with homeEndClick | true for those |
-/// | MSG_CHAR | inserts a printable ASCII character, drops others and any past the limit | false read-only, else true |
+/// | MSG_KEY_DOWN | Backspace, Delete, Left, Right (read-only too); Home, End with homeEndClick; Shift selects; Ctrl+A, Z, Y | true for those |
+/// | MSG_CHAR, MSG_CODE_POINT | inserts a printable character in place of the selection, drops others and any past the limit | false read-only, else true |
+/// | MSG_COPY, MSG_CUT | the selection into the clipboard (p1, p2); cut removes it | true when there was one |
+/// | MSG_PASTE | the clipboard's first line in place of the selection | false read-only, else true |
 /// | MSG_MOUSE_DOWN | with homeEndClick, on the field: places the insertion point | true when placed |
+/// | MSG_MOUSE_MOVE | with the left button held after such a press: selects to the pointer | true then |
 /// | MSG_MOUSE_ENTER | hover frame: highlight corners over a normal middle | true |
 /// | MSG_MOUSE_LEAVE | resting frame | true |
 /// | MSG_FOCUS, MSG_UNFOCUS | focus frame, underscore shown or hidden | true |
@@ -179,16 +217,22 @@ public:
     bool readOnly;                 ///< true: typing refused, no underscore, no room kept for it
     QEL_RegionSaver textSaver;     ///< the bare interior as of MSG_DRAW, wipes the text
     QEL_Sprite* font;              ///< font of the text; not owned
-    Uint8 cursor;                  ///< insertion point: characters before it
-    Uint8 length;                  ///< characters in text
+    Uint8 cursor;                  ///< insertion point: bytes before it, on a character boundary
+    Uint8 length;                  ///< bytes in text
     bool homeEndClick;             ///< true: Home, End and presses move the insertion point
+    /// The other end of the selection, which runs between it and cursor;
+    /// equal to cursor: nothing selected. An insertion point the program
+    /// sets itself (cursor) ends the selection.
+    Uint8 anchor = 0;
 
-    /// Copies at most TEXT_EDIT_MAX characters of text (null: empty); the
+    /// Copies at most TEXT_EDIT_MAX bytes of text (null: empty); the
     /// insertion point starts at the beginning; homeEndClick false.
     CUITextEdit(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font, const char* text,
                 bool readOnly);
+    /// Frees the undo history.
+    ~CUITextEdit();
 
-    /// Replaces the text with at most TEXT_EDIT_MAX characters of newText (null:
+    /// Replaces the text with at most TEXT_EDIT_MAX bytes of newText (null:
     /// empty); the insertion point goes to the end. Draws nothing.
     void SetText(const char* newText);
     /// The field's own buffer, NUL-terminated: it changes with every edit.
@@ -196,6 +240,13 @@ public:
 
     /// See the message table above.
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
+
+    CUITextEdit(const CUITextEdit&) = delete;
+    CUITextEdit& operator=(const CUITextEdit&) = delete;
+
+private:
+    struct Edits;
+    Edits* edits_ = nullptr;  ///< undo history and drag, made on first use, owned
 };
 
 // ---------------------------------------------------------------------------
@@ -226,8 +277,9 @@ public:
 /// (without handOverEnds) are used and change nothing. AppendLine adds a
 /// line and keeps the view at the end when it was there.
 ///
-/// Editable: typed characters (MSG_CHAR, printable ASCII) go in at the
-/// insertion point, shown as a bar while focused; Return inserts a new line;
+/// Editable: typed characters (MSG_CHAR, MSG_CODE_POINT) go in at the
+/// insertion point, shown as a bar while focused, with selection, clipboard
+/// and undo as stated above; Return inserts a new line;
 /// Backspace and Delete remove the character before or after it, '\n'
 /// included, so lines join; Left and Right move it by a character, Up and
 /// Down by a line (to the nearest column; on the first line Up, on the last
@@ -240,17 +292,19 @@ public:
 /// shows there, and End again goes to the end of that line. A press places
 /// it at the nearest character boundary of the line under the pointer, the
 /// cut line included (the view then scrolls it in); the bottom frame row
-/// counts as the last line drawn. Nothing is inserted once TEXT_BOX_MAX
-/// characters are held. The view follows the insertion point.
+/// counts as the last line drawn, and a drag from there selects. Nothing is
+/// inserted once TEXT_BOX_MAX bytes are held. The view follows the insertion point.
 ///
 /// | message | does | returns |
 /// |---|---|---|
 /// | MSG_DRAW | focus strips saved, face and frame, both areas saved, text, scroll bar | true |
 /// | MSG_UPDATE | text, insertion bar, scroll bar | true |
-/// | MSG_KEY_DOWN | the keys above (with handOverEnds, not Up and Down at the ends) | true for those |
-/// | MSG_CHAR | inserts a printable ASCII character, drops others and any past the limit | false read-only, else true |
+/// | MSG_KEY_DOWN | the keys above (with handOverEnds, not Up and Down at the ends); Shift selects; Ctrl+A, Z, Y | true for those |
+/// | MSG_CHAR, MSG_CODE_POINT | inserts a printable character in place of the selection, drops others and any past the limit | false read-only, else true |
+/// | MSG_COPY, MSG_CUT | the selection (read-only: the whole text, no cut) into the clipboard (p1, p2) | true when copied |
+/// | MSG_PASTE | the clipboard's text in place of the selection | false read-only, else true |
 /// | MSG_MOUSE_DOWN | on the scroll bar: as the bar; elsewhere, editable: places the insertion point, the view follows | true |
-/// | MSG_MOUSE_MOVE, MSG_MOUSE_UP | follow and end a drag of the thumb | true when the bar used it |
+/// | MSG_MOUSE_MOVE, MSG_MOUSE_UP | follow and end a drag of the thumb, or of a selection | true when used |
 /// | MSG_MOUSE_WHEEL | scrolls three lines up (p2 -1) or down (p2 1); the insertion point stays | true |
 /// | MSG_MOUSE_ENTER, MSG_MOUSE_LEAVE | frame of the text area hovered or resting | true |
 /// | MSG_FOCUS, MSG_UNFOCUS | focus frame, insertion bar shown or hidden; MSG_UNFOCUS ends a drag | true |
@@ -259,8 +313,12 @@ public:
 class CUITextBox final : public CUIObject {
 public:
     char text[TEXT_BOX_MAX + 1];  ///< the text, NUL-terminated at length
-    int length;                   ///< characters in text
-    int cursor;                   ///< insertion point: characters before it
+    int length;                   ///< bytes in text
+    int cursor;                   ///< insertion point: bytes before it, on a character boundary
+    /// The other end of the selection, which runs between it and cursor;
+    /// equal to cursor: nothing selected. An insertion point the program
+    /// sets itself (cursor) ends the selection.
+    int anchor = 0;
     int topLine;                  ///< first wrapped line shown
     bool readOnly;                ///< true: a log or help text, no editing, no insertion bar
     bool handOverEnds;            ///< true: Up at the top, Down at the bottom not used
@@ -271,14 +329,14 @@ public:
     QEL_RegionSaver textSaver;    ///< the bare text area as of MSG_DRAW
     QEL_RegionSaver barSaver;     ///< the bare scroll bar strip as of MSG_DRAW
 
-    /// A box over (x, y, w, h) holding at most TEXT_BOX_MAX characters of
+    /// A box over (x, y, w, h) holding at most TEXT_BOX_MAX bytes of
     /// text (null: empty), insertion point and view at the start.
     CUITextBox(int x, int y, int w, int h, CUITheme* theme, QEL_Sprite* font, const char* text,
                bool readOnly, int scrollBarWidth = 12);
-    /// Deletes the scroll bar.
+    /// Deletes the scroll bar and the undo history.
     ~CUITextBox();
 
-    /// Replaces the text with at most TEXT_BOX_MAX characters of newText
+    /// Replaces the text with at most TEXT_BOX_MAX bytes of newText
     /// (null: empty); insertion point and view back at the start. Draws nothing.
     void SetText(const char* newText);
     /// The box's own buffer, NUL-terminated: it changes with every edit.
@@ -293,7 +351,7 @@ public:
     /// Lines wholly in view: (h - 4) / lineHeight, at least 1 (the blanks
     /// and the frame above and below, no gap after the last line).
     int GetNbVisibleLines();
-    /// Wrapped line and column of a character offset.
+    /// Wrapped line and column of a byte offset.
     void LineOf(int offset, int* line, int* column);
 
     /// See the message table above.
@@ -313,6 +371,7 @@ private:
     void Redraw(SDL_Surface* target);
     /// Sets the first line shown, kept in range.
     void ScrollTo(int line);
+    struct Editing;  ///< selection, clipboard and undo over the text
 };
 
 #endif
