@@ -54,7 +54,7 @@ qel_example_test(file_tool
   "saved shopping.note\nnothing opened\nopened shopping.note: buy milk\nquit\n"
   -DSAVED=shopping.note "-DSAVED_TEXT=buy milk")
 qel_example_test(settings_tabs
-  "difficulty=Normal hints=on language=Francais music=off notes=buy milk\nquit\n")
+  "difficulty=Normal hints=on language=Français music=off notes=buy milk\nquit\n")
 qel_example_test(custom_widget "volume=10 balance=-3 light=white\n")
 qel_example_test(game_screen
   "speed 4\npaused at distance 30\nresumed\nspeed 3\nspeed 2\nquit at distance 73 after 31 frames\n")
