@@ -59,11 +59,40 @@ public:
         e.key.keysym.unicode = character;
         Add(e);
     }
+    // A key press with modifiers (KMOD_LSHIFT, KMOD_LCTRL, ...) held.
+    void Key(SDLKey sym, Uint16 character, SDLMod mod)
+    {
+        SDL_Event e = Blank(SDL_KEYDOWN);
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        e.key.keysym.unicode = character;
+        e.key.keysym.mod = mod;
+        Add(e);
+    }
     // One key press per character of the (ASCII) text.
     void Type(const char* text)
     {
         for (const char* c = text; *c; ++c)
             Key((SDLKey)tolower((unsigned char)*c), (Uint16)(unsigned char)*c);
+    }
+    // One key press per character of the UTF-8 text, each carrying its code
+    // point as SDL 1.2 reports it (UCS-2: characters past U+FFFF are left
+    // out), with no key symbol of its own beyond ASCII, as a keyboard layout
+    // of another script gives.
+    void TypeUtf8(const char* text)
+    {
+        const unsigned char* c = (const unsigned char*)text;
+        while (*c) {
+            Uint32 cp = *c;
+            int more = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
+            if (more)
+                cp &= 0x3F >> more;
+            ++c;
+            for (; more > 0 && (*c & 0xC0) == 0x80; --more, ++c)
+                cp = (cp << 6) | (*c & 0x3F);
+            if (cp <= 0xFFFF)
+                Key(cp < 128 ? (SDLKey)tolower((int)cp) : SDLK_UNKNOWN, (Uint16)cp);
+        }
     }
     // The window is closed.
     void Quit() { Add(Blank(SDL_QUIT)); }

@@ -391,6 +391,61 @@ TEST(ToolFontRanges, SpriteInfoChecksTheTable)
     EXPECT_EQ(tail, r.out.substr(r.out.size() - tail.size()));
 }
 
+// A font made for another script works in a program as the built-in ones do:
+// Armenian typed into a text edit, its last word selected, copied, pasted
+// after a space, the paste undone. Every byte of the text is the model's,
+// and each character drew its own glyph (no replacement in the picture).
+TEST(ToolFontRanges, AFontForAnotherScriptTypesSelectsCopiesAndUndoes)
+{
+    TempDir dir;
+    ToolRun r = RunTool(std::string("font hy.spr ") + kSans + " --ranges armenian");
+    ASSERT_EQ(0, r.status) << r.err;
+    SurfacePtr s = MakeSurface(Fmt::XRGB32, 320, 40);
+    QEL_Sprite font;
+    ASSERT_TRUE(font.Load("hy.spr", s->format));
+    // "Բարեւ Հայաստան": hello, Armenia.
+    const Uint16 word1[] = {0x532, 0x561, 0x580, 0x565, 0x582};
+    const Uint16 word2[] = {0x540, 0x561, 0x575, 0x561, 0x57D, 0x57F, 0x561, 0x576};
+    for (Uint16 cp : word1)
+        ASSERT_GE(QEL_GlyphFrame(&font, cp), 95) << cp;
+    CUITheme theme;
+    CUITextEdit edit(4, 4, 300, 28, &theme, &font, 0, false);
+    CUIScreen screen(1);
+    screen.widgets[0] = &edit;
+    QEL_Clipboard clipboard;
+    clipboard.useSystem = false;
+    screen.clipboard = &clipboard;
+    screen.DrawScreen(s.get());
+    auto key = [&](SDLKey sym, int mods, Uint16 unicode) {
+        SDL_Event e = KeyEvent(sym, unicode);
+        e.key.keysym.mod = (SDLMod)mods;
+        screen.ProcessDefaultEvent(&e, s.get());
+    };
+    for (Uint16 cp : word1)
+        key(SDLK_UNKNOWN, 0, cp);
+    key(SDLK_SPACE, 0, ' ');
+    for (Uint16 cp : word2)
+        key(SDLK_UNKNOWN, 0, cp);
+    const std::string typed = "\xd4\xb2\xd5\xa1\xd6\x80\xd5\xa5\xd6\x82 "
+                              "\xd5\x80\xd5\xa1\xd5\xb5\xd5\xa1\xd5\xbd\xd5\xbf\xd5\xa1\xd5\xb6";
+    ASSERT_EQ(typed, std::string(edit.GetText()));
+    EXPECT_EQ(QEL_GetTextWidth(&font, typed.c_str()),
+              QEL_GetTextWidth(&font, "\xd4\xb2\xd5\xa1\xd6\x80\xd5\xa5\xd6\x82") +
+                  QEL_GetTextWidth(&font, " ") +
+                  QEL_GetTextWidth(&font, "\xd5\x80\xd5\xa1\xd5\xb5\xd5\xa1\xd5\xbd\xd5\xbf\xd5\xa1\xd5\xb6"));
+    for (size_t i = 0; i < sizeof(word2) / sizeof(word2[0]); ++i)
+        key(SDLK_LEFT, KMOD_LSHIFT, 0);
+    key(SDLK_c, KMOD_LCTRL, 3);
+    EXPECT_EQ(typed.substr(typed.size() - 16), std::string(clipboard.GetText(0)));
+    key(SDLK_RIGHT, 0, 0);  // to the selection's end, the text's
+    key(SDLK_SPACE, 0, ' ');
+    key(SDLK_v, KMOD_LCTRL, 22);
+    EXPECT_EQ(typed + " " + typed.substr(typed.size() - 16), std::string(edit.GetText()));
+    key(SDLK_z, KMOD_LCTRL, 26);
+    EXPECT_EQ(typed + " ", std::string(edit.GetText()));
+    font.FreeFrames();
+}
+
 // ---- Output files: replaced whole or not at all ------------------------------
 
 // Everything under a directory, path by path: the bytes of regular files,

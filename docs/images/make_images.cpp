@@ -468,6 +468,52 @@ void DrawFonts(SDL_Surface* s, Looks* looks)
     }
 }
 
+// Text in several scripts with both built-in fonts, then what a font lacks
+// and bytes that are not UTF-8, each shown as the font's replacement.
+void DrawTextScripts(SDL_Surface* s, Looks* looks)
+{
+    const char* const lines[] = {"Français, Español, Português, Łódź, Čeština",
+                                 "Ελληνικά: καλημέρα κόσμε", "Русский: съешь же ещё"};
+    int y = kGap;
+    for (const char* line : lines) {
+        QEL_DisplayText(s, &looks->font, kGap, y, line);
+        y += 16;
+    }
+    for (const char* line : lines) {
+        QEL_DisplayText(s, &looks->smallFont, kGap, y, line);
+        y += 11;
+    }
+    y += 4;
+    QEL_DisplayText(s, &looks->font, kGap, y, "Lacking: 日本, bad bytes: a\xC3 \xFF\x80 b");
+}
+
+// Typing and selecting: a text edit whose last word was selected with
+// Shift+Left, and a text box whose first line was selected with Shift+Up;
+// each on a screen of its own, so that both are focused and show their
+// selections.
+void DrawTextSelection(SDL_Surface* s, Looks* looks)
+{
+    CUITextEdit edit(kGap, kGap, 260, 28, looks->theme, &looks->font, 0, false);
+    CUITextBox box(kGap, kGap + 28 + kGap, 260, 84, looks->theme, &looks->font, 0, false, 16);
+    CUIScreen top(1), bottom(1);
+    top.widgets[0] = &edit;
+    bottom.widgets[0] = &box;
+    top.DrawScreen(s);
+    bottom.DrawScreen(s);
+    example::Script typing;
+    typing.TypeUtf8("Grüße aus Łódź");
+    for (int i = 0; i < 4; ++i)
+        typing.Key(SDLK_LEFT, 0, KMOD_LSHIFT);
+    Play(&typing, [&](SDL_Event* e) { top.ProcessDefaultEvent(e, s); });
+    example::Script notes;
+    notes.TypeUtf8("Ελληνικά και Русский.");
+    notes.Key(SDLK_RETURN, '\r');
+    notes.TypeUtf8("Ctrl+C, Ctrl+V, Ctrl+Z.");
+    notes.Key(SDLK_HOME);
+    notes.Key(SDLK_UP, 0, KMOD_LSHIFT);
+    Play(&notes, [&](SDL_Event* e) { bottom.ProcessDefaultEvent(e, s); });
+}
+
 // Widgets laid out for a 320 x 240 screen: the small font, 16-pixel widgets
 // and 12-pixel rows, the focus on the first button.
 void DrawSmallScreen(SDL_Surface* s, Looks* looks)
@@ -568,6 +614,8 @@ const Picture kPictures[] = {
     {"drop-down", 160 + 2 * kGap, 22 + 5 * 20 + 2 + 2 * kGap, DrawDropDown},
     {"progress-bar", 228 + 2 * kGap, 40 + 2 * kGap, DrawProgressBars},
     {"text-box", 220 + 2 * kGap, 100 + 2 * kGap, DrawTextBox},
+    {"text-scripts", 400 + 2 * kGap, 3 * 16 + 3 * 11 + 4 + 16 + 2 * kGap, DrawTextScripts},
+    {"text-selection", 260 + 2 * kGap, 28 + 84 + 3 * kGap, DrawTextSelection},
     {"tab-pages", 200 + 2 * kGap, 92 + 2 * kGap, DrawTabPages},
     {"open-dialog", kBoxW + 2 * kGap, kBoxH + 2 * kGap, DrawOpenDialog},
     {"save-dialog", kBoxW + 2 * kGap, kBoxH + 2 * kGap, DrawSaveDialog},
