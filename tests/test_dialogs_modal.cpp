@@ -234,6 +234,54 @@ TEST_F(OpenFileDialog, LongestNameFitsTheDocumentedBuffer)
     EXPECT_EQ(std::string(4, '#'), std::string(name + QEL_OPEN_FILE_NAME_SIZE, 4));
 }
 
+// --- names in any script, and bytes that are not UTF-8 ---------------------
+
+// File names as a folder may hold them: UTF-8 of several scripts and lengths,
+// a character the fonts lack, and bytes that are not UTF-8 (a stray lead
+// byte, an overlong '/', a surrogate, a byte never valid). The dialogs show
+// them as they can and give them back byte for byte.
+const char* const kForeignNames[] = {
+    "\xC3\x9C" "bersicht.dat",                     // Übersicht
+    "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD.dat",   // Ελλην
+    "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81.dat",          // Русс
+    "\xE6\x97\xA5\xE6\x9C\xAC.dat",                // 日本
+    "\xF0\x9F\x99\x82.dat",                        // a four-byte character
+    "bad\xFF\xC3.dat",
+    "\xC0\xAF.dat",
+    "\xED\xA0\x80.dat",
+    "e\xCC\x81.dat"};                                // e and a combining accent
+
+class ForeignNames : public DialogTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ForeignNames, OpenGivesTheNameBackByteForByte)
+{
+    dir.File("a.dat");
+    dir.File(GetParam());
+    std::vector<std::string> rows = Rows("dat");
+    ASSERT_EQ(2u, rows.size());
+    Click(kRowX, RowY(RowOf(rows, GetParam())));
+    Click(kOkX, kButtonY);
+    char name[QEL_OPEN_FILE_NAME_SIZE] = "";
+    EXPECT_TRUE(Open(name));
+    EXPECT_EQ(std::string(GetParam()), name);
+}
+
+TEST_P(ForeignNames, SaveGivesTheClickedNameBackByteForByte)
+{
+    dir.File("a.dat");
+    dir.File(GetParam());
+    std::vector<std::string> rows = Rows("dat");
+    Click(kEditX, kEditY);
+    Type("zz");
+    Click(kRowX, RowY(RowOf(rows, GetParam())));
+    Click(kOkX, kButtonY);
+    char name[300] = "";
+    EXPECT_TRUE(Save(name));
+    EXPECT_EQ(std::string(GetParam()), name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ForeignNames, ::testing::ValuesIn(kForeignNames));
+
 // --- save dialog -----------------------------------------------------------
 
 struct TypedCase {
