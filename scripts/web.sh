@@ -158,7 +158,8 @@ site=$out/site
 [ "$(cat "$out/build/sdl-key" 2>/dev/null)" = "$key" ] || rm -rf "$out/build"
 mkdir -p "$out/build"
 echo "$key" >"$out/build/sdl-key"
-exported=_main,_SDL_PeepEvents,_malloc,_free
+# The test reads SDL's queue and pointer from the page.
+exported=_main,_SDL_PeepEvents,_SDL_GetMouseState,_malloc,_free
 PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH="" \
   emcmake cmake -S . -B "$out/build" -DCMAKE_BUILD_TYPE=Release -DQEL_SHARED=OFF \
     -DQEL_BUILD_TESTS=OFF -DQEL_BUILD_TOOLS=OFF -DQEL_INSTALL=OFF \

@@ -9,7 +9,8 @@ const path = require('path');
 const { spawnSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 
-const [site, eventsFile, nativeDir, outDir, compare, goldenRest] = process.argv.slice(2);
+const [site, eventsFile, nativeDir, outDir, compare, goldenRest] =
+  process.argv.slice(2).map((a) => path.resolve(a));
 const problems = [];
 const consoleErrors = [];
 
@@ -52,19 +53,20 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // been waiting for more for a while: it has then handled them all, and
 // sdl12-compat has shown what was drawn (it may hold a partial update for a
 // frame). The queue is read with SDL_PeepEvents, exported by the build.
-async function idle(page) {
-  const ok = await page.evaluate(async () => {
+// `quiet`: how many looks 15 ms apart must find the queue empty (1: only
+// until the program has taken what was there).
+async function idle(page, quiet = 4) {
+  const ok = await page.evaluate(async (want) => {
     const peek = () => Module._SDL_PeepEvents(window.qelEvent, 1, 1 /* SDL_PEEKEVENT */, -1);
     window.qelEvent = window.qelEvent || Module._malloc(64);
     const start = performance.now();
-    let quiet = 0;
-    while (quiet < 4) {
+    for (let n = 0; n < want;) {
       if (performance.now() - start > 10000) return false;
-      await new Promise((r) => setTimeout(r, 15));
-      quiet = peek() === 0 ? quiet + 1 : 0;
+      await new Promise((r) => setTimeout(r, want > 1 ? 15 : 1));
+      n = peek() === 0 ? n + 1 : 0;
     }
     return true;
-  });
+  }, quiet);
   if (!ok) throw new Error('the page did not take its events within 10 s');
 }
 
@@ -134,27 +136,53 @@ async function main() {
     // The tour, step by step, against the native screenshots.
     const t = await open(browser, port, '?--headless', 'qel-demo: headless tour');
     const { page } = t;
+    // SDL2's Emscripten back end gives a button event the position of the
+    // last motion it saw, and the browser may hand a move on later than the
+    // press that follows it: each move is awaited until SDL has it.
     let pointer = [-1, -1];
     const at = async (x, y) => {
-      if (pointer[0] !== x || pointer[1] !== y) await page.mouse.move(t.x + x, t.y + y);
+      if (pointer[0] === x && pointer[1] === y) return;
+      await page.mouse.move(t.x + x, t.y + y);
+      const seen = await page.evaluate(async (x, y) => {
+        window.qelXY = window.qelXY || Module._malloc(8);
+        const start = performance.now();
+        for (;;) {
+          Module._SDL_GetMouseState(window.qelXY, window.qelXY + 4);
+          const h = Module.HEAP32;
+          if (h[window.qelXY >> 2] === x && h[(window.qelXY >> 2) + 1] === y) return true;
+          if (performance.now() - start > 5000) return false;
+          await new Promise((r) => setTimeout(r, 2));
+        }
+      }, x, y);
+      if (!seen) throw new Error(`SDL never saw the pointer at ${x}, ${y}`);
       pointer = [x, y];
     };
     let steps = 0, equal = 0;
-    for (const line of fs.readFileSync(eventsFile, 'utf8').split('\n')) {
+    const script = fs.readFileSync(eventsFile, 'utf8').trim().split('\n');
+    for (const [n, line] of script.entries()) {
       const f = line.split(' ');
+      const last = n === script.length - 1;  // Escape, after which nothing reads
+      // Each event once the program has taken the one before, as a person
+      // hands them over (the native tour pushes a step's events at once).
       if (f[0] === 'key') {
         await page.keyboard.press(keyName(+f[1], +f[2]));
+        if (!last) await idle(page, 1);
       } else if (f[0] === 'move') {
         await at(+f[1], +f[2]);
+        await idle(page, 1);
       } else if (f[0] === 'button') {
         await at(+f[1], +f[2]);
         await (f[3] === '1' ? page.mouse.down() : page.mouse.up());
+        await idle(page, 1);
       } else if (f[0] === 'step') {
         await idle(page);
         const name = `${f[1]}-${f[2]}.png`;
         await shoot(page, path.join(outDir, name));
         ++steps;
-        if (same(path.join(outDir, name), path.join(nativeDir, name), `step ${f[1]} ${f[2]}`))
+        // The native screenshots are BMP files where libpng was missing.
+        let want = path.join(nativeDir, name);
+        if (!fs.existsSync(want)) want = want.replace(/\.png$/, '.bmp');
+        if (same(path.join(outDir, name), want, `step ${f[1]} ${f[2]}`))
           ++equal;
       }
     }

@@ -2,9 +2,9 @@
 # The web gallery in headless Chromium against the native demo (run by
 # scripts/web.sh test, after it built the page):
 #   tests/web/run.sh SITE_DIR CACHE_DIR OUT_DIR
-# 1. Builds the native demo and the picture comparer (OUT_DIR/native) and
-#    plays the demo's headless tour, which writes a screenshot per step and
-#    its script of events (QEL_DEMO_TOUR_EVENTS).
+# 1. Builds the native demo and the picture comparer (in OUT_DIR/native, or
+#    QEL_WEB_NATIVE) and plays the demo's headless tour, which writes a
+#    screenshot per step and its script of events (QEL_DEMO_TOUR_EVENTS).
 # 2. Loads the page as a visitor does: its first frame must equal the golden
 #    picture tests/golden/rest.png, pixel for pixel.
 # 3. Loads it again with the tour's conditions (index.html?--headless) and
@@ -20,10 +20,16 @@ jobs=${QEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 [ "$jobs" -gt 4 ] && jobs=4
 
 bash scripts/setup.sh
-native=$out/native
+# QEL_WEB_NATIVE names a native build with the tests to take the two
+# programs from (CI's own, which is only brought up to date); by default
+# they are built in OUT_DIR/native.
+native=${QEL_WEB_NATIVE:-$out/native}
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  echo "web test: configuring the native demo in $native"
+  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQEL_BUILD_TESTS=ON \
+    -DQEL_BUILD_TOOLS=OFF >/dev/null
+fi
 echo "web test: building the native demo in $native"
-cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQEL_BUILD_TESTS=ON \
-  -DQEL_BUILD_TOOLS=ON >/dev/null
 cmake --build "$native" -j "$jobs" --target qel-demo qel-compare-pictures >/dev/null
 
 work=$out/web-test
