@@ -53,20 +53,18 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // been waiting for more for a while: it has then handled them all, and
 // sdl12-compat has shown what was drawn (it may hold a partial update for a
 // frame). The queue is read with SDL_PeepEvents, exported by the build.
-// `quiet`: how many looks 15 ms apart must find the queue empty (1: only
-// until the program has taken what was there).
-async function idle(page, quiet = 4) {
-  const ok = await page.evaluate(async (want) => {
+async function idle(page) {
+  const ok = await page.evaluate(async () => {
     const peek = () => Module._SDL_PeepEvents(window.qelEvent, 1, 1 /* SDL_PEEKEVENT */, -1);
     window.qelEvent = window.qelEvent || Module._malloc(64);
     const start = performance.now();
-    for (let n = 0; n < want;) {
+    for (let quiet = 0; quiet < 4;) {
       if (performance.now() - start > 10000) return false;
-      await new Promise((r) => setTimeout(r, want > 1 ? 15 : 1));
-      n = peek() === 0 ? n + 1 : 0;
+      await new Promise((r) => setTimeout(r, 15));
+      quiet = peek() === 0 ? quiet + 1 : 0;
     }
     return true;
-  }, quiet);
+  });
   if (!ok) throw new Error('the page did not take its events within 10 s');
 }
 
@@ -158,22 +156,17 @@ async function main() {
       pointer = [x, y];
     };
     let steps = 0, equal = 0;
-    const script = fs.readFileSync(eventsFile, 'utf8').trim().split('\n');
-    for (const [n, line] of script.entries()) {
+    for (const line of fs.readFileSync(eventsFile, 'utf8').trim().split('\n')) {
       const f = line.split(' ');
-      const last = n === script.length - 1;  // Escape, after which nothing reads
-      // Each event once the program has taken the one before, as a person
-      // hands them over (the native tour pushes a step's events at once).
+      // A step's events one after the other, as the native tour pushes
+      // them; then the picture once the program has handled them all.
       if (f[0] === 'key') {
         await page.keyboard.press(keyName(+f[1], +f[2]));
-        if (!last) await idle(page, 1);
       } else if (f[0] === 'move') {
         await at(+f[1], +f[2]);
-        await idle(page, 1);
       } else if (f[0] === 'button') {
         await at(+f[1], +f[2]);
         await (f[3] === '1' ? page.mouse.down() : page.mouse.up());
-        await idle(page, 1);
       } else if (f[0] === 'step') {
         await idle(page);
         const name = `${f[1]}-${f[2]}.png`;
