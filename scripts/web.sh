@@ -61,7 +61,8 @@ log() { echo "web: $*"; }
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 packages=(emscripten python3 dpkg-dev xz-utils patch)
-[ "$what" = test ] && packages+=(chromium g++ cmake make pkg-config libsdl1.2-dev libpng-dev)
+# The test's native build installs its own (scripts/setup.sh).
+[ "$what" = test ] && packages+=(chromium)
 command -v npm >/dev/null 2>&1 || [ "$what" != test ] || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
