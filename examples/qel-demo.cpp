@@ -629,8 +629,10 @@ int main(int argc, char** argv)
     if (layoutOnly)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
     else if (headless) {
+#ifndef __EMSCRIPTEN__
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         alarm(300);
+#endif
         if (!TourPrepare(&shots, &assets, &home, &tourDir))
             return 1;
     }
@@ -728,12 +730,17 @@ int main(int argc, char** argv)
         else
             printf("qel-demo: headless tour, screenshots in %s\n", shots.c_str());
         fflush(stdout);
+        // In a web page, only the tour's conditions (its files, the dialogs
+        // as it runs them): the page's own keys and clicks play the script
+        // (tests/web/), there being no thread to push it.
+#ifndef __EMSCRIPTEN__
         if (!tour.Start(g.display, shots, tw, TourStatus, &g)) {
             fprintf(stderr, "qel-demo: cannot start the tour: %s\n", SDL_GetError());
             SDL_Event quit;
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
         }
+#endif
     } else {
         g.printed = g.shown;
         printf("qel-demo: ready\nstatus: %s\n", g.printed.c_str());

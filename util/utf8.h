@@ -10,7 +10,7 @@
 #ifndef QEL_UTIL_UTF8_H
 #define QEL_UTIL_UTF8_H
 
-#include <SDL.h>
+#include <SDL/SDL.h>
 
 namespace qel_utf8 {
 

@@ -10,6 +10,7 @@
 #include <errno.h>
 #include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,7 +101,7 @@ bool TourWriteScreenshot(SDL_Surface* s, const std::string& pathStem, std::strin
 }
 
 HeadlessTour::HeadlessTour()
-    : display_(0), status_(0), context_(0), thread_(0), step_(0), ok_(true)
+    : display_(0), status_(0), context_(0), thread_(0), events_(0), step_(0), ok_(true)
 {
     memset(&w_, 0, sizeof w_);
 }
@@ -113,6 +114,12 @@ bool HeadlessTour::Start(SDL_Surface* display, const std::string& shotDir,
     w_ = widgets;
     status_ = status;
     context_ = context;
+    const char* events = getenv("QEL_DEMO_TOUR_EVENTS");
+    if (events && *events && !(events_ = fopen(events, "w"))) {
+        fprintf(stderr, "qel-demo: cannot write %s: %s\n", events, strerror(errno));
+        ok_ = false;
+        return false;
+    }
     thread_ = SDL_CreateThread(TourThread, this);
     if (!thread_)
         ok_ = false;
@@ -125,6 +132,9 @@ bool HeadlessTour::Finish()
         SDL_WaitThread(thread_, 0);
         thread_ = 0;
     }
+    if (events_ && fclose(events_) != 0)
+        ok_ = false;
+    events_ = 0;
     return ok_;
 }
 
@@ -157,6 +167,8 @@ void HeadlessTour::Step(const char* name)
         ok_ = false;
         return;
     }
+    if (events_)
+        fprintf(events_, "step %02d %s\n", step_, name);
     char stem[64];
     snprintf(stem, sizeof stem, "/%02d-%s", step_, name);
     std::string file;
@@ -177,6 +189,8 @@ void HeadlessTour::Move(int x, int y, Uint8 buttons)
     e.motion.x = (Uint16)x;
     e.motion.y = (Uint16)y;
     SDL_PushEvent(&e);
+    if (events_)
+        fprintf(events_, "move %d %d %d\n", x, y, buttons);
 }
 
 void HeadlessTour::Button(int x, int y, bool down)
@@ -189,6 +203,8 @@ void HeadlessTour::Button(int x, int y, bool down)
     e.button.x = (Uint16)x;
     e.button.y = (Uint16)y;
     SDL_PushEvent(&e);
+    if (events_)
+        fprintf(events_, "button %d %d %d\n", x, y, down ? 1 : 0);
 }
 
 // The pointer comes over (x, y), then a press and a release there.
@@ -214,6 +230,8 @@ void HeadlessTour::Key(SDLKey sym, Uint16 unicode)
     e.key.keysym.sym = sym;
     e.key.keysym.unicode = unicode;
     SDL_PushEvent(&e);
+    if (events_)
+        fprintf(events_, "key %d %d\n", (int)sym, (int)unicode);
 }
 
 // End, then Backspace over the longest start name the tour leaves in a

@@ -11,11 +11,18 @@
 // event before the marker and waits for the next one. Only then does the
 // tour read the values and take the screenshot, so every run gives the same
 // pictures.
+//
+// With QEL_DEMO_TOUR_EVENTS naming a file, the tour also writes there every
+// event it pushes and every step, one a line ("key SYM UNICODE", "move X Y
+// BUTTONS", "button X Y 1|0", "step NN NAME"): the web test
+// (tests/web/) plays that script with a browser's real keys and clicks.
 #ifndef QEL_DEMO_TOUR_H
 #define QEL_DEMO_TOUR_H
 
 #include <qel/dialogs.h>
 #include <qel/ui.h>
+
+#include <stdio.h>
 
 #include <string>
 
@@ -95,6 +102,7 @@ private:
     TourStatusFn status_;
     void* context_;
     SDL_Thread* thread_;
+    FILE* events_;  // the script written for the web test, or null
     int step_;
     bool ok_;
 };
