@@ -114,7 +114,7 @@ xclip_out -t TARGETS >targets.txt || fail "xclip -o -t TARGETS failed"
 for target in TARGETS UTF8_STRING 'text/plain;charset=utf-8' STRING; do
   grep -qxF "$target" targets.txt || fail "no $target among the targets: $(cat targets.txt)"
 done
-grep -q '^handled$' out.txt || fail "the requests did not go through HandleEvent"
+grep -q '^handled$' out.txt || fail "the requests did not reach the screen (ProcessDefaultEvent, which gives them to the clipboard)"
 # STRING is Latin-1: what Latin-1 lacks is '?'.
 ask "set $work/latin1.txt" '^set '
 xclip_out -t STRING >got.txt || fail "xclip -o -t STRING failed"
