@@ -1,6 +1,7 @@
 # The desktop's clipboard end to end (tests/e2e/clip.sh): the probe
 # (tests/e2e/clip_probe.cpp), a window whose QEL_Clipboard takes commands
-# from stdin, against xclip on a private Xvfb server, both ways. Label e2e;
+# from stdin, against xclip on a private Xvfb server, both ways, and a
+# text box and a text edit on its screen driven with keys by xdotool. Label e2e;
 # skipped, with the reason in its output, where Xvfb, xclip or xdotool is
 # not installed. The compat run (scripts/compat.sh) runs it on sdl12-compat.
 # A build without the desktop side (QEL_X11_CLIPBOARD off, or an SDL without

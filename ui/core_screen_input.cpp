@@ -178,6 +178,11 @@ bool EventKeyPress(const CUIScreen* s, const SDL_Event* event, KeyPress* press)
         sym = event->key.keysym.sym;
         mods = event->key.keysym.mod;
         codePoint = event->key.keysym.unicode;
+        // A shortcut types nothing: Ctrl held, Alt not (AltGr is Ctrl+Alt
+        // on some systems). SDL 1.2.15 gives a control code there, which
+        // the widgets drop, but sdl12-compat the letter itself.
+        if ((mods & KMOD_CTRL) && !(mods & KMOD_ALT))
+            codePoint = 0;
         // MSG_CHAR carries a byte: a code point above U+00FF never arrives
         // there as another character (its low byte), only as MSG_CODE_POINT.
         character = codePoint <= 0xFF ? (int)(signed char)codePoint : 0;

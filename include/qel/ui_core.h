@@ -439,11 +439,11 @@ struct QEL_FocusLinks {
 /// is first offered as MSG_MOUSE_WHEEL, see there.
 ///
 /// Keys. Every key press goes to the focused widget as MSG_KEY_DOWN (p2 the
-/// modifiers), then as MSG_CHAR, then above U+00FF as MSG_CODE_POINT. Ctrl+C,
-/// X and V (Ctrl held, Alt not) that it does not use go to it as MSG_COPY,
-/// MSG_CUT and MSG_PASTE with GetClipboard(), before MSG_CHAR. Every event is
-/// first given to the clipboard (HandleEvent, SDL_SYSWMEVENT included, once
-/// there is one); one it takes alone goes no further. A key in confirmKeys goes as SDLK_RETURN and one in cancelKeys as
+/// modifiers), then as MSG_CHAR, then above U+00FF as MSG_CODE_POINT; with Ctrl
+/// held and Alt not, with no character (MSG_CHAR 0). Ctrl+C, X and V that it
+/// does not use go to it as MSG_COPY, MSG_CUT and MSG_PASTE with GetClipboard(),
+/// before MSG_CHAR. Every event is first given to the clipboard (HandleEvent,
+/// SDL_SYSWMEVENT included, once there is one); one it takes alone goes no further. A key in confirmKeys goes as SDLK_RETURN and one in cancelKeys as
 /// SDLK_ESCAPE (confirmKeys first), both with the character 0. What the widget
 /// does not use: Tab moves the focus to the next filled slot (left Shift held:
 /// the previous one), Return reports the focused widget as clicked, and with

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # End-to-end run of the desktop's clipboard: the probe (clip_probe.cpp), a
-# window waiting in SDL_WaitEvent whose QEL_Clipboard takes commands from
-# stdin, on a private Xvfb server, against xclip. Text set in the probe is
-# read by `xclip -o -selection clipboard` (UTF-8, the targets, Latin-1 as
-# STRING), text set by `xclip -i` is read by the probe, both ways in turn,
-# long texts too; a clipboard destroyed gives the CLIPBOARD up; an owner
-# that never answers costs the probe its wait and no more. Run on sdl12-compat by the compat run (LD_LIBRARY_PATH).
+# window waiting in SDL_WaitEvent with a screen, a text box and a text edit,
+# whose QEL_Clipboard takes commands from stdin, on a private Xvfb server,
+# against xclip. Text set in the probe is read by `xclip -o -selection
+# clipboard` (UTF-8, the targets, Latin-1 as STRING), text set by `xclip -i`
+# is read by the probe, both ways in turn, long texts too. Keys pressed by
+# xdotool on the window copy, cut, paste and undo in the box and the edit
+# (Ctrl+A, X, C, V, Z, Y) and type text in several scripts, the whole way
+# through X, SDL, the screen and the widgets. A clipboard destroyed gives the
+# CLIPBOARD up; an owner that never answers costs the probe its wait and no
+# more. Run on sdl12-compat by the compat run (LD_LIBRARY_PATH).
 #   clip.sh PROBE [OUTDIR]
 # Exits 77 (skipped) when Xvfb, xclip or xdotool cannot be found.
 set -uo pipefail
@@ -44,19 +48,39 @@ exec 3>commands
 expect '^ready on SDL '
 sdl=$(grep -E '^ready on SDL ' out.txt | cut -d' ' -f4)
 
-# Sends the probe a command and waits for its answer (the nth line matching
-# the pattern, n counted over the whole run).
+win=$(timeout 10 xdotool search --sync --name '^clip_probe$' | head -n 1)
+[ -n "$win" ] || fail "no window named 'clip_probe'"
+xdotool windowfocus --sync "$win" || fail "cannot focus the window"
+
+# Waits for the probe's next line matching the pattern (the nth one, n
+# counted over the whole run); false after 10 s.
 declare -A seen
-ask() {
-  local command=$1 answer=$2 n
-  n=$(( ${seen[$answer]:-0} + 1 ))
-  seen[$answer]=$n
-  echo "$command" >&3
+await() {
+  local n
+  n=$(( ${seen[$1]:-0} + 1 ))
+  seen[$1]=$n
   for _ in $(seq 100); do
-    [ "$(grep -Ec -- "$answer" out.txt)" -ge "$n" ] && return 0
+    [ "$(grep -Ec -- "$1" out.txt)" -ge "$n" ] && return 0
     sleep 0.1
   done
-  fail "'$command': no answer matching $answer"
+  return 1
+}
+# Sends the probe a command and waits for its answer.
+ask() {
+  echo "$1" >&3
+  await "$2" || fail "'$1': no answer matching $2"
+}
+# Presses keys on the window (xdotool key, chords such as ctrl+a) and waits
+# until the probe has handled the last one.
+press() {
+  local last=${!#}
+  xdotool key --delay 50 "$@" || fail "xdotool key $* failed"
+  await "^key ${last##*+} U\\+" || fail "keys $*: the probe did not see $last"
+}
+# The box's (or the edit's) text is the file's, byte for byte.
+holds() {
+  ask "${1}out $work/$1.txt" "^${1}out "
+  cmp -s "$2" "$1.txt" || fail "$3: the $1 holds '$(cat "$1.txt")', not '$(cat "$2")'"
 }
 # Bytes of the probe's last "got N MS" answer, and its time.
 last_got() {
@@ -90,7 +114,7 @@ xclip_out -t TARGETS >targets.txt || fail "xclip -o -t TARGETS failed"
 for target in TARGETS UTF8_STRING 'text/plain;charset=utf-8' STRING; do
   grep -qxF "$target" targets.txt || fail "no $target among the targets: $(cat targets.txt)"
 done
-grep -q '^handled$' out.txt || fail "the requests did not go through HandleEvent"
+grep -q '^handled$' out.txt || fail "the requests did not reach the screen (ProcessDefaultEvent, which gives them to the clipboard)"
 # STRING is Latin-1: what Latin-1 lacks is '?'.
 ask "set $work/latin1.txt" '^set '
 xclip_out -t STRING >got.txt || fail "xclip -o -t STRING failed"
@@ -117,6 +141,73 @@ cmp -s scripts.txt got.txt || fail "the second time, the probe read '$(cat got.t
 xclip_in -t STRING latin1-bytes.txt
 ask "get $work/got.txt" '^got '
 cmp -s latin1.txt got.txt || fail "from STRING, the probe read '$(cat got.txt)'"
+
+# Copy, cut and paste with the keys in the text box, UTF-8 byte for byte.
+ask "box $work/scripts.txt" '^box '
+ask "focus box" '^focus box$'
+press ctrl+a ctrl+c
+xclip_out >got.txt && cmp -s scripts.txt got.txt ||
+  fail "Ctrl+A Ctrl+C in the box, xclip -o read '$(cat got.txt)'"
+holds box scripts.txt "Ctrl+A Ctrl+C"
+press ctrl+x
+xclip_out >got.txt && cmp -s scripts.txt got.txt ||
+  fail "Ctrl+X in the box, xclip -o read '$(cat got.txt)'"
+: >empty.txt
+holds box empty.txt "Ctrl+A Ctrl+X"
+# A paste keeps a tab as a space, and in the box "\r\n" and "\r" as "\n";
+# the edit takes the first line. Undo brings the text back, redo the paste.
+printf 'Вставка:\tΕλληνικά, Łódź\r\nzweite Zeile\rdritte\n' >paste.txt
+printf 'Вставка: Ελληνικά, Łódź\nzweite Zeile\ndritte\n' >paste-box.txt
+printf 'Вставка: Ελληνικά, Łódź' >paste-edit.txt
+ask "box $work/scripts.txt" '^box '
+xclip_in paste.txt
+press ctrl+a ctrl+v
+holds box paste-box.txt "Ctrl+A Ctrl+V"
+press ctrl+z
+holds box scripts.txt "Ctrl+Z after the paste"
+press ctrl+y
+holds box paste-box.txt "Ctrl+Y after the undo"
+# The same in the text edit, and copy from it.
+printf 'alt' >edit-old.txt
+ask "edit $work/edit-old.txt" '^edit '
+ask "focus edit" '^focus edit$'
+press ctrl+a ctrl+v
+holds edit paste-edit.txt "Ctrl+A Ctrl+V"
+press ctrl+z
+holds edit edit-old.txt "Ctrl+Z after the paste"
+press ctrl+y ctrl+a ctrl+c
+xclip_out >got.txt && cmp -s paste-edit.txt got.txt ||
+  fail "Ctrl+A Ctrl+C in the edit, xclip -o read '$(cat got.txt)'"
+
+# Typing beyond ASCII (keysym.unicode through MSG_CHAR and MSG_CODE_POINT).
+# xdotool types a character missing from the keyboard map on a key code it
+# maps for the while, which sdl12-compat drops: a map of our own puts each
+# such character on a key of the number row instead. xkbcomp comes with
+# Xvfb, which runs it for its own map.
+cat >keymap.xkb <<'XKB'
+xkb_keymap {
+  xkb_keycodes { include "evdev+aliases(qwerty)" };
+  xkb_types { include "complete" };
+  xkb_compat { include "complete" };
+  xkb_symbols { include "pc+us+inet(evdev)"
+    key <AE01> { [ udiaeresis ] };
+    key <AE02> { [ ssharp ] };
+    key <AE03> { [ Greek_EPSILON ] };
+    key <AE04> { [ Greek_lamda ] };
+    key <AE05> { [ Greek_eta ] };
+    key <AE06> { [ Greek_nu ] };
+    key <AE07> { [ Greek_iota ] };
+    key <AE08> { [ Greek_kappa ] };
+    key <AE09> { [ Greek_alphaaccent ] };
+  };
+};
+XKB
+xkbcomp -w 0 keymap.xkb "$DISPLAY" 2>>xclip.txt || fail "xkbcomp could not load the keyboard map"
+printf 'Grüße Ελληνικά' >typed.txt
+ask "edit $work/empty.txt" '^edit '
+xdotool type --delay 50 "$(cat typed.txt)" || fail "xdotool type failed"
+await ' U\+03AC$' || fail "the probe did not see the last character typed"
+holds edit typed.txt "typed"
 
 # The long text, both ways.
 ask "wait 10000" '^wait 10000$'

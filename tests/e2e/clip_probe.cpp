@@ -1,20 +1,32 @@
 // A small program for the clipboard's end-to-end test (tests/e2e/clip.sh):
-// a window whose QEL_Clipboard is driven by commands read from stdin, one a
-// line, while the main thread waits in SDL_WaitEvent and hands every event
-// to the clipboard, as a screen does. Other programs' requests for the text
-// must wake it and be answered there.
+// a window with a screen holding an editable text box and a text edit (the
+// built-in font, with its code point table), whose clipboard is the
+// probe's QEL_Clipboard. Commands come from stdin, one a line, while the
+// main thread waits in SDL_WaitEvent and hands every other event to the
+// screen (ProcessDefaultEvent), which gives it to the clipboard first.
+// Other programs' requests for the text must wake it and be answered there;
+// keys sent by xdotool take the whole way through SDL, the screen, the
+// focused widget and the clipboard.
 //
-//   set FILE   SetText with FILE's bytes; prints "set N"
-//   get FILE   GetText into FILE; prints "got N MS" (MS: how long it took)
-//   wait MS    clipboard->waitMs = MS; prints "wait MS"
-//   renew      the clipboard destroyed and made anew; prints "renewed"
-//   quit       ends the program (so does the end of stdin)
+//   set FILE      SetText with FILE's bytes; prints "set N"
+//   get FILE      GetText into FILE; prints "got N MS" (MS: how long it took)
+//   wait MS       clipboard->waitMs = MS; prints "wait MS"
+//   renew         the clipboard destroyed and made anew; prints "renewed"
+//   box FILE      FILE's bytes into the text box (MSG_SET_TEXT); prints "box N"
+//   boxout FILE   the text box's text into FILE; prints "boxout N"
+//   edit FILE     as box, for the text edit; prints "edit N"
+//   editout FILE  as boxout, for the text edit; prints "editout N"
+//   focus WHICH   the focus to the "box" or the "edit"; prints "focus WHICH"
+//   quit          ends the program (so does the end of stdin)
 //
-// Every event the clipboard takes as its own prints "handled". A new
-// command is a function and a line in kCommands.
-#include <qel/ui_text.h>
+// Every request for the CLIPBOARD's text that the screen is given prints
+// "handled"; every key press, once the screen has handled it, prints
+// "key NAME U+XXXX" (SDL's name of the key, keysym.unicode). A new command
+// is a function and a line in kCommands.
+#include <qel/qel.h>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <SDL_thread.h>
 
 #include <stdarg.h>
@@ -26,10 +38,30 @@ namespace {
 
 const int kLineEvent = SDL_USEREVENT;  // data1: a command line (malloc)
 
+// Slots of the screen.
+enum { BOX, EDIT, SLOTS };
+const char* const kSlotNames[SLOTS] = {"box", "edit"};
+
 struct Probe {
     QEL_Clipboard* clipboard = new QEL_Clipboard;
     bool done = false;
     bool quitCommand = false;  // done by "quit", which ends the reader
+    SDL_Surface* display;
+    CUIScreen screen{SLOTS};
+    CUITextBox box;
+    CUITextEdit edit;
+
+    Probe(SDL_Surface* display, CUITheme* theme, QEL_Sprite* font)
+        : display(display), box(8, 8, 304, 120, theme, font, "", false),
+          edit(8, 140, 304, 24, theme, font, "", false)
+    {
+        screen.clipboard = clipboard;
+        screen.Put(BOX, &box);
+        screen.Put(EDIT, &edit);
+        SDL_FillRect(display, nullptr, SDL_MapRGB(display->format, 64, 96, 128));
+        screen.DrawScreen(display);
+        SDL_UpdateRect(display, 0, 0, 0, 0);
+    }
 };
 
 // Prints a line of the probe's output at once.
@@ -43,26 +75,51 @@ void Say(const char* format, ...)
     fflush(stdout);
 }
 
-void Set(Probe* p, const char* path)
+// FILE's bytes (malloc, with a NUL after them) and their number in *size;
+// null, said, when it cannot be read.
+char* ReadFile(const char* path, size_t* size)
 {
     FILE* f = fopen(path, "rb");
     if (!f) {
         Say("error: cannot read %s\n", path);
-        return;
+        return nullptr;
     }
     char* data = nullptr;
-    size_t size = 0, room = 0;
+    size_t room = 0;
+    *size = 0;
     for (;;) {
-        if (size == room) {
+        if (*size + 1 >= room) {
             room = room ? room * 2 : 4096;
             data = (char*)realloc(data, room);
         }
-        const size_t got = fread(data + size, 1, room - size, f);
+        const size_t got = fread(data + *size, 1, room - 1 - *size, f);
         if (got == 0)
             break;
-        size += got;
+        *size += got;
     }
     fclose(f);
+    data[*size] = 0;
+    return data;
+}
+
+// Writes n bytes of text to FILE; false, said, when it cannot.
+bool WriteFile(const char* path, const char* text, size_t n)
+{
+    FILE* f = fopen(path, "wb");
+    bool ok = f && fwrite(text, 1, n, f) == n;
+    if (f && fclose(f) != 0)
+        ok = false;
+    if (!ok)
+        Say("error: cannot write %s\n", path);
+    return ok;
+}
+
+void Set(Probe* p, const char* path)
+{
+    size_t size = 0;
+    char* data = ReadFile(path, &size);
+    if (!data)
+        return;
     const bool ok = p->clipboard->SetText(data, (int)size);
     free(data);
     if (ok)
@@ -77,15 +134,8 @@ void Get(Probe* p, const char* path)
     int n = -1;
     const char* text = p->clipboard->GetText(&n);
     const long ms = (long)(SDL_GetTicks() - start);
-    FILE* f = fopen(path, "wb");
-    if (!f || fwrite(text, 1, (size_t)n, f) != (size_t)n) {
-        Say("error: cannot write %s\n", path);
-        if (f)
-            fclose(f);
-        return;
-    }
-    fclose(f);
-    Say("got %ld %ld\n", (long)n, ms);
+    if (WriteFile(path, text, (size_t)n))
+        Say("got %ld %ld\n", (long)n, ms);
 }
 
 void Wait(Probe* p, const char* ms)
@@ -98,7 +148,68 @@ void Renew(Probe* p, const char*)
 {
     delete p->clipboard;
     p->clipboard = new QEL_Clipboard;
+    p->screen.clipboard = p->clipboard;
     Say("renewed\n");
+}
+
+// FILE's text into a widget of the screen, as a program sets it.
+void SetWidgetText(Probe* p, int slot, const char* path)
+{
+    size_t size = 0;
+    char* data = ReadFile(path, &size);
+    if (!data)
+        return;
+    int p1 = 0, p2 = 0;
+    QEL_PackPointer(data, &p1, &p2);
+    p->screen.widgets[slot]->SendMessage(MSG_SET_TEXT, p1, p2, p->display);
+    SDL_UpdateRect(p->display, 0, 0, 0, 0);
+    free(data);
+    Say("%s %ld\n", kSlotNames[slot], (long)size);
+}
+
+void SetBox(Probe* p, const char* path)
+{
+    SetWidgetText(p, BOX, path);
+}
+
+void SetEdit(Probe* p, const char* path)
+{
+    SetWidgetText(p, EDIT, path);
+}
+
+void BoxOut(Probe* p, const char* path)
+{
+    if (WriteFile(path, p->box.GetText(), (size_t)p->box.length))
+        Say("boxout %ld\n", (long)p->box.length);
+}
+
+void EditOut(Probe* p, const char* path)
+{
+    if (WriteFile(path, p->edit.GetText(), (size_t)p->edit.length))
+        Say("editout %ld\n", (long)p->edit.length);
+}
+
+// Moves the focus as Tab does: the old widget loses it, the new one gains it.
+void Focus(Probe* p, const char* which)
+{
+    int to = -1;
+    for (int i = 0; i < SLOTS; ++i)
+        if (strcmp(which, kSlotNames[i]) == 0)
+            to = i;
+    if (to < 0) {
+        Say("error: no widget '%s' to focus\n", which);
+        return;
+    }
+    CUIScreen& s = p->screen;
+    if (s.focus != to) {
+        int x = 0, y = 0;
+        const Uint8 buttons = SDL_GetMouseState(&x, &y);
+        s.widgets[s.focus]->SendMessage(MSG_UNFOCUS, 0, 0, p->display);
+        s.focus = to;
+        s.widgets[to]->SendMessage(MSG_FOCUS, QEL_PackPoint(x, y), buttons, p->display);
+        SDL_UpdateRect(p->display, 0, 0, 0, 0);
+    }
+    Say("focus %s\n", which);
 }
 
 void Quit(Probe* p, const char*)
@@ -116,6 +227,11 @@ const Command kCommands[] = {
     {"get", Get},
     {"wait", Wait},
     {"renew", Renew},
+    {"box", SetBox},
+    {"boxout", BoxOut},
+    {"edit", SetEdit},
+    {"editout", EditOut},
+    {"focus", Focus},
     {"quit", Quit},
 };
 
@@ -152,17 +268,44 @@ int ReadCommands(void*)
     }
 }
 
+// True for another program's request for the CLIPBOARD's text, which only
+// the clipboard answers.
+bool IsSelectionRequest(const SDL_Event& e)
+{
+    return e.type == SDL_SYSWMEVENT && e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11 &&
+           e.syswm.msg->event.xevent.type == SelectionRequest;
+}
+
+// Hands an event to the screen, saying what it was.
+void Handle(Probe* p, SDL_Event* e)
+{
+    p->screen.ProcessDefaultEvent(e, p->display);
+    if (IsSelectionRequest(*e))
+        Say("handled\n");
+    if (e->type == SDL_KEYDOWN)
+        Say("key %s U+%04X\n", SDL_GetKeyName(e->key.keysym.sym), (unsigned)e->key.keysym.unicode);
+}
+
 } // namespace
 
 int main(int, char**)
 {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !SDL_SetVideoMode(160, 120, 0, SDL_SWSURFACE)) {
+    SDL_Surface* display = nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
+        !(display = SDL_SetVideoMode(320, 172, 0, SDL_SWSURFACE))) {
         fprintf(stderr, "clip_probe: %s\n", SDL_GetError());
         return 1;
     }
     SDL_WM_SetCaption("clip_probe", "clip_probe");
+    SDL_EnableUNICODE(1);
+    CUITheme theme;
+    QEL_Sprite font;
+    if (!QEL_LoadDefaultTheme(&theme) || !QEL_LoadDefaultFont(&font, display->format)) {
+        fprintf(stderr, "clip_probe: cannot load the built-in theme or font\n");
+        return 1;
+    }
     {
-        Probe probe;
+        Probe probe(display, &theme, &font);
         SDL_Thread* reader = SDL_CreateThread(ReadCommands, nullptr);
         if (!reader) {
             fprintf(stderr, "clip_probe: %s\n", SDL_GetError());
@@ -172,13 +315,13 @@ int main(int, char**)
         Say("ready on SDL %d.%d.%d\n", v->major, v->minor, v->patch);
         SDL_Event e;
         while (!probe.done && SDL_WaitEvent(&e)) {
-            if (probe.clipboard->HandleEvent(&e)) {
-                Say("handled\n");
-            } else if (e.type == kLineEvent) {
+            if (e.type == kLineEvent) {
                 Run(&probe, (char*)e.user.data1);
                 free(e.user.data1);
             } else if (e.type == SDL_QUIT) {
                 probe.done = true;
+            } else {
+                Handle(&probe, &e);
             }
         }
         // Closed, the window leaves the reader in fgets, to end with the
@@ -187,6 +330,7 @@ int main(int, char**)
             SDL_WaitThread(reader, nullptr);
         delete probe.clipboard;
     }
+    font.FreeFrames();
     SDL_Quit();
     return 0;
 }
