@@ -101,6 +101,28 @@ TEST_F(OneWidget, AWidgetForMsgCharAloneNeverGetsAnotherCharacter)
     EXPECT_EQ(std::string("ab\xE9"), w.typed);
 }
 
+// sdl12-compat reports the letter itself as the character of Ctrl+letter,
+// SDL 1.2.15 a control code: either way Ctrl+A, C, X, V, Z never type.
+TEST_F(OneWidget, CtrlKeysTypeNothingWhateverSdlReports)
+{
+    CUITextEdit edit(10, 10, 200, 20, &theme, &table.sprite, 0, false);
+    edit.SetText("hello");
+    Start(&edit);
+    std::vector<SDL_Event> keys;
+    for (Uint16 unicode : {(Uint16)'a', (Uint16)1})
+        keys.push_back(ModKey(SDLK_a, KMOD_LCTRL, unicode));
+    for (Uint16 unicode : {(Uint16)'c', (Uint16)3})
+        keys.push_back(ModKey(SDLK_c, KMOD_RCTRL, unicode));
+    Play(keys);
+    EXPECT_EQ(std::string("hello"), edit.GetText());
+    EXPECT_EQ(std::string("hello"), clip.GetText(0));
+    CharOnly w;
+    Start(&w);
+    Play({ModKey(SDLK_q, KMOD_LCTRL, 'q'), ModKey(SDLK_q, KMOD_LCTRL | KMOD_LALT, 'q')});
+    // AltGr is Ctrl+Alt on some systems: that one still types.
+    EXPECT_EQ(std::string("q"), w.typed);
+}
+
 // ---- Typing at the capacity -------------------------------------------------
 
 // A character of one to four bytes typed (or, four bytes, pasted: SDL 1.2
