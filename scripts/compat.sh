@@ -69,5 +69,6 @@ if [ "$lib_only" = 1 ]; then
 fi
 echo "compat: running the tests of $build on sdl12-compat $version ($lib)"
 
+# Two tests more than QEL_JOBS: some mostly sleep (as in scripts/test.sh).
 LD_LIBRARY_PATH=$lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs"
+  ctest --test-dir "$build" --output-on-failure -j "$((jobs + 2))"
