@@ -4,11 +4,17 @@
 # committed corpus does not grow. Fails when any target finds a crash, a
 # sanitizer error, a leak or a timeout; the input is kept in fuzz/findings/.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     (default: every fuzz/fuzz_*.cpp)
+#   scripts/fuzz.sh --list                    only print the targets' names
 # Needs clang and libclang-rt-14-dev. Build directory: $QEL_FUZZ_BUILD or build-fuzz.
 # QEL_FUZZ_AT_ONCE=N runs N targets at a time (default one after another).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+list=0
+if [ "${1:-}" = --list ]; then
+  list=1
+  shift
+fi
 seconds=${1:-60}
 shift || true
 build=${QEL_FUZZ_BUILD:-build-fuzz}
@@ -23,6 +29,10 @@ else
     [ "$name" = fuzz_support ] && continue
     targets+=("${name#fuzz_}")
   done
+fi
+if [ "$list" = 1 ]; then
+  printf '%s\n' "${targets[@]}"
+  exit 0
 fi
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
