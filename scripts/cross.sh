@@ -162,11 +162,12 @@ if [ -n "$qemu" ]; then
   export QEMU_LD_PREFIX=$root
   export QEL_CROSS_EMULATOR="qemu-$qemu -L $root"
   export QEL_TEST_TIME_SCALE=${QEL_TEST_TIME_SCALE:-20}
-  # The partial-update storms and the other randomised redraw scripts are
-  # most of the suite's time under emulation: a quarter of their length
-  # there still covers the machine's byte order and layouts (the host runs
-  # them whole; tests/support/qeltest_watchdog.h, ScriptLength).
-  export QEL_TEST_STORM_EVENTS=${QEL_TEST_STORM_EVENTS:-1000}
+  # The partial-update storms and the other randomised scripts (redraws,
+  # the fast paths against their per-pixel forms) are most of the suite's
+  # time under emulation: an eighth of their length (500 of the storm's 4000
+  # events) there still covers the machine's byte order and layouts (the
+  # host runs them whole; tests/support/qeltest_watchdog.h, ScriptLength).
+  export QEL_TEST_STORM_EVENTS=${QEL_TEST_STORM_EVENTS:-500}
   runner="qemu-$qemu"
 else
   # Run directly: the programs name the target root's own loader (the
