@@ -2,7 +2,9 @@
 # Runs an already built test suite on sdl12-compat, the SDL 1.2 that wraps
 # SDL2 (Debian's libsdl1.2-compat), instead of the SDL 1.2 it was linked with.
 # Both have the same soname, so LD_LIBRARY_PATH selects the library at run time.
-#   scripts/compat.sh [BUILD_DIR]      (default: build; built by scripts/test.sh)
+#   scripts/compat.sh [BUILD_DIR [CTEST_ARGS...]]
+#                                      (default: build; built by scripts/test.sh;
+#                                      CTEST_ARGS such as -R REGEX go to ctest)
 #   scripts/compat.sh --lib BUILD_DIR  only print the directory that holds
 #                                      sdl12-compat's libSDL (for LD_LIBRARY_PATH)
 # The package is fetched once with apt-get download into BUILD_DIR/sdl12-compat
@@ -15,6 +17,7 @@ if [ "${1:-}" = --lib ]; then
   shift
 fi
 build=${1:-build}
+shift || true
 jobs=${QEL_JOBS:-2}
 
 if [ "$lib_only" = 0 ] && [ ! -f "$build/CTestTestfile.cmake" ]; then
@@ -69,5 +72,6 @@ if [ "$lib_only" = 1 ]; then
 fi
 echo "compat: running the tests of $build on sdl12-compat $version ($lib)"
 
+# Two tests more than QEL_JOBS: some mostly sleep (as in scripts/test.sh).
 LD_LIBRARY_PATH=$lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs"
+  ctest --test-dir "$build" --output-on-failure -j "$((jobs + 2))" "$@"

@@ -162,10 +162,12 @@ if [ -n "$qemu" ]; then
   export QEMU_LD_PREFIX=$root
   export QEL_CROSS_EMULATOR="qemu-$qemu -L $root"
   export QEL_TEST_TIME_SCALE=${QEL_TEST_TIME_SCALE:-20}
-  # The partial-update storms are two thirds of the suite's time under
-  # emulation: a quarter of their length there still covers the machine's
-  # byte order and layouts (the host runs them whole).
-  export QEL_TEST_STORM_EVENTS=${QEL_TEST_STORM_EVENTS:-1000}
+  # The partial-update storms and the other randomised scripts (redraws,
+  # the fast paths against their per-pixel forms) are most of the suite's
+  # time under emulation: an eighth of their length (500 of the storm's 4000
+  # events) there still covers the machine's byte order and layouts (the
+  # host runs them whole; tests/support/qeltest_watchdog.h, ScriptLength).
+  export QEL_TEST_STORM_EVENTS=${QEL_TEST_STORM_EVENTS:-500}
   runner="qemu-$qemu"
 else
   # Run directly: the programs name the target root's own loader (the
@@ -211,4 +213,5 @@ quiet cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/cross-toolchain.
 say "building with $triple-g++"
 quiet cmake --build "$build" -j "$jobs"
 say "running the test suite through $runner"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# Two tests more than QEL_JOBS: some mostly sleep (as in scripts/test.sh).
+ctest --test-dir "$build" --output-on-failure -j "$((jobs + 2))"

@@ -6,6 +6,7 @@
 
 #include "../gfx/internal.h"
 #include "qeltest.h"
+#include "qeltest_watchdog.h"
 
 #include <random>
 #include <string>
@@ -318,10 +319,12 @@ QEL_RGBA RandomColour(std::mt19937& rng)
 int Between(std::mt19937& rng, int lo, int hi) { return lo + (int)(rng() % (unsigned)(hi - lo + 1)); }
 
 // Runs `cases` random cases on twin surfaces, the library on one and the
-// per-pixel form on the other, and stops at the first one that differs.
+// per-pixel form on the other, and stops at the first one that differs
+// (fewer under emulation and the sanitizers: ScriptLength).
 template <typename Case>
 void Compare(const Layout& l, int w, int h, int cases, unsigned seed, Case run)
 {
+    cases = ScriptLength(cases);
     SurfacePtr fast = Make(l, w, h);
     if (!fast)
         GTEST_SKIP() << "this SDL cannot make a " << l.name << " surface";

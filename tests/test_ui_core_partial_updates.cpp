@@ -200,14 +200,11 @@ protected:
     SurfacePtr display, shadow;
 };
 
-// Events of a storm: 4000, or QEL_TEST_STORM_EVENTS (scripts/cross.sh runs
-// shorter storms under emulation, where each costs twenty times as much; the
-// host's runs keep the whole length).
+// Events of a storm: 4000, or QEL_TEST_STORM_EVENTS (shorter storms under
+// emulation and the sanitizers; the host's plain runs keep the whole length).
 int StormEvents()
 {
-    const char* s = getenv("QEL_TEST_STORM_EVENTS");
-    const int n = s ? atoi(s) : 0;
-    return n > 0 ? n : 4000;
+    return ScriptLength(4000);
 }
 
 TEST_P(PartialUpdates, ShadowEqualsTheDisplayAfterEveryEventOfAStorm)
@@ -461,7 +458,8 @@ TEST_P(PartialDialogs, ShadowEqualsTheDisplayAfterEveryEvent)
     options.browseFolders = which == OPEN_DIALOG;
     std::mt19937 rng(77 + which);
     long long partial = 0;
-    for (int round = 0; round < 12; ++round) {
+    const int rounds = ScriptLength(12);
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         SurfacePtr before = fx.Begin();
         SurfacePtr sh = CopySurface(fx.display);

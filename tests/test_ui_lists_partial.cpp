@@ -6,6 +6,7 @@
 #include <qel/ui.h>
 
 #include "qeltest_ui.h"
+#include "qeltest_watchdog.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -148,7 +149,8 @@ TEST_P(ListsRedrawWhatChanged, EveryMessageLeavesWhatAFullRedrawShows)
     ASSERT_EQ(0, CountDiffs(fast.surface.get(), full.surface.get()));
 
     std::mt19937 rng(1234 + c.nbEl * 7 + c.rowH);
-    for (int step = 0; step < 1500; ++step) {
+    const int steps = ScriptLength(1500);
+    for (int step = 0; step < steps; ++step) {
         const Message m = RandomMessage(rng);
         SCOPED_TRACE(testing::Message() << "step " << step << " message " << m.msg << " p1 "
                                         << m.p1);

@@ -7,6 +7,7 @@
 
 #include "qeltest_ui.h"
 #include "qeltest_updates.h"
+#include "qeltest_watchdog.h"
 
 #include <random>
 
@@ -80,7 +81,8 @@ TEST_P(TabsRedrawWhatChanged, EverySwitchLeavesWhatAWholeDrawShows)
     RecordUpdates(display.get(), shadow.get());
     std::mt19937 rng(11);
     int switches = 0;
-    for (int step = 0; step < 600; ++step) {
+    const int steps = ScriptLength(600);
+    for (int step = 0; step < steps; ++step) {
         SDL_Event e = RandomKey(rng);
         SCOPED_TRACE(testing::Message() << "step " << step << " key " << e.key.keysym.sym
                                         << " focus " << a.ui.focus << " page " << a.tabs.current);
@@ -94,7 +96,7 @@ TEST_P(TabsRedrawWhatChanged, EverySwitchLeavesWhatAWholeDrawShows)
         b.ui.DrawScreen(whole.get());
         ASSERT_EQ(0, CountDiffs(whole.get(), display.get()));
     }
-    EXPECT_GT(switches, 20);  // the script did switch pages
+    EXPECT_GT(switches, steps / 30);  // the script did switch pages
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, TabsRedrawWhatChanged, ::testing::ValuesIn(MainFormats()),

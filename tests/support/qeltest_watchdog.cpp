@@ -39,6 +39,16 @@ double ScaledSeconds(double seconds)
     return seconds * (k > 0 ? k : 1);
 }
 
+int ScriptLength(int full)
+{
+    const char* s = getenv("QEL_TEST_STORM_EVENTS");
+    const long long n = s ? atoll(s) : 0;
+    if (n <= 0)
+        return full;
+    const long long len = full * n / 4000;
+    return len > 0 ? (int)len : 1;
+}
+
 // A thread that looks at the watched thread's own time four times a second.
 struct Watchdog::Guard {
     const char* what;

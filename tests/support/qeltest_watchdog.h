@@ -33,6 +33,14 @@ private:
 // QEL_TEST_TIME_SCALE.
 double ScaledSeconds(double seconds);
 
+// The length of a randomised script whose whole length is `full` (events,
+// steps or rounds): `full`, or with QEL_TEST_STORM_EVENTS=N set the share of
+// it that N is of the partial-update storm's 4000 events, and at least one.
+// scripts/cross.sh sets it to 500 under qemu, where each event costs twenty
+// times as much, and scripts/sanitize.sh to 1000; the host's plain runs keep
+// every script whole.
+int ScriptLength(int full);
+
 } // namespace qeltest
 
 #endif
