@@ -10,6 +10,7 @@
 #include "../ui/internal.h"
 #include "qeltest_ui.h"
 #include "qeltest_updates.h"
+#include "qeltest_watchdog.h"
 
 #include <random>
 #include <string>
@@ -91,7 +92,8 @@ TEST_P(TextBoxRedrawsWhatChanged, EveryKeyLeavesWhatAFullRedrawShows)
     SurfacePtr shadow = CopySurface(display.get());
     RecordUpdates(display.get(), shadow.get());
 
-    for (int step = 0; step < 1500; ++step) {
+    const int steps = ScriptLength(1500);
+    for (int step = 0; step < steps; ++step) {
         SDL_Event e = RandomKey(rng, box.length);
         SCOPED_TRACE(testing::Message() << "step " << step << " key " << e.key.keysym.sym
                                         << " cursor " << box.cursor << " length " << box.length);
@@ -141,7 +143,8 @@ TEST(WrappedLinesRewrap, OneEditGivesTheLinesOfAWholeWrap)
     WideFont font(like.get(), 8, 0);
     std::mt19937 rng(5);
     const char alphabet[] = "aaaabbbbccdd    \n";
-    for (int run = 0; run < 300; ++run) {
+    const int runs = ScriptLength(300);
+    for (int run = 0; run < runs; ++run) {
         std::string text = RandomText(rng, 50 + (int)(rng() % 500));
         const int width = 1 + (int)(rng() % 90);
         qel_ui::WrappedLines lines;

@@ -12,6 +12,7 @@
 #include "qeltest_text.h"
 #include "qeltest_ui.h"
 #include "qeltest_updates.h"
+#include "qeltest_watchdog.h"
 
 #include <random>
 #include <string>
@@ -408,15 +409,16 @@ TEST(TextEditSelection, RandomKeysAgainstAModel)
         Model m;
         m.max = TEXT_EDIT_MAX;
         m.box = false;
-        RunKeys(edit, m, display.get(), seed, 4000,
+        RunKeys(edit, m, display.get(), seed, ScriptLength(4000),
             [&] { return State{std::string(edit.text, edit.length), edit.cursor, edit.anchor}; },
             false, &seen);
         if (HasFatalFailure())
             return;
     }
-    EXPECT_GT(seen.selected, 1000);
-    EXPECT_GT(seen.full, 100);
-    EXPECT_GT(seen.undone, 100);
+    // Shorter scripts under emulation and the sanitizers reach less of each.
+    EXPECT_GT(seen.selected, ScriptLength(1000));
+    EXPECT_GT(seen.full, ScriptLength(100));
+    EXPECT_GT(seen.undone, ScriptLength(100));
 }
 
 TEST(TextBoxSelection, RandomKeysAgainstAModelWithPartialUpdates)
@@ -432,14 +434,14 @@ TEST(TextBoxSelection, RandomKeysAgainstAModelWithPartialUpdates)
         m.max = TEXT_BOX_MAX;
         m.box = true;
         m.visible = box.GetNbVisibleLines();
-        RunKeys(box, m, display.get(), seed, 2500,
+        RunKeys(box, m, display.get(), seed, ScriptLength(2500),
             [&] { return State{std::string(box.text, (size_t)box.length), box.cursor, box.anchor}; },
             true, &seen);
         if (HasFatalFailure())
             return;
     }
-    EXPECT_GT(seen.selected, 500);
-    EXPECT_GT(seen.undone, 100);
+    EXPECT_GT(seen.selected, ScriptLength(500));
+    EXPECT_GT(seen.undone, ScriptLength(100));
 }
 
 } // namespace
