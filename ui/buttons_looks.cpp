@@ -129,6 +129,48 @@ const double kMarkContrast = 3.0;
 
 } // namespace
 
+namespace {
+
+// What the ring needs of a pixel beside a dot: the contrast of the highlight
+// and of the darkest colour with it. A function of the pixel's value alone,
+// so kept for the last values met (a ring lies mostly over a face of one or
+// two colours): a few hundred pixels then cost a few look-ups, not a
+// luminance and SDL_GetRGB each.
+class BesideMemo {
+public:
+    BesideMemo(SDL_Surface* s, double light, double dark) : s_(s), light_(light), dark_(dark)
+    {
+        for (int i = 0; i < kSize; ++i)
+            known_[i] = false;
+    }
+
+    void Ratios(Uint32 pixel, double* lit, double* unlit)
+    {
+        const int i = (int)((pixel ^ (pixel >> 7) ^ (pixel >> 15)) & (kSize - 1));
+        if (!known_[i] || value_[i] != pixel) {
+            Uint8 r, g, b;
+            SDL_GetRGB(pixel, s_->format, &r, &g, &b);
+            const double beside = Luminance(r, g, b);
+            value_[i] = pixel;
+            lit_[i] = Ratio(light_, beside);
+            unlit_[i] = Ratio(dark_, beside);
+            known_[i] = true;
+        }
+        *lit = lit_[i];
+        *unlit = unlit_[i];
+    }
+
+private:
+    enum { kSize = 64 };
+    SDL_Surface* s_;
+    double light_, dark_;
+    bool known_[kSize];
+    Uint32 value_[kSize];
+    double lit_[kSize], unlit_[kSize];
+};
+
+} // namespace
+
 void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, long long y,
                            long long w, long long h)
 {
@@ -138,6 +180,10 @@ void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, lo
     const long long cx0 = c.x, cy0 = c.y, cx1 = c.x + c.w - 1LL, cy1 = c.y + c.h - 1LL;
     const Ink light(target, theme->hiliteFirst), dark(target, theme->normalLast);
     const long long right = x + w - 1, bottom = y + h - 1;
+    // The pixels beside a dot are never dots (their parity differs), so
+    // every dot sees the pixels as they were before the ring, in any order.
+    const bool direct = qel_pixel::Supported(target->format);
+    BesideMemo memo(target, light.luminance, dark.luminance);
     // px >= x and py >= y: the parity is never taken of a negative number.
     auto dot = [&](long long px, long long py) {
         if ((px - x + py - y) % 2 != 0 || px < cx0 || px > cx1 || py < cy0 || py > cy1)
@@ -148,16 +194,31 @@ void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, lo
         double lit = 0, unlit = 0;
         const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
         for (int k = 0; k < 4; ++k) {
-            Uint8 r = 0, g = 0, b = 0;
             const long long nx = px + dx[k], ny = py + dy[k];
             if (nx < 0 || ny < 0 || nx >= target->w || ny >= target->h)
                 continue;
+            if (direct) {
+                double l, u;
+                memo.Ratios(qel_pixel::Load(qel_pixel::Address(target, (int)nx, (int)ny),
+                                            target->format),
+                            &l, &u);
+                lit = fmax(lit, l);
+                unlit = fmax(unlit, u);
+                continue;
+            }
+            Uint8 r = 0, g = 0, b = 0;
             QEL_GetPixel(target, (short)nx, (short)ny, &r, &g, &b);
             const double beside = Luminance(r, g, b);
             lit = fmax(lit, Ratio(light.luminance, beside));
             unlit = fmax(unlit, Ratio(dark.luminance, beside));
         }
         const bool darker = lit < kMarkContrast && unlit > lit;
+        if (direct) {
+            // What SDL_FillRect of the one pixel stores.
+            qel_pixel::Store(qel_pixel::Address(target, (int)px, (int)py), target->format,
+                             darker ? dark.pixel : light.pixel);
+            return;
+        }
         SDL_Rect at = {(Sint16)px, (Sint16)py, 1, 1};
         SDL_FillRect(target, &at, darker ? dark.pixel : light.pixel);
     };
