@@ -7,6 +7,7 @@
 #include "../gfx/internal.h"
 
 #include <math.h>
+#include <string.h>
 
 void QEL_DrawFrameLook(SDL_Surface* target, CUITheme* theme, int x, int y, int w, int h,
                        int look)
@@ -131,42 +132,33 @@ const double kMarkContrast = 3.0;
 
 namespace {
 
-// What the ring needs of a pixel beside a dot: the contrast of the highlight
-// and of the darkest colour with it. A function of the pixel's value alone,
-// so kept for the last values met (a ring lies mostly over a face of one or
-// two colours): a few hundred pixels then cost a few look-ups, not a
-// luminance and SDL_GetRGB each.
+// The luminance of a pixel beside a dot, a function of its value alone:
+// kept for the values met during one ring (neighbouring dots share pixels,
+// and a face of one colour gives few values), so most cost a look-up, not
+// SDL_GetRGB and three table reads.
 class BesideMemo {
 public:
-    BesideMemo(SDL_Surface* s, double light, double dark) : s_(s), light_(light), dark_(dark)
-    {
-        for (int i = 0; i < kSize; ++i)
-            known_[i] = false;
-    }
+    explicit BesideMemo(SDL_Surface* s) : s_(s) { memset(known_, 0, sizeof known_); }
 
-    void Ratios(Uint32 pixel, double* lit, double* unlit)
+    double Luminance(Uint32 pixel)
     {
-        const int i = (int)((pixel ^ (pixel >> 7) ^ (pixel >> 15)) & (kSize - 1));
+        const unsigned i = (pixel ^ (pixel >> 8) ^ (pixel >> 16)) & (kSize - 1);
         if (!known_[i] || value_[i] != pixel) {
             Uint8 r, g, b;
             SDL_GetRGB(pixel, s_->format, &r, &g, &b);
-            const double beside = Luminance(r, g, b);
             value_[i] = pixel;
-            lit_[i] = Ratio(light_, beside);
-            unlit_[i] = Ratio(dark_, beside);
+            luminance_[i] = ::Luminance(r, g, b);
             known_[i] = true;
         }
-        *lit = lit_[i];
-        *unlit = unlit_[i];
+        return luminance_[i];
     }
 
 private:
-    enum { kSize = 64 };
+    enum { kSize = 256 };
     SDL_Surface* s_;
-    double light_, dark_;
     bool known_[kSize];
     Uint32 value_[kSize];
-    double lit_[kSize], unlit_[kSize];
+    double luminance_[kSize];
 };
 
 } // namespace
@@ -183,7 +175,7 @@ void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, lo
     // The pixels beside a dot are never dots (their parity differs), so
     // every dot sees the pixels as they were before the ring, in any order.
     const bool direct = qel_pixel::Supported(target->format);
-    BesideMemo memo(target, light.luminance, dark.luminance);
+    BesideMemo memo(target);
     // px >= x and py >= y: the parity is never taken of a negative number.
     auto dot = [&](long long px, long long py) {
         if ((px - x + py - y) % 2 != 0 || px < cx0 || px > cx1 || py < cy0 || py > cy1)
@@ -193,24 +185,35 @@ void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, lo
         // the darkest colour of the theme does when it stands out more.
         double lit = 0, unlit = 0;
         const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-        for (int k = 0; k < 4; ++k) {
-            const long long nx = px + dx[k], ny = py + dy[k];
-            if (nx < 0 || ny < 0 || nx >= target->w || ny >= target->h)
-                continue;
-            if (direct) {
-                double l, u;
-                memo.Ratios(qel_pixel::Load(qel_pixel::Address(target, (int)nx, (int)ny),
-                                            target->format),
-                            &l, &u);
-                lit = fmax(lit, l);
-                unlit = fmax(unlit, u);
-                continue;
+        if (direct) {
+            // The contrast with a colour grows as the other moves away from
+            // it either way, so the greatest over the pixels beside the dot
+            // is that with the darkest or the lightest of them.
+            double darkest = 2, lightest = -1;
+            for (int k = 0; k < 4; ++k) {
+                const long long nx = px + dx[k], ny = py + dy[k];
+                if (nx < 0 || ny < 0 || nx >= target->w || ny >= target->h)
+                    continue;
+                const double beside = memo.Luminance(qel_pixel::Load(
+                    qel_pixel::Address(target, (int)nx, (int)ny), target->format));
+                darkest = beside < darkest ? beside : darkest;
+                lightest = beside > lightest ? beside : lightest;
             }
-            Uint8 r = 0, g = 0, b = 0;
-            QEL_GetPixel(target, (short)nx, (short)ny, &r, &g, &b);
-            const double beside = Luminance(r, g, b);
-            lit = fmax(lit, Ratio(light.luminance, beside));
-            unlit = fmax(unlit, Ratio(dark.luminance, beside));
+            if (lightest >= 0) {
+                lit = fmax(Ratio(light.luminance, darkest), Ratio(light.luminance, lightest));
+                unlit = fmax(Ratio(dark.luminance, darkest), Ratio(dark.luminance, lightest));
+            }
+        } else {
+            for (int k = 0; k < 4; ++k) {
+                const long long nx = px + dx[k], ny = py + dy[k];
+                if (nx < 0 || ny < 0 || nx >= target->w || ny >= target->h)
+                    continue;
+                Uint8 r = 0, g = 0, b = 0;
+                QEL_GetPixel(target, (short)nx, (short)ny, &r, &g, &b);
+                const double beside = Luminance(r, g, b);
+                lit = fmax(lit, Ratio(light.luminance, beside));
+                unlit = fmax(unlit, Ratio(dark.luminance, beside));
+            }
         }
         const bool darker = lit < kMarkContrast && unlit > lit;
         if (direct) {

@@ -82,13 +82,12 @@ void PageReach(CUITabPages* t, int p, long long* x0, long long* y0, long long* x
         *x0 = *y0 = *x1 = *y1 = 0;
 }
 
-// Puts back the part of the bare page area that lies in the box [x0, x1) x
-// [y0, y1): what the widgets of a page drew over it. The rest of the area
-// was left as it was saved.
-void RestorePart(CUITabPages* t, SDL_Surface* target, long long x0, long long y0, long long x1,
-                 long long y1)
+// Puts back the part of what r saved that lies in the box [x0, x1) x
+// [y0, y1): of the bare page area, what the widgets of a page drew over it;
+// of a page's kept pixels, what a switch draws. The rest is left as it is.
+void RestorePart(QEL_RegionSaver& r, SDL_Surface* target, long long x0, long long y0,
+                 long long x1, long long y1)
 {
-    QEL_RegionSaver& r = t->pageSaver;
     if (!r.saved)
         return;
     const SDL_Rect& at = r.savedRect;
@@ -235,6 +234,7 @@ struct QEL_KeptPages {
     };
     unsigned draws = 0;  // MSG_DRAWs of the tabs with a target
     Page page[TAB_PAGES_MAX];
+    Page row[TAB_PAGES_MAX][2];  // the tab row as drawn with each page current, unfocused and focused
     Stamp now;  // the stamp being compared, kept for its buffers
 };
 
@@ -252,23 +252,55 @@ void StampBar(Stamp* s, CUIVertScrollBar* b)
         s->Number(v);
 }
 
+// True when target shows the whole of (x, y, w, h), its clipping rectangle
+// included: what the library draws there does not depend on the clipping.
+bool Unclipped(SDL_Surface* target, long long x, long long y, long long w, long long h)
+{
+    const SDL_Rect& c = target->clip_rect;
+    return w > 0 && h > 0 && x >= c.x && y >= c.y && x + w <= c.x + c.w && y + h <= c.y + c.h;
+}
+
+// The part of a stamp that every kept drawing shares: the target, the tabs'
+// places, theme and font, and the count of their MSG_DRAWs.
+void StampTabs(CUITabPages* t, SDL_Surface* target, unsigned draws, Stamp* s)
+{
+    s->Clear();
+    const SDL_Rect& c = target->clip_rect;
+    const long long n[] = {t->x, t->y, t->w, t->h, t->pageX, t->pageY, t->pageW, t->pageH,
+                           target->w, target->h, target->pitch, target->format->BitsPerPixel,
+                           c.x, c.y, c.w, c.h, (long long)draws, t->nbPages};
+    for (long long v : n)
+        s->Number(v);
+    const void* refs[] = {target, target->pixels, target->format, t->theme, t->font, t->screen,
+                          t->pageSaver.saved, t->rowSaver.saved};
+    for (const void* r : refs)
+        s->Pointer(r);
+}
+
+// What the tab row of t would be drawn from now, in *s: the captions too,
+// which are not copied.
+void StampRow(CUITabPages* t, SDL_Surface* target, unsigned draws, Stamp* s)
+{
+    StampTabs(t, target, draws, s);
+    s->Number(t->current);
+    s->Number(t->focused);
+    for (int i = 0; i < t->nbPages; ++i) {
+        const char* c = t->pages[i].caption;
+        s->Pointer(c);
+        s->Bytes(c ? c : "", c ? strlen(c) : 0);
+    }
+}
+
 // What page p of t would be drawn from now on target, in *s. False when
 // the page cannot be kept at all: a widget of tabbed pages of its own
 // (which keep their own state of what shows) or an open drop-down list.
 bool StampPage(CUITabPages* t, int p, SDL_Surface* target, unsigned draws, Stamp* s)
 {
-    s->Clear();
-    const long long tabs[] = {t->x, t->y, t->w, t->h, t->pageX, t->pageY, t->pageW, t->pageH,
-                              target->w, target->h, target->pitch,
-                              target->format->BitsPerPixel, (long long)draws,
-                              t->pages[p].firstSlot, t->pages[p].nbSlots,
-                              t->screen ? t->screen->nbWidgets : -1};
-    for (long long v : tabs)
+    StampTabs(t, target, draws, s);
+    const long long range[] = {t->pages[p].firstSlot, t->pages[p].nbSlots,
+                               t->screen ? t->screen->nbWidgets : -1};
+    for (long long v : range)
         s->Number(v);
-    const void* refs[] = {target, target->pixels, target->format, t->theme, t->screen,
-                          t->pageSaver.saved};
-    for (const void* r : refs)
-        s->Pointer(r);
     static const QEL_ValueKind* const kTabs = QEL_ValueKindOf((CUITabPages*)0);
     static const QEL_ValueKind* const kBox = QEL_ValueKindOf((CUITextBox*)0);
     static const QEL_ValueKind* const kList = QEL_ValueKindOf((CUIGenericList*)0);
@@ -395,7 +427,7 @@ void CUITabPages::SetPage(int page, SDL_Surface* target)
     }
     if (!target)
         return;
-    DrawTabs(target);
+    DrawRow(target);
     long long nx0, ny0, nx1, ny1;
     PageReach(this, current, &nx0, &ny0, &nx1, &ny1);
     // What a switch draws over the page area: the old page's part of it
@@ -419,7 +451,8 @@ void CUITabPages::SetPage(int page, SDL_Surface* target)
     // stand for it while what they were drawn from is unchanged.
     QEL_KeptPages::Page* keep = 0;
     bool putBack = false;
-    if (keepPages && pageSaver.saved && (nx1 <= nx0 || Within(inside, nx0, ny0, nx1, ny1))) {
+    if (keepPages && pageSaver.saved && Unclipped(target, inside.x, inside.y, inside.w, inside.h) &&
+        (nx1 <= nx0 || Within(inside, nx0, ny0, nx1, ny1))) {
         if (!kept)
             kept = new QEL_KeptPages;
         keep = &kept->page[current];
@@ -428,14 +461,7 @@ void CUITabPages::SetPage(int page, SDL_Surface* target)
             keep = 0;
         } else if (keep->valid && keep->pixels.saved && keep->from.Same(kept->now) &&
                    tx1 > tx0) {
-            SDL_Rect from, to;
-            from.x = (Sint16)(tx0 - inside.x);
-            from.y = (Sint16)(ty0 - inside.y);
-            from.w = (Uint16)(tx1 - tx0);
-            from.h = (Uint16)(ty1 - ty0);
-            to.x = (Sint16)tx0;
-            to.y = (Sint16)ty0;
-            qel_blit::Blit(keep->pixels.saved, &from, target, &to);
+            RestorePart(keep->pixels, target, tx0, ty0, tx1, ty1);
             putBack = true;
         } else if (keep->valid && keep->from.Same(kept->now)) {
             putBack = true;  // nothing to draw at all
@@ -443,7 +469,7 @@ void CUITabPages::SetPage(int page, SDL_Surface* target)
     }
     if (!putBack) {
         // Only what the old page covered needs its bare page back.
-        RestorePart(this, target, ox0, oy0, ox1, oy1);
+        RestorePart(pageSaver, target, ox0, oy0, ox1, oy1);
         // Only what the page shows: tabbed pages on it hide their other pages.
         ForSlots(this, current, [&](CUIObject* o, int) {
             if (o->visible)
@@ -483,7 +509,28 @@ CUITabPages::~CUITabPages()
 void CUITabPages::ForgetPages()
 {
     for (int i = 0; kept && i < TAB_PAGES_MAX; ++i)
-        kept->page[i].valid = false;
+        kept->page[i].valid = kept->row[i][0].valid = kept->row[i][1].valid = false;
+}
+
+void CUITabPages::DrawRow(SDL_Surface* target)
+{
+    if (!keepPages || !theme || w <= 0 || h <= 0 || !Unclipped(target, x, y, w, h) ||
+        current < 0 || current >= nbPages) {
+        DrawTabs(target);
+        return;
+    }
+    if (!kept)
+        kept = new QEL_KeptPages;
+    QEL_KeptPages::Page& row = kept->row[current][focused ? 1 : 0];
+    StampRow(this, target, kept->draws, &kept->now);
+    if (row.valid && row.pixels.saved && row.from.Same(kept->now)) {
+        row.pixels.RestaurRegion(target);
+        return;
+    }
+    DrawTabs(target);
+    row.valid = !kept->now.failed && row.pixels.SaveRegion(target, x, y, w, h);
+    if (row.valid)
+        row.from.Take(&kept->now);
 }
 
 int CUITabPages::TabAt(int px)

@@ -82,7 +82,8 @@ struct QEL_KeptPages;
 /// the kept pixels cannot see is how a widget without a value kind (a
 /// label's caption, a progress bar's value, a widget of your program) would
 /// draw now: set keepPages only where those do not change while their page
-/// is hidden, or call ForgetPages after changing them. Off at first.
+/// is hidden, or call ForgetPages after changing them. The tab row is kept
+/// alike, for each current page with and without the focus. Off at first.
 ///
 /// A page's slots outside the screen's table (below 0, or from nbWidgets on)
 /// are left alone: never read, shown or hidden. Only the part of the range
@@ -153,6 +154,9 @@ private:
     CUITabPages& operator=(const CUITabPages&);
     /// Draws the tab row (what lay under it first).
     void DrawTabs(SDL_Surface* target);
+    /// The same for a switch: with keepPages, the row's kept pixels where
+    /// they stand for it.
+    void DrawRow(SDL_Surface* target);
     /// The tab under the pointer column px, or -1.
     int TabAt(int px);
 };
