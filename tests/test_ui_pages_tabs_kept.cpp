@@ -93,13 +93,36 @@ struct Kept {
     char caption[8] = "label";
     List entries;
     CUITabPages tabs;
-    CUILabel label;
+    CUILabel label;  // page one
     CUICheckBox check;
     CUIRadioGroup radio;
     CUIProgressBar bar;
-    CUITextBox box;
+    CUITextBox box;  // page two
     CUICheckBox check2;
     CUIDropDownList drop;
+};
+
+// The same screen with and without keepPages, drawn over the same
+// background, each on a surface of its own; every event goes to both.
+struct Twins {
+    explicit Twins(Fmt f)
+        : one(MakeSurface(f, kW, kH)), two(MakeSurface(f, kW, kH)), a(one.get(), true),
+          b(two.get(), false)
+    {
+        a.Background(0);
+        b.Background(0);
+        a.ui.DrawScreen(one.get());
+        b.ui.DrawScreen(two.get());
+    }
+    void Event(SDL_Event e)
+    {
+        a.ui.ProcessDefaultEvent(&e, one.get());
+        b.ui.ProcessDefaultEvent(&e, two.get());
+    }
+    int Diffs() { return CountDiffs(one.get(), two.get()); }
+
+    SurfacePtr one, two;
+    Kept a, b;
 };
 
 SDL_Event RandomKey(std::mt19937& rng)
@@ -116,35 +139,28 @@ class TabsKept : public ::testing::TestWithParam<Fmt> {};
 
 TEST_P(TabsKept, EveryStepShowsWhatTheTabsWithoutKeptPagesShow)
 {
-    SurfacePtr one = MakeSurface(GetParam(), kW, kH), two = MakeSurface(GetParam(), kW, kH);
-    Kept a(one.get(), true), b(two.get(), false);
-    a.Background(0);
-    b.Background(0);
-    a.ui.DrawScreen(one.get());
-    b.ui.DrawScreen(two.get());
+    Twins t(GetParam());
     std::mt19937 rng(5);
     int switches = 0;
     for (int step = 0; step < 3000; ++step) {
         const int what = (int)(rng() % 80);
         if (what < 6) {
-            a.Change(what, step);
-            b.Change(what, step);
+            t.a.Change(what, step);
+            t.b.Change(what, step);
         } else if (what == 6) {
             // The clipping a program may leave on its display.
             SDL_Rect clip = {0, 0, (Uint16)(kW - 40), (Uint16)(kH - 30)};
-            SDL_SetClipRect(one.get(), step % 2 ? &clip : 0);
-            SDL_SetClipRect(two.get(), step % 2 ? &clip : 0);
+            SDL_SetClipRect(t.one.get(), step % 2 ? &clip : 0);
+            SDL_SetClipRect(t.two.get(), step % 2 ? &clip : 0);
         } else {
-            SDL_Event e = RandomKey(rng);
-            const int page = a.tabs.GetPage();
-            a.ui.ProcessDefaultEvent(&e, one.get());
-            b.ui.ProcessDefaultEvent(&e, two.get());
-            switches += page != a.tabs.GetPage();
+            const int page = t.a.tabs.GetPage();
+            t.Event(RandomKey(rng));
+            switches += page != t.a.tabs.GetPage();
         }
         SCOPED_TRACE(testing::Message() << "step " << step << " what " << what << " page "
-                                        << a.tabs.GetPage() << " focus " << a.ui.focus);
-        ASSERT_EQ(a.tabs.GetPage(), b.tabs.GetPage());
-        ASSERT_EQ(0, CountDiffs(one.get(), two.get()));
+                                        << t.a.tabs.GetPage() << " focus " << t.a.ui.focus);
+        ASSERT_EQ(t.a.tabs.GetPage(), t.b.tabs.GetPage());
+        ASSERT_EQ(0, t.Diffs());
     }
     EXPECT_GT(switches, 50);  // the script did switch pages
 }
@@ -153,30 +169,18 @@ TEST_P(TabsKept, EveryStepShowsWhatTheTabsWithoutKeptPagesShow)
 // page (a label has no value kind); ForgetPages has the switch draw it.
 TEST_P(TabsKept, ACaptionChangedInPlaceShowsAfterForgetPages)
 {
-    SurfacePtr one = MakeSurface(GetParam(), kW, kH), two = MakeSurface(GetParam(), kW, kH);
-    Kept a(one.get(), true), b(two.get(), false);
-    a.Background(0);
-    b.Background(0);
-    a.ui.DrawScreen(one.get());
-    b.ui.DrawScreen(two.get());
+    Twins t(GetParam());
     // Page one drawn by a switch, so kept; then page two.
-    for (SDLKey k : {SDLK_RIGHT, SDLK_LEFT, SDLK_RIGHT}) {
-        SDL_Event e = KeyEvent(k);
-        a.ui.ProcessDefaultEvent(&e, one.get());
-        b.ui.ProcessDefaultEvent(&e, two.get());
-    }
-    ASSERT_EQ(1, a.tabs.GetPage());
-    a.caption[0] = b.caption[0] = 'W';
-    SDL_Event left = KeyEvent(SDLK_LEFT), right = KeyEvent(SDLK_RIGHT);
-    a.ui.ProcessDefaultEvent(&left, one.get());
-    b.ui.ProcessDefaultEvent(&left, two.get());
-    EXPECT_GT(CountDiffs(one.get(), two.get()), 0);  // the old caption put back
-    a.ui.ProcessDefaultEvent(&right, one.get());
-    b.ui.ProcessDefaultEvent(&right, two.get());
-    a.tabs.ForgetPages();
-    a.ui.ProcessDefaultEvent(&left, one.get());
-    b.ui.ProcessDefaultEvent(&left, two.get());
-    EXPECT_EQ(0, CountDiffs(one.get(), two.get()));
+    for (SDLKey k : {SDLK_RIGHT, SDLK_LEFT, SDLK_RIGHT})
+        t.Event(KeyEvent(k));
+    ASSERT_EQ(1, t.a.tabs.GetPage());
+    t.a.caption[0] = t.b.caption[0] = 'W';
+    t.Event(KeyEvent(SDLK_LEFT));
+    EXPECT_GT(t.Diffs(), 0);  // the old caption put back
+    t.Event(KeyEvent(SDLK_RIGHT));
+    t.a.tabs.ForgetPages();
+    t.Event(KeyEvent(SDLK_LEFT));
+    EXPECT_EQ(0, t.Diffs());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, TabsKept, ::testing::ValuesIn(MainFormats()), FormatName);
