@@ -128,6 +128,21 @@ struct Ink {
 // The contrast WCAG 2.1 asks of marks that show state.
 const double kMarkContrast = 3.0;
 
+// Ratio(a, b) < kMarkContrast, told from a product where the quotient is
+// plainly on one side (the product's rounding is far inside the margin), by
+// the division itself only near the limit: the same answer, mostly without
+// a division.
+bool BelowMark(double a, double b)
+{
+    const double num = (a > b ? a : b) + 0.05, den = (a > b ? b : a) + 0.05;
+    const double at = kMarkContrast * den;
+    if (num < at * (1 - 1e-12))
+        return true;
+    if (num > at * (1 + 1e-12))
+        return false;
+    return Ratio(a, b) < kMarkContrast;
+}
+
 } // namespace
 
 namespace {
@@ -199,9 +214,13 @@ void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, lo
                 darkest = beside < darkest ? beside : darkest;
                 lightest = beside > lightest ? beside : lightest;
             }
-            if (lightest >= 0) {
+            // The highlight standing out enough from one of them decides.
+            if (lightest >= 0 && BelowMark(light.luminance, darkest) &&
+                BelowMark(light.luminance, lightest)) {
                 lit = fmax(Ratio(light.luminance, darkest), Ratio(light.luminance, lightest));
                 unlit = fmax(Ratio(dark.luminance, darkest), Ratio(dark.luminance, lightest));
+            } else if (lightest >= 0) {
+                lit = kMarkContrast;  // not below it: the highlight, whatever unlit is
             }
         } else {
             for (int k = 0; k < 4; ++k) {
