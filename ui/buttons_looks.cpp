@@ -178,6 +178,58 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether a dot takes the darkest colour, from the luminances of the
+// darkest and the lightest pixel beside it (lightest < 0: none beside it).
+// The contrast with a colour grows as the other moves away from it either
+// way, so the greatest over the pixels beside the dot is that with one of
+// these two; the highlight standing out enough from one of them decides.
+bool Darker(double light, double dark, double darkest, double lightest)
+{
+    if (lightest < 0 || !BelowMark(light, darkest) || !BelowMark(light, lightest))
+        return false;
+    const double lit = fmax(Ratio(light, darkest), Ratio(light, lightest));
+    const double unlit = fmax(Ratio(dark, darkest), Ratio(dark, lightest));
+    return lit < kMarkContrast && unlit > lit;
+}
+
+// The ring of a rectangle whose every dot lies inside the clipping and
+// every pixel beside a dot on the surface, for pixels of Bpp bytes: each
+// edge walked two pixels a step, the pixels beside a dot at fixed offsets.
+template <int Bpp>
+void RingInside(SDL_Surface* target, const Ink& light, const Ink& dark, long long x, long long y,
+                long long right, long long bottom, BesideMemo* memo)
+{
+    const int pitch = target->pitch;
+    const SDL_PixelFormat* f = target->format;
+    auto dot = [&](long long px, long long py) {
+        Uint8* p = qel_pixel::Address(target, (int)px, (int)py);
+        const Uint8* beside[4] = {p + Bpp, p - Bpp, p + pitch, p - pitch};
+        double darkest = 2, lightest = -1;
+        for (const Uint8* q : beside) {
+            const double l = memo->Luminance(qel_pixel::Load(q, f));
+            darkest = l < darkest ? l : darkest;
+            lightest = l > lightest ? l : lightest;
+        }
+        const bool darker = Darker(light.luminance, dark.luminance, darkest, lightest);
+        qel_pixel::Store(p, f, darker ? dark.pixel : light.pixel);
+    };
+    // A dot where (px - x + py - y) is even.
+    for (long long px = x; px <= right; px += 2)
+        dot(px, y);
+    if (bottom != y)
+        for (long long px = x + ((bottom - y) & 1); px <= right; px += 2)
+            dot(px, bottom);
+    for (long long py = y + 2; py < bottom; py += 2)
+        dot(x, py);
+    if (right != x)
+        for (long long py = y + 1 + ((right - x + 1) & 1); py < bottom; py += 2)
+            dot(right, py);
+}
+
+} // namespace
+
 void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, long long y,
                            long long w, long long h)
 {
@@ -191,6 +243,23 @@ void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, lo
     // every dot sees the pixels as they were before the ring, in any order.
     const bool direct = qel_pixel::Supported(target->format);
     BesideMemo memo(target);
+    if (direct && x >= cx0 && y >= cy0 && right <= cx1 && bottom <= cy1 && x >= 1 && y >= 1 &&
+        right + 1 < target->w && bottom + 1 < target->h) {
+        switch (target->format->BytesPerPixel) {
+        case 1:
+            RingInside<1>(target, light, dark, x, y, right, bottom, &memo);
+            return;
+        case 2:
+            RingInside<2>(target, light, dark, x, y, right, bottom, &memo);
+            return;
+        case 3:
+            RingInside<3>(target, light, dark, x, y, right, bottom, &memo);
+            return;
+        default:
+            RingInside<4>(target, light, dark, x, y, right, bottom, &memo);
+            return;
+        }
+    }
     // px >= x and py >= y: the parity is never taken of a negative number.
     auto dot = [&](long long px, long long py) {
         if ((px - x + py - y) % 2 != 0 || px < cx0 || px > cx1 || py < cy0 || py > cy1)
@@ -198,12 +267,9 @@ void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, lo
         // Where the highlight would not stand out from any pixel beside the
         // dot (a light spot of the background, a palette's nearest colour),
         // the darkest colour of the theme does when it stands out more.
-        double lit = 0, unlit = 0;
         const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+        bool darker;
         if (direct) {
-            // The contrast with a colour grows as the other moves away from
-            // it either way, so the greatest over the pixels beside the dot
-            // is that with the darkest or the lightest of them.
             double darkest = 2, lightest = -1;
             for (int k = 0; k < 4; ++k) {
                 const long long nx = px + dx[k], ny = py + dy[k];
@@ -214,15 +280,9 @@ void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, lo
                 darkest = beside < darkest ? beside : darkest;
                 lightest = beside > lightest ? beside : lightest;
             }
-            // The highlight standing out enough from one of them decides.
-            if (lightest >= 0 && BelowMark(light.luminance, darkest) &&
-                BelowMark(light.luminance, lightest)) {
-                lit = fmax(Ratio(light.luminance, darkest), Ratio(light.luminance, lightest));
-                unlit = fmax(Ratio(dark.luminance, darkest), Ratio(dark.luminance, lightest));
-            } else if (lightest >= 0) {
-                lit = kMarkContrast;  // not below it: the highlight, whatever unlit is
-            }
+            darker = Darker(light.luminance, dark.luminance, darkest, lightest);
         } else {
+            double lit = 0, unlit = 0;
             for (int k = 0; k < 4; ++k) {
                 const long long nx = px + dx[k], ny = py + dy[k];
                 if (nx < 0 || ny < 0 || nx >= target->w || ny >= target->h)
@@ -233,8 +293,8 @@ void qel_ui::DrawFocusRing(SDL_Surface* target, CUITheme* theme, long long x, lo
                 lit = fmax(lit, Ratio(light.luminance, beside));
                 unlit = fmax(unlit, Ratio(dark.luminance, beside));
             }
+            darker = lit < kMarkContrast && unlit > lit;
         }
-        const bool darker = lit < kMarkContrast && unlit > lit;
         if (direct) {
             // What SDL_FillRect of the one pixel stores.
             qel_pixel::Store(qel_pixel::Address(target, (int)px, (int)py), target->format,
