@@ -203,12 +203,17 @@ void RingInside(SDL_Surface* target, const Ink& light, const Ink& dark, long lon
 {
     const int pitch = target->pitch;
     const SDL_PixelFormat* f = target->format;
+    // Where each component is a whole byte, SDL_GetRGB gives those bytes:
+    // the luminance is read from them, with no look-up of the value.
+    qel_pixel::ByteCodec bytes;
+    const bool whole = bytes.Init(f);
     auto dot = [&](long long px, long long py) {
         Uint8* p = qel_pixel::Address(target, (int)px, (int)py);
         const Uint8* beside[4] = {p + Bpp, p - Bpp, p + pitch, p - pitch};
         double darkest = 2, lightest = -1;
         for (const Uint8* q : beside) {
-            const double l = memo->Luminance(qel_pixel::Load(q, f));
+            const double l = whole ? Luminance(q[bytes.off[0]], q[bytes.off[1]], q[bytes.off[2]])
+                                   : memo->Luminance(qel_pixel::Load(q, f));
             darkest = l < darkest ? l : darkest;
             lightest = l > lightest ? l : lightest;
         }
