@@ -183,6 +183,29 @@ TEST_P(TabsKept, ACaptionChangedInPlaceShowsAfterForgetPages)
     EXPECT_EQ(0, t.Diffs());
 }
 
+// The row's focus ring drawn again (the screen's MSG_FOCUS after the row's
+// MSG_DRAW) is left as it stands only while every pixel beside its dots is
+// as it left them: with the pixels beside its first dot made the highlight,
+// that dot takes the darkest colour.
+TEST_P(TabsKept, TheRingDrawnAgainFollowsThePixelsBesideIt)
+{
+    Twins t(GetParam());
+    ASSERT_TRUE(t.a.tabs.focused);
+    SDL_Surface* s = t.one.get();
+    const int x = t.a.tabs.x + 2, y = t.a.tabs.y + 2;  // the ring's first dot
+    const QEL_RGBA& lit = t.a.theme.hiliteFirst;
+    const QEL_RGBA& dark = t.a.theme.normalLast;
+    const Uint32 light = SDL_MapRGB(s->format, lit.r, lit.g, lit.b);
+    ASSERT_EQ(light, RawPixel(s, x, y));
+    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+        SDL_Rect r = {(Sint16)(x + dx[k]), (Sint16)(y + dy[k]), 1, 1};
+        SDL_FillRect(s, &r, light);
+    }
+    t.a.tabs.SendMessage(MSG_FOCUS, 0, 0, s);
+    EXPECT_EQ(SDL_MapRGB(s->format, dark.r, dark.g, dark.b), RawPixel(s, x, y));
+}
+
 INSTANTIATE_TEST_SUITE_P(Tabs, TabsKept, ::testing::ValuesIn(MainFormats()), FormatName);
 
 } // namespace

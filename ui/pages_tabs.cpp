@@ -109,13 +109,25 @@ void RestorePart(QEL_RegionSaver& r, SDL_Surface* target, long long x0, long lon
 
 // The focus ring of the row: dotted, inside the current tab, one pixel of
 // its face between it and the tab's frame.
+// Whether the ring over (x, y, w, h) and every pixel it depends on are on
+// target exactly as the ring last drawn left them; then drawing it again
+// changes nothing. And the record of a ring just drawn. Below.
+bool RingStands(CUITabPages* t, SDL_Surface* target, long long x, long long y, long long w,
+                long long h);
+void NoteRing(CUITabPages* t, SDL_Surface* target, long long x, long long y, long long w,
+              long long h);
+
 void DrawTabRing(CUITabPages* t, SDL_Surface* target)
 {
     if (!target || !t->theme || t->h <= 0 || t->current < 0 || t->current >= t->nbPages)
         return;
     int left, width;
     TabSpan(t, t->current, &left, &width);
-    qel_ui::DrawFocusRing(target, t->theme, left + 2LL, t->y + 2LL, width - 4LL, t->h - 4LL);
+    const long long rx = left + 2LL, ry = t->y + 2LL, rw = width - 4LL, rh = t->h - 4LL;
+    if (RingStands(t, target, rx, ry, rw, rh))
+        return;  // a screen's MSG_FOCUS right after the row's MSG_DRAW
+    qel_ui::DrawFocusRing(target, t->theme, rx, ry, rw, rh);
+    NoteRing(t, target, rx, ry, rw, rh);
 }
 
 // The tabs over the row, each a face with its frame and caption, and the
@@ -236,6 +248,12 @@ struct QEL_KeptPages {
     Page page[TAB_PAGES_MAX];
     Page row[TAB_PAGES_MAX][2];  // the tab row as drawn with each page current, unfocused and focused
     Stamp now;  // the stamp being compared, kept for its buffers
+    // The focus ring last drawn: the pixels it covers and those beside its
+    // dots, as it left them, and what else it was drawn from.
+    QEL_RegionSaver ring;
+    Stamp ringFrom;
+    Stamp ringNow;  // the ring's own stamp being compared: a ring is drawn while a row is stamped
+    bool ringValid = false;
 };
 
 namespace {
@@ -342,6 +360,69 @@ bool StampPage(CUITabPages* t, int p, SDL_Surface* target, unsigned draws, Stamp
         }
     });
     return keep && !s->failed;
+}
+
+// What a ring over (x, y, w, h) is drawn from besides the pixels: the
+// target, its clipping and the ring's colours.
+void StampRing(CUITabPages* t, SDL_Surface* target, long long x, long long y, long long w,
+               long long h, Stamp* s)
+{
+    s->Clear();
+    const SDL_Rect& c = target->clip_rect;
+    const QEL_RGBA& a = t->theme->hiliteFirst;
+    const QEL_RGBA& b = t->theme->normalLast;
+    const long long n[] = {x, y, w, h, target->w, target->h, target->pitch, c.x, c.y, c.w, c.h,
+                           a.r, a.g, a.b, b.r, b.g, b.b};
+    for (long long v : n)
+        s->Number(v);
+    s->Pointer(target);
+    s->Pointer(target->pixels);
+    s->Pointer(target->format);
+    s->Pointer(target->format->palette);
+}
+
+// The pixels a ring over (x, y, w, h) reads and writes: its rectangle and
+// one pixel around it, when all of that lies on target.
+bool RingArea(SDL_Surface* target, long long x, long long y, long long w, long long h)
+{
+    return w > 0 && h > 0 && x >= 1 && y >= 1 && x + w + 1 <= target->w && y + h + 1 <= target->h &&
+           qel_pixel::Supported(target->format) && !target->format->palette;
+}
+
+bool RingStands(CUITabPages* t, SDL_Surface* target, long long x, long long y, long long w,
+                long long h)
+{
+    QEL_KeptPages* k = t->kept;
+    if (!k || !k->ringValid || !k->ring.saved || !RingArea(target, x, y, w, h))
+        return false;
+    StampRing(t, target, x, y, w, h, &k->ringNow);
+    if (!k->ringFrom.Same(k->ringNow))
+        return false;
+    const SDL_Surface* r = k->ring.saved;
+    const size_t bytes = (size_t)r->w * target->format->BytesPerPixel;
+    for (int row = 0; row < r->h; ++row)
+        if (memcmp((const Uint8*)r->pixels + (size_t)row * r->pitch,
+                   qel_pixel::Address(target, (int)x - 1, (int)y - 1 + row), bytes) != 0)
+            return false;
+    return true;
+}
+
+void NoteRing(CUITabPages* t, SDL_Surface* target, long long x, long long y, long long w,
+              long long h)
+{
+    if (!RingArea(target, x, y, w, h)) {
+        if (t->kept)
+            t->kept->ringValid = false;
+        return;
+    }
+    if (!t->kept)
+        t->kept = new QEL_KeptPages;
+    QEL_KeptPages* k = t->kept;
+    StampRing(t, target, x, y, w, h, &k->ringNow);
+    k->ringValid = !k->ringNow.failed &&
+                   k->ring.SaveRegion(target, (int)x - 1, (int)y - 1, (int)w + 2, (int)h + 2);
+    if (k->ringValid)
+        k->ringFrom.Take(&k->ringNow);
 }
 
 // True when the box [x0, x1) x [y0, y1) lies inside the saved rectangle r.
