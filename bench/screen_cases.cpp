@@ -721,6 +721,12 @@ WidgetScreen* BuildWidgets(int bits, int textBytes, int entries, const char* ass
     s[LOG] = w->logBox = new CUITextBox(40, 80, 560, 360, t, f, w->logText.c_str(), true, 16);
     w->tabs->AddPage("Choices", LABEL1, BOX - LABEL1 + 1);
     w->tabs->AddPage("Log", LABEL3, LOG - LABEL3 + 1);
+#if !defined(QEL_BENCH_BEFORE)
+    // Nothing on a hidden page changes here, so a switch back may put back
+    // the page's pixels (CUITabPages::keepPages; the revision before had no
+    // such choice).
+    w->tabs->keepPages = true;
+#endif
     return w;
 }
 

@@ -287,6 +287,36 @@ void BlendEach(SDL_Surface* s, int left, int top, int width, int height, QEL_RGB
     }
 }
 
+// Rectangles of at most this many pixels are filled by QEL_FillRect itself:
+// a call of SDL_FillRect costs more than their stores, most of all on
+// sdl12-compat (a radio group's discs are a call per row).
+const long long kDirectFillArea = 4096;
+
+// SDL_FillRect(s, the rectangle, pixel) for a small rectangle on the
+// surface, done here: the pixel's bytes stored at every pixel of it that
+// lies in the clipping rectangle, as SDL stores them. False, with nothing
+// drawn, where SDL is left to it (the plain build, a hardware surface, a
+// large area, a pixel SDL's bytes cannot be told for).
+bool FillDirect(SDL_Surface* s, long long left, long long top, long long width, long long height,
+                Uint32 pixel)
+{
+    Uint8 bytes[4];
+    if (!qel_blit::kFastPaths || (s->flags & SDL_HWSURFACE) || width * height > kDirectFillArea ||
+        !s->pixels || !qel_pixel::PixelBytes(s->format, pixel, bytes))
+        return false;
+    const SDL_Rect& c = s->clip_rect;
+    const long long x0 = left > c.x ? left : c.x, y0 = top > c.y ? top : c.y;
+    const long long x1 = left + width < c.x + c.w ? left + width : c.x + c.w;
+    const long long y1 = top + height < c.y + c.h ? top + height : c.y + c.h;
+    const int bpp = s->format->BytesPerPixel;
+    for (long long row = y0; row < y1; ++row) {
+        Uint8* p = qel_pixel::Address(s, (int)x0, (int)row);
+        for (long long i = x0; i < x1; ++i, p += bpp)
+            memcpy(p, bytes, (size_t)bpp);
+    }
+    return true;
+}
+
 // Areas of at least this many pixels per level of the widest field have
 // every level checked before the blend assumes replication (see
 // qel_pixel::Replication::Holds); smaller ones are checked at the probes.
@@ -305,12 +335,15 @@ void QEL_FillRect(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c)
     long long left = x, top = y, width = w, height = h;
     if (!qel_gfx::ClipToSurface(s, &left, &top, &width, &height))
         return;
+    const Uint32 pixel = SDL_MapRGB(s->format, c.r, c.g, c.b);
+    if (FillDirect(s, left, top, width, height, pixel))
+        return;
     SDL_Rect r;
     r.x = (Sint16)left;
     r.y = (Sint16)top;
     r.w = (Uint16)width;
     r.h = (Uint16)height;
-    SDL_FillRect(s, &r, SDL_MapRGB(s->format, c.r, c.g, c.b));
+    SDL_FillRect(s, &r, pixel);
 }
 
 void QEL_FillRectAlpha(SDL_Surface* s, int x, int y, int w, int h, QEL_RGBA c)

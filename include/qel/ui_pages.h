@@ -42,6 +42,9 @@ struct QEL_TabPage {
     int nbSlots;          ///< consecutive slots from firstSlot (0 or less: none)
 };
 
+/// What CUITabPages keeps of its pages (keepPages); private to the library.
+struct QEL_KeptPages;
+
 /// A row of tabs, one per page, over a page area. Each page is a range of
 /// slots of the same screen: only the current page's widgets are visible
 /// (CUIObject::visible), so only they draw, take the pointer, the focus and
@@ -63,6 +66,24 @@ struct QEL_TabPage {
 /// pageW, pageH) is drawn by it (face and frame) at MSG_DRAW. Put it in a
 /// slot before every slot of its pages, so that its MSG_DRAW comes first, and
 /// keep the screen alive while the widget is used.
+///
+/// With keepPages set, a switch keeps the page area as it drew it for the
+/// page it switched to, and a later switch back to that page puts those
+/// pixels back instead of drawing its widgets again, when nothing it can see
+/// has changed since: the target (the same surface, size and layout), the
+/// page area and the tabs' places, no MSG_DRAW of the tabs in between (a
+/// new background, a new theme), and for every slot of the page the same
+/// widget at the same place with the same outside area, visibility, focus,
+/// theme and value (read through its valueKind, as CUIScreen::GetChanged
+/// reads it), and the view of a text box (first line, insertion point), of
+/// a list (first row, count) and of their scroll bars. Anything else, a
+/// page whose widgets draw outside the page area, a page holding tabbed
+/// pages of its own or an open drop-down list, draws as without it. What
+/// the kept pixels cannot see is how a widget without a value kind (a
+/// label's caption, a progress bar's value, a widget of your program) would
+/// draw now: set keepPages only where those do not change while their page
+/// is hidden, or call ForgetPages after changing them. The tab row is kept
+/// alike, for each current page with and without the focus. Off at first.
 ///
 /// A page's slots outside the screen's table (below 0, or from nbWidgets on)
 /// are left alone: never read, shown or hidden. Only the part of the range
@@ -93,6 +114,12 @@ public:
     int pageH;                          ///< height of the page area
     QEL_RegionSaver rowSaver;           ///< what lay under the tab row at MSG_DRAW
     QEL_RegionSaver pageSaver;          ///< the bare page area as of MSG_DRAW
+    /// true: switches put back the pixels kept of a page where nothing
+    /// changed (see above); false (the default): every switch draws the page.
+    bool keepPages = false;
+    /// The pages' kept pixels and what they were drawn from; owned, null
+    /// until a switch keeps a page.
+    QEL_KeptPages* kept = nullptr;
 
     /// A tab row over (x, y, w, h) for the slots of screen, above the page
     /// area (pageX, pageY, pageW, pageH); no page yet.
@@ -108,8 +135,12 @@ public:
     /// Makes page the current one (an index outside the pages changes
     /// nothing); with a target, redraws the tabs and the page area as above.
     void SetPage(int page, SDL_Surface* target);
+    /// Frees the kept pages.
+    ~CUITabPages();
     /// The page shown.
     int GetPage() { return current; }
+    /// Drops every page's kept pixels: the next switch to each draws it.
+    void ForgetPages();
     /// Shows the slots of the current page and hides those of the others;
     /// done by AddPage, SetPage and MSG_DRAW, so needed only after the owner
     /// filled the slots later.
@@ -119,8 +150,13 @@ public:
     bool SendMessage(int msg, int p1, int p2, SDL_Surface* target) override;
 
 private:
+    CUITabPages(const CUITabPages&);
+    CUITabPages& operator=(const CUITabPages&);
     /// Draws the tab row (what lay under it first).
     void DrawTabs(SDL_Surface* target);
+    /// The same for a switch: with keepPages, the row's kept pixels where
+    /// they stand for it.
+    void DrawRow(SDL_Surface* target);
     /// The tab under the pointer column px, or -1.
     int TabAt(int px);
 };
