@@ -67,18 +67,6 @@ bool BuildGlyphIndex(QEL_Sprite* font)
     return true;
 }
 
-void BuildLowWidths(QEL_Sprite* font)
-{
-    QEL_GlyphIndex* ix = font->glyphIndex;
-    for (Uint32 cp = 0; cp < 0x800; ++cp) {
-        const int k = ix->low[cp];
-        const int w = k < 0 ? 0 : (Uint32)k < font->count ? font->frames[k].surface->w : -1;
-        ix->lowWidth[cp] = w < 0 || w >= kUnknownWidth ? kUnknownWidth : (Uint16)w;
-    }
-    ix->widthFrames = font->frames;
-    ix->widthCount = font->count;
-}
-
 } // namespace qel_sprite
 
 namespace {

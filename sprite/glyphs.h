@@ -41,12 +41,6 @@ struct QEL_GlyphIndex {
     // them: -1 for controls, the replacement where the table has none.
     Sint32 low[0x800];
     bool asciiFrom32;    // the table maps 32 to 126 to frames 0 to 94
-    // Widths of low's frames for measuring (0 for none), kUnknownWidth where
-    // the frame is not decoded yet, as they were for widthFrames and
-    // widthCount (rebuilt when frames are decoded).
-    Uint16 lowWidth[0x800];
-    const QEL_SpriteFrame* widthFrames;
-    Uint32 widthCount;
     Uint32 nbPages;
     Sint32* pages;       // nbPages x 256 frames, -1 for none
     qel_sprite::PendingFrames* pending;  // null once every frame is decoded
@@ -66,18 +60,6 @@ inline int IndexedFrame(const QEL_GlyphIndex* ix, Uint32 cp)
 // Builds font->glyphIndex from font->ranges (which are checked); false when
 // memory runs out.
 bool BuildGlyphIndex(QEL_Sprite* font);
-
-// A width of lowWidth that the flat measure cannot use: a frame not decoded
-// yet, or wider than the rest of the bits hold.
-const Uint16 kUnknownWidth = 0x8000;
-void BuildLowWidths(QEL_Sprite* font);
-// Brings font->glyphIndex->lowWidth up to the font's frames.
-inline void UpdateLowWidths(QEL_Sprite* font)
-{
-    const QEL_GlyphIndex* ix = font->glyphIndex;
-    if (ix->widthFrames != font->frames || ix->widthCount != font->count)
-        BuildLowWidths(font);
-}
 // Frees the table, the index and the frames not decoded yet.
 void FreeGlyphRanges(QEL_Sprite* font);
 void FreePending(PendingFrames* p);
@@ -128,20 +110,25 @@ struct CodeGlyphs {
             *len = 1;
             return ix->low[c];
         }
-        Uint32 cp;
+        int k;
         if (c >= 0xC2 && c <= 0xDF && n >= 2 && qel_utf8::IsContinuation((unsigned char)s[1])) {
+            // The low table has the frame already: -1 for C1 controls, the
+            // replacement where the font lacks it.
             *len = 2;
-            cp = ((Uint32)(c & 0x1F) << 6) | ((unsigned char)s[1] & 0x3F);
+            k = ix->low[((c & 0x1F) << 6) | ((unsigned char)s[1] & 0x3F)];
+            if (k < 0)
+                return -1;
         } else {
+            Uint32 cp;
             *len = qel_utf8::Decode(s, n, &cp);
             if (cp == qel_utf8::kInvalid)
                 return ix->replacement;
+            if (cp < 0xA0)
+                return -1;  // C1 controls
+            k = IndexedFrame(ix, cp);
+            if (k < 0)
+                return ix->replacement;
         }
-        if (cp < 0xA0)
-            return -1;  // C1 controls
-        const int k = IndexedFrame(ix, cp);
-        if (k < 0)
-            return ix->replacement;
         return (Uint32)k < font->count ? k : Decoded(font, k);
     }
 };

@@ -6,25 +6,10 @@
 #include "../gfx/internal.h"
 #include "glyphs.h"
 
-#include <string.h>
-
 using qel_sprite::ByteGlyphs;
 using qel_sprite::CodeGlyphs;
 
 namespace {
-
-// Index of the lowest set bit of x, which is not 0.
-inline int LowestBit(Uint64 x)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    return __builtin_ctzll(x);
-#else
-    int b = 0;
-    for (; !(x & 1); x >>= 1)
-        ++b;
-    return b;
-#endif
-}
 
 template <class Glyphs>
 void Display(SDL_Surface* s, QEL_Sprite* font, const Glyphs& g, int x, int y, const char* text,
@@ -74,87 +59,6 @@ int Width(QEL_Sprite*, const Glyphs& g, const char* text, int n)
 {
     int width = 0;
     qel_sprite::ForEachGlyph(g, text, n, [&](const QEL_SpriteFrame* f, int, int) {
-        if (f)
-            width += f->surface->w;
-        return true;
-    });
-    return width;
-}
-
-// Width of s[0 .. len - 1] (no NUL among them) by the flat table, -1 when
-// it holds anything but ASCII and well-formed two-byte sequences or needs a
-// frame not decoded yet. Eight bytes at a time: which of them are
-// continuations and leads, and whether each continuation follows a lead
-// (and each lead precedes one), is known without walking; only then are the
-// characters' first bytes visited, each at a place known from the bits, so
-// that no character's position waits on the one before it.
-int FlatWidth(const QEL_GlyphIndex* ix, const unsigned char* s, size_t len)
-{
-    const Uint64 kHigh = 0x8080808080808080ull;
-    const Uint16* widths = ix->lowWidth;
-    Uint64 bad = 0, carry = 0;
-    unsigned sum = 0, unknown = 0;
-    unsigned char last[16];
-    // The last 1 to 8 bytes are read from a copy padded with NULs, so that
-    // nothing past len is read, the byte after a character's first included.
-    const size_t whole = (len - 1) / 8;
-    for (size_t word = 0; word <= whole; ++word) {
-        const unsigned char* p = s + word * 8;
-        Uint64 valid = kHigh;
-        if (word == whole) {
-            const size_t rest = len - word * 8;
-            memset(last, 0, sizeof last);
-            memcpy(last, p, rest);
-            p = last;
-            if (rest < 8)
-                valid &= (1ull << (rest * 8)) - 1;
-        }
-        Uint64 x;
-        memcpy(&x, p, 8);
-        x = SDL_SwapLE64(x);
-        const Uint64 high = x & kHigh, bit6 = (x << 1) & kHigh, bit5 = (x << 2) & kHigh;
-        const Uint64 cont = high & ~bit6, lead = high & bit6;
-        // Bytes whose bits 1 to 4 are clear: among leads, C0 and C1 (overlong).
-        const Uint64 low4 = ~((x & 0x1E1E1E1E1E1E1E1Eull) + 0x7F7F7F7F7F7F7F7Full) & kHigh;
-        bad |= (lead & (bit5 | low4)) | (cont ^ ((lead << 8) | carry));
-        carry = lead >> 56;
-        for (Uint64 starts = valid & ~cont; starts; starts &= starts - 1) {
-            const int b = LowestBit(starts) >> 3;
-            const unsigned c = p[b], c1 = p[b + 1];
-            const unsigned w = widths[c >> 7 ? ((c & 0x1F) << 6) | (c1 & 0x3F) : c];
-            sum += w;
-            unknown |= w;
-        }
-    }
-    return bad | carry || (unknown & qel_sprite::kUnknownWidth) ? -1 : (int)sum;
-}
-
-int Width(QEL_Sprite* font, const CodeGlyphs& g, const char* text, int n)
-{
-    const unsigned char* s = (const unsigned char*)text;
-    const int end = n < 0 ? 0x7FFFFFFF : n;
-    const QEL_SpriteFrame* frames = font->frames;
-    int width = 0, i = 0;
-    // ASCII as the walk takes it, up to the first other byte.
-    if (g.ix->asciiFrom32) {
-        for (unsigned c; i < end && (c = s[i]) - 1u < 0x7Fu; ++i)
-            if (c - 32 < 95)
-                width += frames[c - 32].surface->w;
-    } else {
-        for (unsigned c; i < end && (c = s[i]) - 1u < 0x7Fu; ++i)
-            if (g.ix->low[c] >= 0)
-                width += frames[g.ix->low[c]].surface->w;
-    }
-    if (i == end || !s[i])
-        return width;
-    const void* nul = n < 0 ? 0 : memchr(s + i, 0, (size_t)(end - i));
-    const int len = n < 0 ? (int)strlen(text + i) : nul ? (int)((const unsigned char*)nul - (s + i)) : end - i;
-    qel_sprite::UpdateLowWidths(font);
-    const int flat = FlatWidth(font->glyphIndex, s + i, (size_t)len);
-    if (flat >= 0)
-        return width + flat;
-    // Longer sequences, bad bytes, frames to decode: character by character.
-    qel_sprite::ForEachGlyph(g, text + i, len, [&](const QEL_SpriteFrame* f, int, int) {
         if (f)
             width += f->surface->w;
         return true;

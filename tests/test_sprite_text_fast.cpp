@@ -1,8 +1,8 @@
-// Measuring UTF-8 text with a font's code point table: the flat measure of
-// ASCII and two-byte text, which falls back to the walk character by
-// character for anything else, against a plain model over random and
-// adversarial bytes, every length n cutting them, and fonts whose frames are
-// decoded, still to decode, mapped oddly or lacking the replacement.
+// Measuring UTF-8 text with a font's code point table, through the walk's
+// quick forms (ASCII runs, two-byte characters from the flat table) and its
+// general decoder, against a plain model over random and adversarial bytes,
+// every length n cutting them, and fonts whose frames are decoded, still to
+// decode, mapped oddly or lacking the replacement.
 #include <qel/sprite.h>
 
 #include "qeltest.h"
