@@ -41,6 +41,15 @@ struct QEL_GlyphIndex {
     // them: -1 for controls, the replacement where the table has none.
     Sint32 low[0x800];
     bool asciiFrom32;    // the table maps 32 to 126 to frames 0 to 94
+    // Measuring's table, made on first use (null before): for a byte c and
+    // the low six bits b of the next, the width c adds to a text that is
+    // ASCII and well-formed two-byte sequences: an ASCII byte its glyph's, a
+    // lead (C2..DF) its character's, any other byte 0; kUnknownWidth where
+    // the frame is not decoded yet or wider than the rest of the bits hold.
+    // Entry c | b << 8, as it was for the frames flatFrames, flatCount.
+    Uint8* flat;
+    const QEL_SpriteFrame* flatFrames;
+    Uint32 flatCount;
     Uint32 nbPages;
     Sint32* pages;       // nbPages x 256 frames, -1 for none
     qel_sprite::PendingFrames* pending;  // null once every frame is decoded
@@ -60,6 +69,12 @@ inline int IndexedFrame(const QEL_GlyphIndex* ix, Uint32 cp)
 // Builds font->glyphIndex from font->ranges (which are checked); false when
 // memory runs out.
 bool BuildGlyphIndex(QEL_Sprite* font);
+
+const Uint8 kUnknownWidth = 0x80;
+const int kFlatEntries = 256 * 64;
+// font->glyphIndex->flat for the font's frames as they are now; null when
+// memory runs out.
+const Uint8* FlatWidths(QEL_Sprite* font);
 // Frees the table, the index and the frames not decoded yet.
 void FreeGlyphRanges(QEL_Sprite* font);
 void FreePending(PendingFrames* p);

@@ -6,6 +6,8 @@
 #include "../gfx/internal.h"
 #include "glyphs.h"
 
+#include <string.h>
+
 using qel_sprite::ByteGlyphs;
 using qel_sprite::CodeGlyphs;
 
@@ -59,6 +61,95 @@ int Width(QEL_Sprite*, const Glyphs& g, const char* text, int n)
 {
     int width = 0;
     qel_sprite::ForEachGlyph(g, text, n, [&](const QEL_SpriteFrame* f, int, int) {
+        if (f)
+            width += f->surface->w;
+        return true;
+    });
+    return width;
+}
+
+// Width of s[0 .. len - 1] (no NUL among them) by the flat table, or -1
+// when it holds anything but ASCII and well-formed two-byte sequences or
+// needs a frame not decoded yet. Each byte adds what the table gives it and
+// the next byte's low bits, so that no character's place waits on the
+// length of the one before it; eight bytes at a time also say, by their top
+// bits, whether every continuation follows a lead and every lead precedes
+// one. The last bytes, fewer than nine, go character by character.
+template <class Glyphs>
+int FlatWidth(const Uint8* flat, const Glyphs& g, const unsigned char* s, int len)
+{
+    const Uint64 kHigh = 0x8080808080808080ull;
+    Uint64 bad = 0, carry = 0;
+    unsigned sum = 0, unknown = 0;
+    int i = 0;
+    for (; len - i > 8; i += 8) {
+        const unsigned char* p = s + i;
+        Uint64 x;
+        memcpy(&x, p, 8);
+        x = SDL_SwapLE64(x);
+        const Uint64 high = x & kHigh, bit6 = (x << 1) & kHigh, bit5 = (x << 2) & kHigh;
+        const Uint64 cont = high & ~bit6, lead = high & bit6;
+        // Bytes whose bits 1 to 4 are clear: among leads, C0 and C1.
+        const Uint64 low4 = ~((x & 0x1E1E1E1E1E1E1E1Eull) + 0x7F7F7F7F7F7F7F7Full) & kHigh;
+        bad |= (lead & (bit5 | low4)) | (cont ^ ((lead << 8) | carry));
+        carry = lead >> 56;
+        // p[8] is there: the loop leaves at least one byte after the word.
+        for (int b = 0; b < 8; ++b) {
+            Uint16 v;
+            memcpy(&v, p + b, 2);
+            const unsigned w = flat[SDL_SwapLE16(v) & 0x3FFF];
+            sum += w;
+            unknown |= w;
+        }
+    }
+    // A lead that ends the words was counted with its continuation.
+    if (carry) {
+        if ((s[i] & 0xC0) != 0x80)
+            return -1;
+        ++i;
+    }
+    if (bad || (unknown & qel_sprite::kUnknownWidth))
+        return -1;
+    int width = (int)sum;
+    qel_sprite::ForEachGlyph(g, (const char*)s + i, len - i, [&](const QEL_SpriteFrame* f, int, int) {
+        if (f)
+            width += f->surface->w;
+        return true;
+    });
+    return width;
+}
+
+int Width(QEL_Sprite* font, const CodeGlyphs& g, const char* text, int n)
+{
+    const unsigned char* s = (const unsigned char*)text;
+    const int end = n < 0 ? 0x7FFFFFFF : n;
+    const QEL_SpriteFrame* frames = font->frames;
+    int width = 0, i = 0;
+    // ASCII as the walk takes it, up to the first other byte.
+    if (g.ix->asciiFrom32) {
+        for (unsigned c; i < end && (c = s[i]) - 1u < 0x7Fu; ++i)
+            if (c - 32 < 95)
+                width += frames[c - 32].surface->w;
+    } else {
+        for (unsigned c; i < end && (c = s[i]) - 1u < 0x7Fu; ++i)
+            if (g.ix->low[c] >= 0)
+                width += frames[g.ix->low[c]].surface->w;
+    }
+    if (i == end || !s[i])
+        return width;
+    int len;
+    if (n < 0) {
+        len = (int)strlen(text + i);
+    } else {
+        const void* nul = memchr(s + i, 0, (size_t)(end - i));
+        len = nul ? (int)((const unsigned char*)nul - (s + i)) : end - i;
+    }
+    const Uint8* flat = qel_sprite::FlatWidths(font);
+    const int rest = flat ? FlatWidth(flat, g, s + i, len) : -1;
+    if (rest >= 0)
+        return width + rest;
+    // Longer sequences, bad bytes, frames to decode: character by character.
+    qel_sprite::ForEachGlyph(g, text + i, len, [&](const QEL_SpriteFrame* f, int, int) {
         if (f)
             width += f->surface->w;
         return true;
