@@ -68,20 +68,20 @@ bool BuildGlyphIndex(QEL_Sprite* font)
     return true;
 }
 
-const Uint8* FlatWidths(QEL_Sprite* font)
+const Uint16* FlatWidths(QEL_Sprite* font)
 {
     QEL_GlyphIndex* ix = font->glyphIndex;
     if (ix->flat && ix->flatFrames == font->frames && ix->flatCount == font->count)
         return ix->flat;
-    if (!ix->flat && !(ix->flat = (Uint8*)malloc(kFlatEntries)))
+    if (!ix->flat && !(ix->flat = (Uint16*)malloc(kFlatEntries * sizeof(Uint16))))
         return 0;
     const auto width = [&](int k) {
         if (k < 0)
-            return (Uint8)0;
+            return (Uint16)0;
         const int w = (Uint32)k < font->count ? font->frames[k].surface->w : kUnknownWidth;
-        return w < kUnknownWidth ? (Uint8)w : kUnknownWidth;
+        return w <= kMaxFlatWidth ? (Uint16)w : kUnknownWidth;
     };
-    Uint8 row[256];
+    Uint16 row[256];
     for (int c = 0; c < 0x80; ++c)
         row[c] = width(ix->low[c]);
     for (int c = 0x80; c < 0x100; ++c)

@@ -45,9 +45,9 @@ struct QEL_GlyphIndex {
     // the low six bits b of the next, the width c adds to a text that is
     // ASCII and well-formed two-byte sequences: an ASCII byte its glyph's, a
     // lead (C2..DF) its character's, any other byte 0; kUnknownWidth where
-    // the frame is not decoded yet or wider than the rest of the bits hold.
-    // Entry c | b << 8, as it was for the frames flatFrames, flatCount.
-    Uint8* flat;
+    // the frame is not decoded yet or wider than kMaxFlatWidth. Entry
+    // c | b << 8, as it was for the frames flatFrames, flatCount.
+    Uint16* flat;
     const QEL_SpriteFrame* flatFrames;
     Uint32 flatCount;
     Uint32 nbPages;
@@ -70,11 +70,12 @@ inline int IndexedFrame(const QEL_GlyphIndex* ix, Uint32 cp)
 // memory runs out.
 bool BuildGlyphIndex(QEL_Sprite* font);
 
-const Uint8 kUnknownWidth = 0x80;
+const Uint16 kUnknownWidth = 0x4000;
+const int kMaxFlatWidth = 0x7FF;  // eight of them stay below kUnknownWidth
 const int kFlatEntries = 256 * 64;
 // font->glyphIndex->flat for the font's frames as they are now; null when
 // memory runs out.
-const Uint8* FlatWidths(QEL_Sprite* font);
+const Uint16* FlatWidths(QEL_Sprite* font);
 // Frees the table, the index and the frames not decoded yet.
 void FreeGlyphRanges(QEL_Sprite* font);
 void FreePending(PendingFrames* p);

@@ -68,22 +68,26 @@ int Width(QEL_Sprite*, const Glyphs& g, const char* text, int n)
     return width;
 }
 
-// Width of s[0 .. len - 1] (no NUL among them) by the flat table, or -1
-// when it holds anything but ASCII and well-formed two-byte sequences or
-// needs a frame not decoded yet. Each byte adds what the table gives it and
-// the next byte's low bits, so that no character's place waits on the
+// Width of s[0 .. len - 1] (no NUL among them, len > 0) by the flat table,
+// or -1 when it holds anything but ASCII and well-formed two-byte sequences
+// or needs a frame not decoded yet. Each byte adds what the table gives it
+// and the next byte's low bits, so that no character's place waits on the
 // length of the one before it; eight bytes at a time also say, by their top
 // bits, whether every continuation follows a lead and every lead precedes
-// one. The last bytes, fewer than nine, go character by character.
-template <class Glyphs>
-int FlatWidth(const Uint8* flat, const Glyphs& g, const unsigned char* s, int len)
+// one. The last one to eight bytes are read from a copy padded with NULs,
+// which add nothing: nothing past len is read.
+int FlatWidth(const Uint16* flat, const unsigned char* s, int len)
 {
     const Uint64 kHigh = 0x8080808080808080ull;
     Uint64 bad = 0, carry = 0;
     unsigned sum = 0, unknown = 0;
-    int i = 0;
-    for (; len - i > 8; i += 8) {
+    unsigned char last[16] = {0};
+    for (int i = 0; i < len; i += 8) {
         const unsigned char* p = s + i;
+        if (len - i <= 8) {
+            memcpy(last, p, (size_t)(len - i));
+            p = last;
+        }
         Uint64 x;
         memcpy(&x, p, 8);
         x = SDL_SwapLE64(x);
@@ -93,30 +97,17 @@ int FlatWidth(const Uint8* flat, const Glyphs& g, const unsigned char* s, int le
         const Uint64 low4 = ~((x & 0x1E1E1E1E1E1E1E1Eull) + 0x7F7F7F7F7F7F7F7Full) & kHigh;
         bad |= (lead & (bit5 | low4)) | (cont ^ ((lead << 8) | carry));
         carry = lead >> 56;
-        // p[8] is there: the loop leaves at least one byte after the word.
+        // Eight widths of at most kMaxFlatWidth stay below kUnknownWidth.
+        unsigned word = 0;
         for (int b = 0; b < 8; ++b) {
             Uint16 v;
             memcpy(&v, p + b, 2);
-            const unsigned w = flat[SDL_SwapLE16(v) & 0x3FFF];
-            sum += w;
-            unknown |= w;
+            word += flat[SDL_SwapLE16(v) & 0x3FFF];
         }
+        sum += word;
+        unknown |= word;
     }
-    // A lead that ends the words was counted with its continuation.
-    if (carry) {
-        if ((s[i] & 0xC0) != 0x80)
-            return -1;
-        ++i;
-    }
-    if (bad || (unknown & qel_sprite::kUnknownWidth))
-        return -1;
-    int width = (int)sum;
-    qel_sprite::ForEachGlyph(g, (const char*)s + i, len - i, [&](const QEL_SpriteFrame* f, int, int) {
-        if (f)
-            width += f->surface->w;
-        return true;
-    });
-    return width;
+    return bad | carry || (unknown & ~(qel_sprite::kUnknownWidth - 1u)) ? -1 : (int)sum;
 }
 
 int Width(QEL_Sprite* font, const CodeGlyphs& g, const char* text, int n)
@@ -144,8 +135,8 @@ int Width(QEL_Sprite* font, const CodeGlyphs& g, const char* text, int n)
         const void* nul = memchr(s + i, 0, (size_t)(end - i));
         len = nul ? (int)((const unsigned char*)nul - (s + i)) : end - i;
     }
-    const Uint8* flat = qel_sprite::FlatWidths(font);
-    const int rest = flat ? FlatWidth(flat, g, s + i, len) : -1;
+    const Uint16* flat = qel_sprite::FlatWidths(font);
+    const int rest = flat ? FlatWidth(flat, s + i, len) : -1;
     if (rest >= 0)
         return width + rest;
     // Longer sequences, bad bytes, frames to decode: character by character.
