@@ -68,38 +68,43 @@ int Width(QEL_Sprite*, const Glyphs& g, const char* text, int n)
     return width;
 }
 
+// Eight bytes x (the first in the low bits) checked for anything but ASCII
+// and well-formed two-byte sequences: bad gains a bit where a continuation
+// does not follow a lead, a lead is not followed by one (carry: a lead in
+// the byte before x), or a byte is C0, C1 or E0..FF. Returns the carry to
+// the next eight.
+inline Uint64 CheckTwoByte(Uint64 x, Uint64 carry, Uint64* bad)
+{
+    const Uint64 kHigh = 0x8080808080808080ull;
+    const Uint64 high = x & kHigh, bit6 = (x << 1) & kHigh, bit5 = (x << 2) & kHigh;
+    const Uint64 cont = high & ~bit6, lead = high & bit6;
+    // Bytes whose bits 1 to 4 are clear: among leads, C0 and C1.
+    const Uint64 low4 = ~((x & 0x1E1E1E1E1E1E1E1Eull) + 0x7F7F7F7F7F7F7F7Full) & kHigh;
+    *bad |= (lead & (bit5 | low4)) | (cont ^ ((lead << 8) | carry));
+    return lead >> 56;
+}
+
 // Width of s[0 .. len - 1] (no NUL among them, len > 0) by the flat table,
 // or -1 when it holds anything but ASCII and well-formed two-byte sequences
 // or needs a frame not decoded yet. Each byte adds what the table gives it
 // and the next byte's low bits, so that no character's place waits on the
 // length of the one before it; eight bytes at a time also say, by their top
-// bits, whether every continuation follows a lead and every lead precedes
-// one. The last one to eight bytes are read from a copy padded with NULs,
-// which add nothing: nothing past len is read.
+// bits, whether the sequences are well formed. The last one to eight bytes
+// are taken into a register with NULs after them, which add nothing:
+// nothing past len is read.
 int FlatWidth(const Uint16* flat, const unsigned char* s, int len)
 {
-    const Uint64 kHigh = 0x8080808080808080ull;
     Uint64 bad = 0, carry = 0;
     unsigned sum = 0, unknown = 0;
-    unsigned char last[16] = {0};
-    for (int i = 0; i < len; i += 8) {
+    int i = 0;
+    // Eight widths of at most kMaxFlatWidth stay below kUnknownWidth.
+    for (; len - i > 8; i += 8) {
         const unsigned char* p = s + i;
-        if (len - i <= 8) {
-            memcpy(last, p, (size_t)(len - i));
-            p = last;
-        }
         Uint64 x;
         memcpy(&x, p, 8);
-        x = SDL_SwapLE64(x);
-        const Uint64 high = x & kHigh, bit6 = (x << 1) & kHigh, bit5 = (x << 2) & kHigh;
-        const Uint64 cont = high & ~bit6, lead = high & bit6;
-        // Bytes whose bits 1 to 4 are clear: among leads, C0 and C1.
-        const Uint64 low4 = ~((x & 0x1E1E1E1E1E1E1E1Eull) + 0x7F7F7F7F7F7F7F7Full) & kHigh;
-        bad |= (lead & (bit5 | low4)) | (cont ^ ((lead << 8) | carry));
-        carry = lead >> 56;
-        // Eight widths of at most kMaxFlatWidth stay below kUnknownWidth.
+        carry = CheckTwoByte(SDL_SwapLE64(x), carry, &bad);
         unsigned word = 0;
-        for (int b = 0; b < 8; ++b) {
+        for (int b = 0; b < 8; ++b) {  // p[8] is there
             Uint16 v;
             memcpy(&v, p + b, 2);
             word += flat[SDL_SwapLE16(v) & 0x3FFF];
@@ -107,6 +112,21 @@ int FlatWidth(const Uint16* flat, const unsigned char* s, int len)
         sum += word;
         unknown |= word;
     }
+    const int rest = len - i;
+    Uint64 x = 0;
+    if (len >= 8) {
+        memcpy(&x, s + len - 8, 8);
+        x = SDL_SwapLE64(x) >> (8 * (8 - rest));
+    } else {
+        for (int b = 0; b < rest; ++b)
+            x |= (Uint64)s[b] << (8 * b);
+    }
+    carry = CheckTwoByte(x, carry, &bad);
+    unsigned word = 0;
+    for (int b = 0; b < 8; ++b)
+        word += flat[(x >> (8 * b)) & 0x3FFF];
+    sum += word;
+    unknown |= word;
     return bad | carry || (unknown & ~(qel_sprite::kUnknownWidth - 1u)) ? -1 : (int)sum;
 }
 
