@@ -85,7 +85,7 @@ const Uint16* FlatWidths(QEL_Sprite* font)
     for (int c = 0; c < 0x80; ++c)
         row[c] = width(ix->low[c]);
     for (int c = 0x80; c < 0x100; ++c)
-        row[c] = 0;
+        row[c] = c < 0xC0 ? 0 : kUnknownWidth;
     for (int b = 0; b < 64; ++b) {
         for (int c = 0xC2; c <= 0xDF; ++c)
             row[c] = width(ix->low[((c & 0x1F) << 6) | b]);

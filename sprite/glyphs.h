@@ -42,11 +42,12 @@ struct QEL_GlyphIndex {
     Sint32 low[0x800];
     bool asciiFrom32;    // the table maps 32 to 126 to frames 0 to 94
     // Measuring's table, made on first use (null before): for a byte c and
-    // the low six bits b of the next, the width c adds to a text that is
-    // ASCII and well-formed two-byte sequences: an ASCII byte its glyph's, a
-    // lead (C2..DF) its character's, any other byte 0; kUnknownWidth where
-    // the frame is not decoded yet or wider than kMaxFlatWidth. Entry
-    // c | b << 8, as it was for the frames flatFrames, flatCount.
+    // the low six bits b of the next, the width c adds to a text of ASCII
+    // and two-byte sequences: an ASCII byte its glyph's, a lead (C2..DF) its
+    // character's, a continuation 0; kUnknownWidth for the other bytes (C0,
+    // C1, E0..FF) and where the frame is not decoded yet or wider than
+    // kMaxFlatWidth. Entry c | b << 8, as it was for the frames flatFrames
+    // and flatCount.
     Uint16* flat;
     const QEL_SpriteFrame* flatFrames;
     Uint32 flatCount;

@@ -68,19 +68,16 @@ int Width(QEL_Sprite*, const Glyphs& g, const char* text, int n)
     return width;
 }
 
-// Eight bytes x (the first in the low bits) checked for anything but ASCII
-// and well-formed two-byte sequences: bad gains a bit where a continuation
-// does not follow a lead, a lead is not followed by one (carry: a lead in
-// the byte before x), or a byte is C0, C1 or E0..FF. Returns the carry to
-// the next eight.
-inline Uint64 CheckTwoByte(Uint64 x, Uint64 carry, Uint64* bad)
+// Eight bytes x (the first in the low bits) checked for continuations
+// that do not follow a lead and leads not followed by one (carry: a lead in
+// the byte before x), which give bad a bit. Returns the carry to the next
+// eight. Leads of other lengths and C0, C1 are the flat table's to refuse.
+inline Uint64 CheckPairs(Uint64 x, Uint64 carry, Uint64* bad)
 {
     const Uint64 kHigh = 0x8080808080808080ull;
-    const Uint64 high = x & kHigh, bit6 = (x << 1) & kHigh, bit5 = (x << 2) & kHigh;
+    const Uint64 high = x & kHigh, bit6 = (x << 1) & kHigh;
     const Uint64 cont = high & ~bit6, lead = high & bit6;
-    // Bytes whose bits 1 to 4 are clear: among leads, C0 and C1.
-    const Uint64 low4 = ~((x & 0x1E1E1E1E1E1E1E1Eull) + 0x7F7F7F7F7F7F7F7Full) & kHigh;
-    *bad |= (lead & (bit5 | low4)) | (cont ^ ((lead << 8) | carry));
+    *bad |= cont ^ ((lead << 8) | carry);
     return lead >> 56;
 }
 
@@ -89,7 +86,7 @@ inline Uint64 CheckTwoByte(Uint64 x, Uint64 carry, Uint64* bad)
 // or needs a frame not decoded yet. Each byte adds what the table gives it
 // and the next byte's low bits, so that no character's place waits on the
 // length of the one before it; eight bytes at a time also say, by their top
-// bits, whether the sequences are well formed. The last one to eight bytes
+// bits, whether leads and continuations pair. The last one to eight bytes
 // are taken into a register with NULs after them, which add nothing:
 // nothing past len is read.
 int FlatWidth(const Uint16* flat, const unsigned char* s, int len)
@@ -102,7 +99,7 @@ int FlatWidth(const Uint16* flat, const unsigned char* s, int len)
         const unsigned char* p = s + i;
         Uint64 x;
         memcpy(&x, p, 8);
-        carry = CheckTwoByte(SDL_SwapLE64(x), carry, &bad);
+        carry = CheckPairs(SDL_SwapLE64(x), carry, &bad);
         unsigned word = 0;
         for (int b = 0; b < 8; ++b) {  // p[8] is there
             Uint16 v;
@@ -121,7 +118,7 @@ int FlatWidth(const Uint16* flat, const unsigned char* s, int len)
         for (int b = 0; b < rest; ++b)
             x |= (Uint64)s[b] << (8 * b);
     }
-    carry = CheckTwoByte(x, carry, &bad);
+    carry = CheckPairs(x, carry, &bad);
     unsigned word = 0;
     for (int b = 0; b < 8; ++b)
         word += flat[(x >> (8 * b)) & 0x3FFF];
