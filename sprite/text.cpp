@@ -165,10 +165,46 @@ int Width(QEL_Sprite* font, const CodeGlyphs& g, const char* text, int n)
     return width;
 }
 
+// Width and length of the character at s, not NUL, in a text that ends at
+// a NUL, as Next gives them. With a table, ASCII and two-byte characters
+// take their width from the flat table (null: none), without Next's
+// branches; the table may predate frames decoded since, whose entries then
+// only send them to Next.
+inline int Advance(QEL_Sprite* font, const ByteGlyphs& g, const Uint16*, const char* s, int* len)
+{
+    const int k = g.Next(s, 1, len);
+    return k < 0 ? 0 : font->GetW(k);
+}
+
+inline int Advance(QEL_Sprite* font, const CodeGlyphs& g, const Uint16* flat, const char* s,
+                   int* len)
+{
+    const unsigned c = (unsigned char)s[0], c1 = (unsigned char)s[1];
+    if (flat) {
+        // A continuation may not start a character; a lead wants one after
+        // it (the table refuses C0, C1 and longer leads).
+        const bool ok = c < 0x80 || (c >= 0xC0 && (c1 & 0xC0) == 0x80);
+        const unsigned w = flat[(c | c1 << 8) & 0x3FFF];
+        if (ok && w < qel_sprite::kUnknownWidth) {
+            *len = 1 + (c >= 0x80);
+            return (int)w;
+        }
+    }
+    const int k = g.Next(s, 0x7FFFFFFF, len);
+    return k < 0 ? 0 : font->GetW(k);
+}
+
+inline const Uint16* FlatFor(QEL_Sprite*, const ByteGlyphs&) { return 0; }
+inline const Uint16* FlatFor(QEL_Sprite* font, const CodeGlyphs&)
+{
+    return qel_sprite::FlatWidths(font);
+}
+
 template <class Glyphs>
 int Wrap(QEL_Sprite* font, const Glyphs& g, const char* text, int width, QEL_TextLine* lines,
          int maxLines)
 {
+    const Uint16* flat = FlatFor(font, g);
     int count = 0;
     // Records a line, counting it even where the caller's table is full.
     auto emit = [&](int start, int length) {
@@ -188,8 +224,7 @@ int Wrap(QEL_Sprite* font, const Glyphs& g, const char* text, int width, QEL_Tex
         bool inWord = false;
         while (text[i] && text[i] != '\n') {
             int len;
-            const int k = g.Next(text + i, 0x7FFFFFFF - i, &len);
-            const int adv = k < 0 ? 0 : font->GetW(k);
+            const int adv = Advance(font, g, flat, text + i, &len);
             if (text[i] == ' ') {
                 if (inWord)
                     wordEnd = i;
