@@ -1,6 +1,6 @@
-// Measuring UTF-8 text with a font's code point table, through the walk's
-// quick forms (ASCII runs, two-byte characters from the flat table) and its
-// general decoder, against a plain model over random and adversarial bytes,
+// Measuring and wrapping UTF-8 text with a font's code point table, through
+// the quick forms (ASCII runs, two-byte characters from the flat table) and
+// the general decoder, against a plain model over random and adversarial bytes,
 // every length n cutting them, and fonts whose frames are decoded, still to
 // decode, mapped oddly or lacking the replacement.
 #include <qel/sprite.h>
@@ -8,6 +8,7 @@
 #include "qeltest.h"
 #include "qeltest_utf8.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,6 +42,49 @@ int ModelWidth(QEL_Sprite* font, const std::string& text, int n)
         i += len;
     }
     return w;
+}
+
+// The model's lines of text (NUL-terminated): each ends at '\n', at the end,
+// or before the first character past width that is not a space: after the
+// last word that fits (the spaces after it dropped), or, for a word wider
+// than the line, before that character.
+std::vector<QEL_TextLine> ModelWrap(QEL_Sprite* font, const std::string& text, int width)
+{
+    const int size = (int)text.size();
+    std::vector<QEL_TextLine> out;
+    int i = 0;
+    for (;;) {
+        const int start = i;
+        int pen = 0, wordEnd = -1;
+        bool inWord = false;
+        while (i < size && text[(size_t)i] != '\n') {
+            const int len = std::max(1, ModelLength((const unsigned char*)text.data() + i, size - i));
+            const int adv = ModelWidth(font, text.substr((size_t)i, (size_t)len), len);
+            if (text[(size_t)i] == ' ') {
+                if (inWord)
+                    wordEnd = i;
+                inWord = false;
+            } else {
+                inWord = true;
+                if (width > 0 && i > start && pen + adv > width)
+                    break;
+            }
+            pen += adv;
+            i += len;
+        }
+        if (i == size || text[(size_t)i] == '\n') {
+            out.push_back({start, i - start});
+            if (i == size)
+                return out;
+            ++i;
+        } else if (wordEnd > start) {
+            out.push_back({start, wordEnd - start});
+            for (i = wordEnd; text[(size_t)i] == ' '; ++i) {
+            }
+        } else {
+            out.push_back({start, i - start});
+        }
+    }
 }
 
 // The fonts: the built-in ones with every frame decoded and as loaded (their
@@ -154,6 +198,39 @@ TEST(TextFastMeasure, TwoByteLinesAndEachFaultInThemMeasureAsTheModel)
                 ExpectAsTheModel(font, text);
             fonts.Reload();
         }
+}
+
+// Lines of words of every kind (ASCII, two-byte, longer, bad bytes), at
+// widths from none to wide, wrap as the model says, in every font.
+TEST(TextFastWrap, RandomWordsWrapAsTheModel)
+{
+    Fonts fonts;
+    static const char* const kPieces[] = {
+        "a", "Zq", "\xD0\xB6", "\xD1\x8F\xD0\xB1", "\xCE\xB1\xCE\xA9", "\xC3\xA9", "\xC2\x85",
+        "\xDF\xBF", "\xE2\x82\xAC", "\xF0\x9D\x84\x9E", "\x80", "\xD0", "\xC0\xAF", "\xFF", " ", "  ",
+        "\n", "\x01",
+    };
+    const int nb = (int)(sizeof kPieces / sizeof kPieces[0]);
+    std::mt19937 rng(7);
+    for (int round = 0; round < 1500; ++round) {
+        std::string text;
+        const int pieces = (int)(rng() % 30);
+        for (int p = 0; p < pieces; ++p)
+            text += kPieces[rng() % nb];
+        const int width = (int)(rng() % 5 == 0 ? 0 : rng() % 90);
+        for (QEL_Sprite* font : fonts.All()) {
+            const std::vector<QEL_TextLine> want = ModelWrap(font, text, width);
+            std::vector<QEL_TextLine> got(want.size() + 1);
+            ASSERT_EQ((int)want.size(), QEL_WrapText(font, text.c_str(), width, got.data(), (int)got.size()))
+                << text << " width " << width;
+            for (size_t k = 0; k < want.size(); ++k) {
+                ASSERT_EQ(want[k].start, got[k].start) << text << " line " << k;
+                ASSERT_EQ(want[k].length, got[k].length) << text << " line " << k;
+            }
+        }
+        if (round % 50 == 0)
+            fonts.Reload();
+    }
 }
 
 // A font measured before its frames are decoded gives what it gives after,
