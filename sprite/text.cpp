@@ -157,12 +157,7 @@ int Width(QEL_Sprite* font, const CodeGlyphs& g, const char* text, int n)
     if (rest >= 0)
         return width + rest;
     // Longer sequences, bad bytes, frames to decode: character by character.
-    qel_sprite::ForEachGlyph(g, text + i, len, [&](const QEL_SpriteFrame* f, int, int) {
-        if (f)
-            width += f->surface->w;
-        return true;
-    });
-    return width;
+    return width + Width<CodeGlyphs>(font, g, text + i, len);
 }
 
 // Width and length of the character at s, not NUL, in a text that ends at
