@@ -162,19 +162,22 @@ int Width(QEL_Sprite* font, const CodeGlyphs& g, const char* text, int n)
 
 // Width and length of the character at s, not NUL, in a text that ends at
 // a NUL, as Next gives them. With a table, ASCII and two-byte characters
-// take their width from the flat table (null: none), without Next's
-// branches; the table may predate frames decoded since, whose entries then
-// only send them to Next.
-inline int Advance(QEL_Sprite* font, const ByteGlyphs& g, const Uint16*, const char* s, int* len)
+// take their width from the flat table without Next's branches, once a
+// byte past ASCII has asked for it (flat null before: a font that only
+// wraps ASCII never makes one). The table may predate frames decoded since,
+// whose entries then only send them to Next.
+inline int Advance(QEL_Sprite* font, const ByteGlyphs& g, const Uint16*&, const char* s, int* len)
 {
     const int k = g.Next(s, 1, len);
     return k < 0 ? 0 : font->GetW(k);
 }
 
-inline int Advance(QEL_Sprite* font, const CodeGlyphs& g, const Uint16* flat, const char* s,
+inline int Advance(QEL_Sprite* font, const CodeGlyphs& g, const Uint16*& flat, const char* s,
                    int* len)
 {
     const unsigned c = (unsigned char)s[0], c1 = (unsigned char)s[1];
+    if (!flat && c >= 0x80)
+        flat = qel_sprite::FlatWidths(font);
     if (flat) {
         // A continuation may not start a character; a lead wants one after
         // it (the table refuses C0, C1 and longer leads).
@@ -189,17 +192,18 @@ inline int Advance(QEL_Sprite* font, const CodeGlyphs& g, const Uint16* flat, co
     return k < 0 ? 0 : font->GetW(k);
 }
 
+// The flat table where the font has made one already.
 inline const Uint16* FlatFor(QEL_Sprite*, const ByteGlyphs&) { return 0; }
 inline const Uint16* FlatFor(QEL_Sprite* font, const CodeGlyphs&)
 {
-    return qel_sprite::FlatWidths(font);
+    return font->glyphIndex->flat ? qel_sprite::FlatWidths(font) : 0;
 }
 
 template <class Glyphs>
 int Wrap(QEL_Sprite* font, const Glyphs& g, const char* text, int width, QEL_TextLine* lines,
          int maxLines)
 {
-    const Uint16* flat = FlatFor(font, g);
+    const Uint16* flat = FlatFor(font, g);  // made on the first byte past ASCII
     int count = 0;
     // Records a line, counting it even where the caller's table is full.
     auto emit = [&](int start, int length) {
