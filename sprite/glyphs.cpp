@@ -19,6 +19,7 @@ void FreeGlyphRanges(QEL_Sprite* font)
 {
     if (font->glyphIndex) {
         free(font->glyphIndex->pages);
+        free(font->glyphIndex->flat);
         FreePending(font->glyphIndex->pending);
     }
     free(font->glyphIndex);
@@ -65,6 +66,34 @@ bool BuildGlyphIndex(QEL_Sprite* font)
         ix->asciiFrom32 = ix->asciiFrom32 && ix->low[c] == c - 32;
     font->glyphIndex = ix;
     return true;
+}
+
+const Uint16* FlatWidths(QEL_Sprite* font)
+{
+    QEL_GlyphIndex* ix = font->glyphIndex;
+    if (ix->flat && ix->flatFrames == font->frames && ix->flatCount == font->count)
+        return ix->flat;
+    if (!ix->flat && !(ix->flat = (Uint16*)malloc(kFlatEntries * sizeof(Uint16))))
+        return 0;
+    const auto width = [&](int k) {
+        if (k < 0)
+            return (Uint16)0;
+        const int w = (Uint32)k < font->count ? font->frames[k].surface->w : kUnknownWidth;
+        return w <= kMaxFlatWidth ? (Uint16)w : kUnknownWidth;
+    };
+    Uint16 row[256];
+    for (int c = 0; c < 0x80; ++c)
+        row[c] = width(ix->low[c]);
+    for (int c = 0x80; c < 0x100; ++c)
+        row[c] = c < 0xC0 ? 0 : kUnknownWidth;
+    for (int b = 0; b < 64; ++b) {
+        for (int c = 0xC2; c <= 0xDF; ++c)
+            row[c] = width(ix->low[((c & 0x1F) << 6) | b]);
+        memcpy(ix->flat + b * 256, row, sizeof row);
+    }
+    ix->flatFrames = font->frames;
+    ix->flatCount = font->count;
+    return ix->flat;
 }
 
 } // namespace qel_sprite

@@ -41,6 +41,16 @@ struct QEL_GlyphIndex {
     // them: -1 for controls, the replacement where the table has none.
     Sint32 low[0x800];
     bool asciiFrom32;    // the table maps 32 to 126 to frames 0 to 94
+    // Measuring's table, made on first use (null before): for a byte c and
+    // the low six bits b of the next, the width c adds to a text of ASCII
+    // and two-byte sequences: an ASCII byte its glyph's, a lead (C2..DF) its
+    // character's, a continuation 0; kUnknownWidth for the other bytes (C0,
+    // C1, E0..FF) and where the frame is not decoded yet or wider than
+    // kMaxFlatWidth. Entry c | b << 8, as it was for the frames flatFrames
+    // and flatCount.
+    Uint16* flat;
+    const QEL_SpriteFrame* flatFrames;
+    Uint32 flatCount;
     Uint32 nbPages;
     Sint32* pages;       // nbPages x 256 frames, -1 for none
     qel_sprite::PendingFrames* pending;  // null once every frame is decoded
@@ -60,6 +70,13 @@ inline int IndexedFrame(const QEL_GlyphIndex* ix, Uint32 cp)
 // Builds font->glyphIndex from font->ranges (which are checked); false when
 // memory runs out.
 bool BuildGlyphIndex(QEL_Sprite* font);
+
+const Uint16 kUnknownWidth = 0x4000;
+const int kMaxFlatWidth = 0x7FF;  // eight of them stay below kUnknownWidth
+const int kFlatEntries = 256 * 64;
+// font->glyphIndex->flat for the font's frames as they are now; null when
+// memory runs out.
+const Uint16* FlatWidths(QEL_Sprite* font);
 // Frees the table, the index and the frames not decoded yet.
 void FreeGlyphRanges(QEL_Sprite* font);
 void FreePending(PendingFrames* p);
@@ -110,20 +127,25 @@ struct CodeGlyphs {
             *len = 1;
             return ix->low[c];
         }
-        Uint32 cp;
+        int k;
         if (c >= 0xC2 && c <= 0xDF && n >= 2 && qel_utf8::IsContinuation((unsigned char)s[1])) {
+            // The low table has the frame already: -1 for C1 controls, the
+            // replacement where the font lacks it.
             *len = 2;
-            cp = ((Uint32)(c & 0x1F) << 6) | ((unsigned char)s[1] & 0x3F);
+            k = ix->low[((c & 0x1F) << 6) | ((unsigned char)s[1] & 0x3F)];
+            if (k < 0)
+                return -1;
         } else {
+            Uint32 cp;
             *len = qel_utf8::Decode(s, n, &cp);
             if (cp == qel_utf8::kInvalid)
                 return ix->replacement;
+            if (cp < 0xA0)
+                return -1;  // C1 controls
+            k = IndexedFrame(ix, cp);
+            if (k < 0)
+                return ix->replacement;
         }
-        if (cp < 0xA0)
-            return -1;  // C1 controls
-        const int k = IndexedFrame(ix, cp);
-        if (k < 0)
-            return ix->replacement;
         return (Uint32)k < font->count ? k : Decoded(font, k);
     }
 };
