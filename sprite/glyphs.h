@@ -54,6 +54,12 @@ struct QEL_GlyphIndex {
     Uint32 nbPages;
     Sint32* pages;       // nbPages x 256 frames, -1 for none
     qel_sprite::PendingFrames* pending;  // null once every frame is decoded
+    // The widgets' line metrics of the decoded frames (LineHeight, GlyphRise),
+    // kept for the frame table and count they were taken from: a text box
+    // asks for them at every draw.
+    const QEL_SpriteFrame* metricsFrames;
+    Uint32 metricsCount;
+    int lineHeight, rise;
 };
 
 namespace qel_sprite {

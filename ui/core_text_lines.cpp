@@ -8,17 +8,48 @@
 
 namespace qel_ui {
 
-int LineHeight(QEL_Sprite* font)
+namespace {
+
+// The tallest glyph below its hot spot row (at least 1) and the most rows a
+// glyph reaches above it, over the decoded frames; a font with a table keeps
+// them until its frames change.
+void Metrics(QEL_Sprite* font, int* height, int* rise)
 {
-    int best = 1;
-    if (!font || !font->frames)
-        return best;
+    QEL_GlyphIndex* ix = font->glyphIndex;
+    if (ix && ix->metricsFrames == font->frames && ix->metricsCount == font->count) {
+        *height = ix->lineHeight;
+        *rise = ix->rise;
+        return;
+    }
+    int h = 1, r = 0;
     for (Uint32 i = 0; i < font->count; ++i) {
         const QEL_SpriteFrame& f = font->frames[i];
-        if (f.surface && f.surface->h - f.hotY > best)
-            best = f.surface->h - f.hotY;
+        if (!f.surface)
+            continue;
+        if (f.surface->h - f.hotY > h)
+            h = f.surface->h - f.hotY;
+        if (f.hotY > r)
+            r = f.hotY;
     }
-    return best;
+    if (ix) {
+        ix->metricsFrames = font->frames;
+        ix->metricsCount = font->count;
+        ix->lineHeight = h;
+        ix->rise = r;
+    }
+    *height = h;
+    *rise = r;
+}
+
+} // namespace
+
+int LineHeight(QEL_Sprite* font)
+{
+    if (!font || !font->frames)
+        return 1;
+    int h, r;
+    Metrics(font, &h, &r);
+    return h;
 }
 
 void DrawTextN(SDL_Surface* s, QEL_Sprite* font, int x, int y, const char* text, int n)
@@ -206,13 +237,11 @@ bool WrappedLines::Rewrap(QEL_Sprite* font, char* text, int length, int width, i
 
 int GlyphRise(QEL_Sprite* font)
 {
-    int best = 0;
     if (!font || !font->frames)
-        return best;
-    for (Uint32 i = 0; i < font->count; ++i)
-        if (font->frames[i].surface && font->frames[i].hotY > best)
-            best = font->frames[i].hotY;
-    return best;
+        return 0;
+    int h, r;
+    Metrics(font, &h, &r);
+    return r;
 }
 
 int AlignOffset(int align, int boxW, int lineW)
