@@ -203,14 +203,17 @@ struct Stamp {
             bytes = more;
             capBytes = cap;
         }
-        memcpy(bytes + nbBytes, p, n);
+        if (n)
+            memcpy(bytes + nbBytes, p, n);
         nbBytes += n;
     }
     bool Same(const Stamp& o) const
     {
+        // An empty record may have no buffers at all: memcmp is not called on them.
         return !failed && !o.failed && nbNumbers == o.nbNumbers && nbBytes == o.nbBytes &&
-               memcmp(numbers, o.numbers, (size_t)nbNumbers * sizeof *numbers) == 0 &&
-               memcmp(bytes, o.bytes, nbBytes) == 0;
+               (nbNumbers == 0 ||
+                memcmp(numbers, o.numbers, (size_t)nbNumbers * sizeof *numbers) == 0) &&
+               (nbBytes == 0 || memcmp(bytes, o.bytes, nbBytes) == 0);
     }
     // Takes o's record, leaving o this one's buffers: nothing is copied.
     void Take(Stamp* o)
