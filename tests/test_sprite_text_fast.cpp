@@ -109,7 +109,11 @@ struct Fonts {
         Reload();
     }
     // The default font afresh, nothing past ASCII decoded.
-    void Reload() { EXPECT_TRUE(QEL_LoadDefaultFont(&lazy, probe->format)); }
+    void Reload()
+    {
+        lazy.FreeFrames();  // a load keeps the frames a sprite holds
+        EXPECT_TRUE(QEL_LoadDefaultFont(&lazy, probe->format));
+    }
     ~Fonts()
     {
         decoded.FreeFrames();
