@@ -91,8 +91,17 @@ xclip_out() {
 }
 # xclip -i serves its text in the background until another program takes
 # the CLIPBOARD; it stays in the foreground with -quiet.
+# Its child takes the CLIPBOARD a moment after xclip -i returns: wait until
+# the selection gives the file back, so that the probe does not ask the
+# previous owner on a busy machine.
 xclip_in() {
   timeout 10 xclip -i -selection clipboard "$@" 2>>xclip.txt || fail "xclip -i $* failed"
+  local file=${*: -1} opts=("${@:1:$#-1}") i
+  for i in $(seq 100); do
+    xclip_out "${opts[@]}" 2>/dev/null | cmp -s - "$file" && return 0
+    sleep 0.1
+  done
+  fail "xclip -i $* did not take the CLIPBOARD within 10 s"
 }
 
 # Texts in three scripts and Latin-1's, with a newline inside, a long one
