@@ -39,7 +39,7 @@
 ///  - Ctrl+A selects all; Ctrl+C, Ctrl+X and Ctrl+V reach the widget as
 ///    MSG_COPY, MSG_CUT and MSG_PASTE with its screen's clipboard (CUIScreen).
 ///    A paste keeps each character as typing would, a tab as a space, and in
-///    the box "\r\n" and '\r' as '\n'; the text edit keeps only the first
+///    the box CR LF and a lone CR as LF; the text edit keeps only the first
 ///    line (the paste stops at a line end). It stops before the first
 ///    character that does not fit. A read-only box copies its whole text.
 ///  - Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, 100 steps back at most:
